@@ -1,0 +1,31 @@
+#pragma once
+
+#include "circguide/calc/circ_state.hpp"
+#include "common/display_operations.hpp"
+
+namespace circguide {
+
+// The controls of the main window that the calculation reads and fills.
+struct CircControls {
+    display::Entry& Edit1;        // section length, m
+    display::Entry& Edit2;        // radius, mm
+    display::Entry& Edit3;        // maximum wavelength, m
+    display::Entry& Edit4;        // minimum wavelength, m
+    display::Entry& Edit5;        // field amplitude, V/m
+    display::Choice& ComboBox1;   // wall metal
+    display::Series& Series1;     // K against frequency
+    display::Series& Series2;     // phase against frequency
+    display::Lines& Memo1;        // frequencies
+    display::Lines& Memo2;        // K
+    display::Lines& Memo4;        // phases
+};
+
+// Empties both series, then the three lists.
+void refreshwin(CircControls& controls);
+
+// The calculate command: reads the entries, sweeps the band in 21 points and
+// hands each point to the charts and lists. Throws a common::CommandError
+// (conversion or floating-point error, or a band with too many points).
+void Button1Click(CircControls& controls, CircState& state);
+
+} // namespace circguide

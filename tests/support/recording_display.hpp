@@ -1,0 +1,63 @@
+#pragma once
+
+// Recording fakes of the display operations, for running calculations
+// without widgets.
+
+#include "common/display_operations.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fakes {
+
+class Entry : public display::Entry {
+public:
+    explicit Entry(std::string text = "") : text_(std::move(text)) {}
+    std::string text() const override { return text_; }
+    void clear() override { text_.clear(); }
+    void type(std::string text) { text_ = std::move(text); }
+
+private:
+    std::string text_;
+};
+
+class Choice : public display::Choice {
+public:
+    explicit Choice(int index = -1) : index_(index) {}
+    int selectedIndex() const override { return index_; }
+    void select(int index) { index_ = index; }
+
+private:
+    int index_;
+};
+
+class Caption : public display::Caption {
+public:
+    explicit Caption(std::string text = "") : text(std::move(text)) {}
+    void setCaption(const std::string& caption) override { text = caption; }
+    std::string text;
+};
+
+class Lines : public display::Lines {
+public:
+    explicit Lines(std::vector<std::string> initial = {}) : lines(std::move(initial)) {}
+    void clear() override { lines.clear(); }
+    void append(const std::string& line) override { lines.push_back(line); }
+    std::vector<std::string> lines;
+};
+
+struct Point {
+    double x;
+    double y;
+};
+
+// Keeps the points in arrival order: a calculation's order is what is under test.
+class Series : public display::Series {
+public:
+    void clear() override { points.clear(); }
+    void addPoint(double x, double y) override { points.push_back({x, y}); }
+    std::vector<Point> points;
+};
+
+} // namespace fakes
