@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QPen>
+#include <QString>
+
+#include <optional>
+
+class QCPGraph;
+class QCustomPlot;
+
+namespace qtdisplay {
+
+struct ChartText {
+    QString text;
+    Qt::Alignment alignment;
+    QFont font;
+    QColor fill = {}; // no fill when invalid
+};
+
+// What differs between the charts of the programs; everything else (axes,
+// mouse handling, no legend, a clear plotting area) is common to all.
+struct ChartLook {
+    ChartText title;
+    std::optional<ChartText> foot;
+    QBrush background;
+    QPen line;
+};
+
+// Gives the chart its look, number axes and mouse handling, and returns its
+// one curve.
+QCPGraph& setUpChart(QCustomPlot& chart, const ChartLook& look);
+
+} // namespace qtdisplay

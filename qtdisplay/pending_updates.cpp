@@ -1,0 +1,40 @@
+#include "qtdisplay/pending_updates.hpp"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+namespace qtdisplay {
+namespace {
+
+std::vector<Deferred*>& pending()
+{
+    static std::vector<Deferred*> displays;
+    return displays;
+}
+
+} // namespace
+
+Deferred::~Deferred()
+{
+    std::erase(pending(), this);
+}
+
+void Deferred::schedule()
+{
+    auto& displays = pending();
+    if (std::find(displays.begin(), displays.end(), this) != displays.end()) return;
+    if (displays.empty()) QTimer::singleShot(0, [] { flushPendingUpdates(); });
+    displays.push_back(this);
+}
+
+void flushPendingUpdates()
+{
+    // A flush may not schedule again, but take the list first all the same.
+    const std::vector<Deferred*> displays = std::move(pending());
+    pending().clear();
+    for (Deferred* display : displays) display->flush();
+}
+
+} // namespace qtdisplay

@@ -1,0 +1,27 @@
+#pragma once
+
+// Widgets are updated once per command, not once per line or point: display
+// operations collect their work and a flush hands it to the widgets in one go.
+// The command guard flushes when a command ends; a queued flush covers work
+// done outside a command, before the next repaint.
+
+namespace qtdisplay {
+
+class Deferred {
+public:
+    Deferred() = default;
+    Deferred(const Deferred&) = delete;
+    Deferred& operator=(const Deferred&) = delete;
+    virtual ~Deferred();
+
+    virtual void flush() = 0;
+
+protected:
+    // Marks this display as holding work for the next flush.
+    void schedule();
+};
+
+// Hands all collected work to the widgets.
+void flushPendingUpdates();
+
+} // namespace qtdisplay
