@@ -1,0 +1,33 @@
+#include "circguide/window/chart_looks.hpp"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace circguide {
+namespace {
+
+qtdisplay::ChartLook chartLook(const QString& title, QColor footFill, QPen line)
+{
+    QFont footFont("Times New Roman", 8);
+    footFont.setItalic(true);
+    return {
+        .title = {title, Qt::AlignLeft, QFont("Arial", 8)},
+        .foot = qtdisplay::ChartText{"f", Qt::AlignRight, footFont, footFill},
+        .background = QApplication::palette().button(),
+        .line = line,
+    };
+}
+
+} // namespace
+
+qtdisplay::ChartLook amplitudeChartLook()
+{
+    return chartLook(QString::fromUtf8("К(t)"), QColor(216, 216, 197), QPen(Qt::red, 1));
+}
+
+qtdisplay::ChartLook phaseChartLook()
+{
+    return chartLook(QString::fromUtf8("Угол "), QColor(), QPen(Qt::blue, 2));
+}
+
+} // namespace circguide

@@ -1,0 +1,108 @@
+#include "circguide/window/tform1.hpp"
+
+#include "ui_tform1.h"
+
+#include "circguide/calc/circ_sweep.hpp"
+#include "circguide/window/chart_looks.hpp"
+#include "circguide/window/waveguide_picture.hpp"
+#include "qtdisplay/chart_series.hpp"
+#include "qtdisplay/chart_setup.hpp"
+#include "qtdisplay/command.hpp"
+#include "qtdisplay/regional_settings.hpp"
+#include "qtdisplay/text_lines.hpp"
+#include "qtdisplay/widget_displays.hpp"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+
+namespace circguide {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+// Where the window opens on the screen, frame included.
+constexpr QPoint designedPosition{160, 85};
+} // namespace
+
+// The display operations on this window's controls.
+struct TForm1::Displays {
+    explicit Displays(Ui::TForm1& ui)
+        : Edit1(*ui.Edit1), Edit2(*ui.Edit2), Edit3(*ui.Edit3), Edit4(*ui.Edit4), Edit5(*ui.Edit5),
+          ComboBox1(*ui.ComboBox1),
+          Series1(qtdisplay::setUpChart(*ui.Chart1, amplitudeChartLook())),
+          Series2(qtdisplay::setUpChart(*ui.Chart2, phaseChartLook())),
+          Memo1(*ui.Memo1), Memo2(*ui.Memo2), Memo4(*ui.Memo4)
+    {
+    }
+
+    qtdisplay::EntryField Edit1, Edit2, Edit3, Edit4, Edit5;
+    qtdisplay::ComboChoice ComboBox1;
+    qtdisplay::ChartSeries Series1, Series2;
+    qtdisplay::TextLines Memo1, Memo2, Memo4;
+    CircControls controls{Edit1, Edit2, Edit3, Edit4, Edit5, ComboBox1, Series1, Series2, Memo1, Memo2, Memo4};
+};
+
+TForm1::TForm1(CircState& state, QWidget* parent)
+    : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), state_(state)
+{
+    ui_->setupUi(this);
+    move(designedPosition);
+    displays_ = std::make_unique<Displays>(*ui_);
+    ui_->Image1->setPixmap(QPixmap::fromImage(waveguidePicture()));
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label != ui_->Image1) label->adjustSize(); // labels take the room their text needs
+    }
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->addActions({ui_->N4, ui_->N5});
+    bindCommands();
+    Form1 = this;
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::bindCommands()
+{
+    using qtdisplay::bindCommand;
+    bindCommand(ui_->Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    bindCommand(ui_->Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    bindCommand(ui_->BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    bindCommand(ui_->N2, &QAction::triggered, this, [this] { N2Click(); });
+    bindCommand(ui_->N3, &QAction::triggered, this, [this] { N3Click(); });
+    bindCommand(ui_->N4, &QAction::triggered, this, [this] { N1Click(); });
+    bindCommand(ui_->N5, &QAction::triggered, this, [this] { N5Click(); });
+}
+
+void TForm1::refreshwin() { circguide::refreshwin(displays_->controls); }
+
+void TForm1::Button1Click() { circguide::Button1Click(displays_->controls, state_); }
+
+void TForm1::Button2Click()
+{
+    for (display::Entry* edit : {&displays_->Edit1, &displays_->Edit2, &displays_->Edit3, &displays_->Edit4,
+                                 &displays_->Edit5})
+        edit->clear();
+    displays_->Series1.clear();
+    displays_->Series2.clear();
+}
+
+void TForm1::BitBtn1Click() { Form1->close(); }
+void TForm1::N3Click() { BitBtn1Click(); }
+void TForm1::N5Click() { BitBtn1Click(); }
+void TForm1::N1Click() { ui_->Button1->click(); }
+void TForm1::N2Click() { ui_->Button1->click(); }
+
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange) qtdisplay::readRegionalSettings();
+    QMainWindow::changeEvent(event);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event)
+{
+    PopupMenu1->popup(event->globalPos());
+}
+
+} // namespace circguide
