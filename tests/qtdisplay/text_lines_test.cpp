@@ -1,0 +1,70 @@
+#include "qtdisplay/text_lines.hpp"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using qtdisplay::TextLines;
+
+struct LinesCase {
+    const char* name;
+    QString initial;
+    bool clearFirst;
+    std::vector<std::string> appended;
+    QStringList expectedLines;
+};
+
+class TextLinesTest : public ::testing::TestWithParam<LinesCase> {};
+
+TEST_P(TextLinesTest, HoldsTheRightLinesAfterTheCommand)
+{
+    const LinesCase& c = GetParam();
+    QPlainTextEdit box;
+    box.setPlainText(c.initial);
+    TextLines lines(box);
+    if (c.clearFirst) lines.clear();
+    for (const std::string& line : c.appended) lines.append(line);
+    qtdisplay::flushPendingUpdates();
+    EXPECT_EQ(TextLines::linesOf(box.toPlainText()), c.expectedLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextLinesTest,
+    ::testing::Values(
+        LinesCase{"EmptyBoxStartsWithTheLine", "", false, {"1", "2"}, {"1", "2"}},
+        LinesCase{"OneEmptyLineStaysFirst", "\n", false, {"1"}, {"", "1"}},
+        LinesCase{"InitialTextStaysBeforeNewLines", "Memo1", false, {"0.5"}, {"Memo1", "0.5"}},
+        LinesCase{"ClearRemovesInitialText", "Memo1", true, {"0.5", "0.25"}, {"0.5", "0.25"}},
+        LinesCase{"ClearAloneEmpties", "Memo1\nx", true, {}, {}},
+        LinesCase{"LaterAppendsGoAfterEarlierOnes", "a\nb\n", false, {"c"}, {"a", "b", "c"}},
+        LinesCase{"NothingDoneKeepsTheText", "typed", false, {}, {"typed"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextLines, SecondCommandAppendsAfterTheFirst)
+{
+    QPlainTextEdit box;
+    TextLines lines(box);
+    lines.append("1");
+    qtdisplay::flushPendingUpdates();
+    lines.append("2");
+    qtdisplay::flushPendingUpdates();
+    EXPECT_EQ(TextLines::linesOf(box.toPlainText()), QStringList({"1", "2"}));
+}
+
+TEST(TextLines, WorkOutsideACommandReachesTheBoxOnTheNextEventLoopPass)
+{
+    QPlainTextEdit box;
+    TextLines lines(box);
+    lines.append("1");
+    EXPECT_EQ(box.toPlainText(), "");
+    QApplication::processEvents();
+    EXPECT_EQ(TextLines::linesOf(box.toPlainText()), QStringList({"1"}));
+}
+
+} // namespace
