@@ -112,6 +112,9 @@ public:
         v_ = x.toDouble();
         return *this;
     }
+    // Lets a plain number be assigned (`f = 0.0` would otherwise be ambiguous
+    // with copying a Stored(double)); a long double still gets the overflow check.
+    Stored& operator=(long double v) { return *this = Ext(v); }
 
     constexpr operator Ext() const { return Ext(v_); }
     constexpr double value() const { return v_; }
