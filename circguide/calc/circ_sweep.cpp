@@ -1,0 +1,152 @@
+#include "circguide/calc/circ_sweep.hpp"
+
+#include "common/number_display.hpp"
+#include "common/number_entry.hpp"
+
+#include <optional>
+
+namespace circguide {
+
+namespace {
+
+using common::Ext;
+
+constexpr Ext c{3e8L};                    // m/s, the round value the results are built on
+constexpr Ext mmPerMetre{1000};
+constexpr long double pi = 3.1415926535897932385L;
+constexpr Ext twoPi{2 * pi};
+constexpr Ext fundamentalRoot{1.841L};    // fixes the critical wavelength of the fundamental mode
+constexpr Ext lossTerm{0.418L};
+constexpr Ext attenuationDb{0.793L};
+constexpr Ext dbPerNeper{8.686L};
+constexpr Ext stepsPerBand{20};
+constexpr Ext endTolerance{1};            // Hz the sweep may run past the top of the band
+constexpr int maxPoints = 100000;
+
+Ext numberIn(const display::Entry& entry) { return common::readCircNumber(entry.text()); }
+
+// Conductivity of the selected wall metal, S/m; none for no selection.
+std::optional<Stored> selectedConductivity(const display::Choice& materials)
+{
+    switch (materials.selectedIndex()) {
+    case 0: return 5.8e7; // copper
+    case 1: return 2.0e7; // brass
+    case 2: return 6.1e7; // silver
+    default: return std::nullopt;
+    }
+}
+
+// Reads the entries; returns the section length, which is not part of the record.
+Stored readEntries(const CircControls& controls, CircState& s)
+{
+    const Stored L = numberIn(controls.Edit1);
+    s.fieldAmplitude = numberIn(controls.Edit5);
+    s.radius = numberIn(controls.Edit2);
+    if (const auto sigma = selectedConductivity(controls.ComboBox1)) s.sigma = *sigma;
+    s.lambdaMax = numberIn(controls.Edit3);
+    s.lambdaMin = numberIn(controls.Edit4);
+    return L;
+}
+
+void computeBand(CircState& s)
+{
+    s.freqMin = c / s.lambdaMax;
+    s.freqMax = c / s.lambdaMin;
+    s.radius = s.radius / mmPerMetre;
+    s.lambdaCrit = (twoPi * s.radius) / fundamentalRoot;
+    s.freqCrit = c / s.lambdaCrit;
+    s.freq = s.freqMin;
+    s.freqStep = (s.freqMax - s.freqMin) / stepsPerBand;
+}
+
+// The end test of the sweep: equality still goes on.
+bool sweepGoesOn(const CircState& s, Stored freq) { return s.freqMax + endTolerance >= freq; }
+
+// The frequency one step on, or none where storing it overflows: the sweep
+// itself stops with that error there, so such a band does end.
+std::optional<Stored> nextFrequency(const CircState& s, Stored freq)
+{
+    try {
+        return Stored(freq + s.freqStep);
+    } catch (const common::FloatError&) {
+        return std::nullopt;
+    }
+}
+
+// Runs the frequency recurrence of the sweep alone, on a copy of the start.
+bool sweepEndsWithin(const CircState& s, int points)
+{
+    Stored freq = s.freq;
+    for (int visited = 1; visited <= points; ++visited) {
+        const auto next = nextFrequency(s, freq);
+        if (!next || !sweepGoesOn(s, *next)) return true;
+        freq = *next;
+    }
+    return false;
+}
+
+// A zero step, or a negative one that never fails the end test, would sweep for
+// good, and a step too fine for the band for minutes: both are refused before
+// the first point.
+void refuseOverlongSweep(const CircState& s)
+{
+    if (!sweepEndsWithin(s, maxPoints))
+        throw common::CommandError("Слишком много точек расчета (больше 100000): проверьте рабочий диапазон");
+}
+
+// (freqCrit/freq)^2, afresh from the stored fields at each use.
+Ext cutoffRatioSquared(const CircState& s)
+{
+    const Ext r = s.freqCrit / s.freq;
+    return r * r;
+}
+
+void computePoint(CircState& s, Stored L)
+{
+    s.lossFactor = cutoffRatioSquared(s) + lossTerm;
+    s.dispFactor = sqrt(1 - cutoffRatioSquared(s));
+    s.skinFactor = sqrt((c * s.sigma) / s.freq);
+    s.alphaDb = (attenuationDb * s.lossFactor) / (s.radius * s.dispFactor * s.skinFactor);
+    s.alphaNp = s.alphaDb / dbPerNeper;
+    s.ampK = exp((-s.alphaNp) * L);
+    s.lambda = c / s.freq;
+    s.lambdaGuide = s.lambda / sqrt(1 - cutoffRatioSquared(s));
+    s.beta = twoPi / s.lambdaGuide;
+    const Ext x = (s.beta * L) / twoPi;
+    s.phase = (x - trunc(x)) * twoPi;
+}
+
+void showPoint(CircControls& controls, const CircState& s)
+{
+    controls.Series1.addPoint(s.freq.value(), s.ampK.value());
+    controls.Series2.addPoint(s.freq.value(), s.phase.value());
+    controls.Memo1.append(common::formatNumber(s.freq.value()));
+    controls.Memo2.append(common::formatNumber(s.ampK.value()));
+    controls.Memo4.append(common::formatNumber(s.phase.value()));
+}
+
+} // namespace
+
+void refreshwin(CircControls& controls)
+{
+    controls.Series1.clear();
+    controls.Series2.clear();
+    controls.Memo1.clear();
+    controls.Memo2.clear();
+    controls.Memo4.clear();
+}
+
+void Button1Click(CircControls& controls, CircState& state)
+{
+    refreshwin(controls);
+    const Stored L = readEntries(controls, state);
+    computeBand(state);
+    refuseOverlongSweep(state);
+    do {
+        computePoint(state, L);
+        showPoint(controls, state);
+        state.freq = state.freq + state.freqStep;
+    } while (sweepGoesOn(state, state.freq));
+}
+
+} // namespace circguide

@@ -1,0 +1,424 @@
+#include "circguide/calc/circ_sweep.hpp"
+
+#include "common/decimal_separator.hpp"
+#include "common/errors.hpp"
+#include "common/number_display.hpp"
+#include "support/recording_display.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace circguide {
+namespace {
+
+using common::Stored;
+
+constexpr long double pi = 3.1415926535897932385L;
+const std::string refusal = "Слишком много точек расчета (больше 100000): проверьте рабочий диапазон";
+
+// What the user types on the data tab; the defaults are the worked example:
+// 1 m of 10 mm copper guide over 0.03 .. 0.02 m.
+struct Entries {
+    std::string length = "1";
+    std::string radius = "10";
+    std::string lambdaMax = "0.03";
+    std::string lambdaMin = "0.02";
+    std::string amplitude = "5";
+    int material = 0;
+};
+
+struct Field {
+    const char* name;
+    Stored CircState::*member;
+};
+
+// The fields in the order a run writes them.
+const std::vector<Field> writeOrder = {
+    {"fieldAmplitude", &CircState::fieldAmplitude},
+    {"radius", &CircState::radius},
+    {"sigma", &CircState::sigma},
+    {"lambdaMax", &CircState::lambdaMax},
+    {"lambdaMin", &CircState::lambdaMin},
+    {"freqMin", &CircState::freqMin},
+    {"freqMax", &CircState::freqMax},
+    {"lambdaCrit", &CircState::lambdaCrit},
+    {"freqCrit", &CircState::freqCrit},
+    {"freq", &CircState::freq},
+    {"freqStep", &CircState::freqStep},
+    {"lossFactor", &CircState::lossFactor},
+    {"dispFactor", &CircState::dispFactor},
+    {"skinFactor", &CircState::skinFactor},
+    {"alphaDb", &CircState::alphaDb},
+    {"alphaNp", &CircState::alphaNp},
+    {"ampK", &CircState::ampK},
+    {"lambda", &CircState::lambda},
+    {"lambdaGuide", &CircState::lambdaGuide},
+    {"beta", &CircState::beta},
+    {"phase", &CircState::phase},
+};
+
+double valueOf(const CircState& state, const Field& field) { return (state.*field.member).value(); }
+
+// A record whose every field holds a value no calculation here produces.
+CircState filledWithSentinels()
+{
+    CircState state;
+    for (const Field& field : writeOrder) state.*field.member = Stored(-4242.0);
+    return state;
+}
+
+std::vector<std::string> changedFields(const CircState& before, const CircState& after)
+{
+    std::vector<std::string> names;
+    for (const Field& field : writeOrder)
+        if (valueOf(before, field) != valueOf(after, field)) names.push_back(field.name);
+    return names;
+}
+
+std::vector<std::string> fieldsWrittenBefore(const std::string& firstUnwritten)
+{
+    std::vector<std::string> names;
+    for (const Field& field : writeOrder) {
+        if (field.name == firstUnwritten) break;
+        names.push_back(field.name);
+    }
+    return names;
+}
+
+// Keeps with every point the record as it stood when the point arrived, so
+// the quantities of every point can be checked, not only the last one's.
+class RecordingSeries : public fakes::Series {
+public:
+    explicit RecordingSeries(const CircState& state) : state_(state) {}
+    void addPoint(double x, double y) override
+    {
+        fakes::Series::addPoint(x, y);
+        records.push_back(state_);
+    }
+    std::vector<CircState> records;
+
+private:
+    const CircState& state_;
+};
+
+class CircSweep : public testing::Test {
+protected:
+    void SetUp() override { common::setDecimalSeparator('.'); }
+
+    // Types the entries and presses "Расчет"; the error message, empty when none.
+    std::string run(const Entries& entries)
+    {
+        edit1.type(entries.length);
+        edit2.type(entries.radius);
+        edit3.type(entries.lambdaMax);
+        edit4.type(entries.lambdaMin);
+        edit5.type(entries.amplitude);
+        comboBox1.select(entries.material);
+        try {
+            Button1Click(controls, state);
+        } catch (const common::CommandError& error) {
+            return error.what();
+        }
+        return "";
+    }
+
+    testing::AssertionResult displaysHold(std::size_t points) const
+    {
+        const std::vector<std::size_t> sizes = {series1.points.size(), series2.points.size(), memo1.lines.size(),
+                                                memo2.lines.size(), memo4.lines.size()};
+        for (std::size_t size : sizes)
+            if (size != points)
+                return testing::AssertionFailure() << "series hold " << sizes[0] << ", " << sizes[1] << " points, lists "
+                                                   << sizes[2] << ", " << sizes[3] << ", " << sizes[4]
+                                                   << " lines; expected " << points;
+        return testing::AssertionSuccess();
+    }
+
+    CircState state;
+    fakes::Entry edit1, edit2, edit3, edit4, edit5;
+    fakes::Choice comboBox1;
+    RecordingSeries series1{state};
+    fakes::Series series2;
+    fakes::Lines memo1{std::vector<std::string>{"Memo1"}};
+    fakes::Lines memo2{std::vector<std::string>{"Memo2"}};
+    fakes::Lines memo4{std::vector<std::string>{"Memo4"}};
+    CircControls controls{edit1, edit2, edit3, edit4, edit5, comboBox1, series1, series2, memo1, memo2, memo4};
+};
+
+class WorkedExample : public CircSweep {
+protected:
+    void SetUp() override
+    {
+        CircSweep::SetUp();
+        ASSERT_EQ(run(Entries{}), "");
+    }
+};
+
+TEST_F(WorkedExample, SweepsTheBandInTwentyOnePointsOfEqualStep)
+{
+    ASSERT_TRUE(displaysHold(21));
+    // 1e10 and 2.5e8 are whole numbers, so the repeated additions are exact.
+    for (std::size_t k = 0; k < series1.points.size(); ++k) {
+        EXPECT_EQ(series1.points[k].x, 1e10 + static_cast<double>(k) * 2.5e8) << "point " << k;
+        EXPECT_EQ(series2.points[k].x, series1.points[k].x) << "point " << k;
+    }
+}
+
+TEST_F(WorkedExample, BandQuantitiesAsWorkedOut)
+{
+    EXPECT_EQ(state.radius.value(), 0.01); // typed in millimetres
+    EXPECT_NEAR(state.lambdaCrit.value(), 0.0341, 0.00005);
+    EXPECT_NEAR(state.freqCrit.value(), 8.79e9, 0.005e9);
+    EXPECT_EQ(state.freqMin.value(), 1e10);
+    EXPECT_EQ(state.freqMax.value(), 1.5e10);
+    EXPECT_EQ(state.freqStep.value(), 2.5e8);
+}
+
+struct PointFigure {
+    std::size_t point;
+    Field quantity;
+    double approx;
+    double halfLastDigit;
+};
+
+TEST_F(WorkedExample, PointQuantitiesAsWorkedOut)
+{
+    const std::vector<PointFigure> figures = {
+        {0, {"alphaDb", &CircState::alphaDb}, 0.150, 0.0005},
+        {0, {"ampK", &CircState::ampK}, 0.983, 0.0005},
+        {0, {"lambdaGuide", &CircState::lambdaGuide}, 0.0629, 0.00005},
+        {0, {"beta", &CircState::beta}, 99.9, 0.05},
+        {0, {"phase", &CircState::phase}, 5.61, 0.005},
+        {1, {"ampK", &CircState::ampK}, 0.984, 0.0005},
+        {1, {"phase", &CircState::phase}, 3.61, 0.005},
+        {20, {"freq", &CircState::freq}, 1.5e10, 0},
+        {20, {"ampK", &CircState::ampK}, 0.992, 0.0005},
+        {20, {"phase", &CircState::phase}, 3.24, 0.005},
+    };
+    ASSERT_EQ(series1.records.size(), 21u);
+    for (const PointFigure& figure : figures)
+        EXPECT_NEAR(valueOf(series1.records[figure.point], figure.quantity), figure.approx, figure.halfLastDigit)
+            << figure.quantity.name << " at point " << figure.point;
+}
+
+TEST_F(WorkedExample, FirstPointMatchesTheWaveguideFormulas)
+{
+    const long double c = 3e8L, a = 0.01L, sigma = 5.8e7L, f = 1e10L, length = 1;
+    const long double fc = c * 1.841L / (2 * pi * a);
+    const long double ratio2 = (fc / f) * (fc / f);
+    const long double alphaDb = 0.793L * (ratio2 + 0.418L) / (a * std::sqrt(1 - ratio2) * std::sqrt(c * sigma / f));
+    const long double alphaNp = alphaDb / 8.686L;
+    const long double lambdaGuide = (c / f) / std::sqrt(1 - ratio2);
+    const long double beta = 2 * pi / lambdaGuide;
+    const std::vector<std::pair<Field, long double>> expected = {
+        {{"alphaDb", &CircState::alphaDb}, alphaDb},
+        {{"alphaNp", &CircState::alphaNp}, alphaNp},
+        {{"ampK", &CircState::ampK}, std::exp(-alphaNp * length)},
+        {{"lambda", &CircState::lambda}, c / f},
+        {{"lambdaGuide", &CircState::lambdaGuide}, lambdaGuide},
+        {{"beta", &CircState::beta}, beta},
+        {{"phase", &CircState::phase}, std::fmod(beta * length, 2 * pi)},
+    };
+    const CircState& first = series1.records.at(0);
+    for (const auto& [field, value] : expected)
+        EXPECT_NEAR(valueOf(first, field), static_cast<double>(value), 1e-12 * std::fabs(value)) << field.name;
+}
+
+TEST_F(WorkedExample, ListsShowTheChartedValuesOfTheSamePoint)
+{
+    ASSERT_TRUE(displaysHold(21));
+    for (std::size_t k = 0; k < 21; ++k) {
+        EXPECT_EQ(series1.points[k].y, series1.records[k].ampK.value()) << "point " << k;
+        EXPECT_EQ(series2.points[k].y, series1.records[k].phase.value()) << "point " << k;
+        EXPECT_EQ(memo1.lines[k], common::formatNumber(series1.points[k].x)) << "point " << k;
+        EXPECT_EQ(memo2.lines[k], common::formatNumber(series1.points[k].y)) << "point " << k;
+        EXPECT_EQ(memo4.lines[k], common::formatNumber(series2.points[k].y)) << "point " << k;
+    }
+}
+
+TEST_F(WorkedExample, NextRunWithSwappedWavelengthsShowsOnlyItsPointAtTheMaximumWavelength)
+{
+    ASSERT_EQ(run(Entries{.lambdaMax = "0.02", .lambdaMin = "0.03"}), "");
+    ASSERT_TRUE(displaysHold(1));
+    EXPECT_EQ(series1.points[0].x, 1.5e10);
+}
+
+TEST_F(CircSweep, NegativeLengthAmplifiesAndTurnsThePhaseBack)
+{
+    ASSERT_EQ(run(Entries{.length = "-1"}), "");
+    ASSERT_TRUE(displaysHold(21));
+    for (std::size_t k = 0; k < 21; ++k) {
+        EXPECT_GT(series1.points[k].y, 1.0) << "point " << k;
+        EXPECT_GT(series2.points[k].y, static_cast<double>(-2 * pi)) << "point " << k;
+        EXPECT_LE(series2.points[k].y, 0.0) << "point " << k;
+    }
+    EXPECT_NEAR(series2.points.at(0).y, -5.61, 0.005); // the worked example's first phase, mirrored
+}
+
+// Runs past the top of the band until the step no longer fits in a double:
+// the points before the overflow are shown, the band is not refused.
+TEST_F(CircSweep, StepOverflowingPastTheTopEndsTheSweepThere)
+{
+    // Band 2^1023 .. 2^1023 + 20*n*2^971 Hz: every addition is exact, the 21st point
+    // lies at the top, and one more step passes 2^1024.
+    const double n = static_cast<double>((std::int64_t{1} << 52) / 20 - 1000);
+    const Entries entries{.lambdaMax = "3.33761078776080207464e-300", .lambdaMin = "1.66880539388410955652e-300"};
+    EXPECT_EQ(run(entries), "Floating point overflow");
+    ASSERT_EQ(state.freqMin.value(), std::ldexp(1.0, 1023));
+    ASSERT_EQ(state.freqStep.value(), std::ldexp(n, 971));
+    ASSERT_TRUE(displaysHold(21));
+    EXPECT_EQ(series1.points.back().x, state.freqMax.value());
+}
+
+struct ExactBand {
+    const char* name;
+    std::int64_t stepUnits; // step in units of 2^-33 Hz, the spacing of doubles at 2^19 Hz
+    std::string lambdaMin;  // wavelength whose frequency is 2^19 Hz + 20 steps to the last bit
+};
+void PrintTo(const ExactBand& param, std::ostream* out) { *out << param.name; }
+
+// From 2^19 Hz up, a step of whole units adds exactly, so the number of points is
+// that of the rule itself: 21 + floor(1 Hz / step).
+class ExactBandSweep : public CircSweep, public testing::WithParamInterface<ExactBand> {};
+
+TEST_P(ExactBandSweep, VisitsEveryStepUpToOneHertzPastTheTop)
+{
+    const double step = std::ldexp(static_cast<double>(GetParam().stepUnits), -33);
+    const std::int64_t points = 21 + (std::int64_t{1} << 33) / GetParam().stepUnits;
+    // A radius of 1 km keeps the cutoff well below 2^19 Hz.
+    const std::string message = run(Entries{.radius = "1e6", .lambdaMax = "572.20458984375", .lambdaMin = GetParam().lambdaMin});
+    ASSERT_EQ(state.freqMin.value(), std::ldexp(1.0, 19));
+    ASSERT_EQ(state.freqMax.value(), std::ldexp(1.0, 19) + 20 * step);
+
+    if (points > 100000) {
+        EXPECT_EQ(message, refusal);
+        ASSERT_TRUE(displaysHold(0));
+        EXPECT_EQ(state.freq.value(), state.freqMin.value());
+        return;
+    }
+    EXPECT_EQ(message, "");
+    ASSERT_TRUE(displaysHold(static_cast<std::size_t>(points)));
+    for (std::size_t k = 0; k < series1.points.size(); ++k)
+        ASSERT_EQ(series1.points[k].x, std::ldexp(1.0, 19) + static_cast<double>(k) * step) << "point " << k;
+    EXPECT_LE(series1.points.back().x, state.freqMax.value() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, ExactBandSweep,
+    testing::Values(
+        // 0.5 Hz steps: 23 points, the last exactly at freqMax + 1 Hz.
+        ExactBand{"TwentyHertz", std::int64_t{1} << 32, "572.193676115491598466"},
+        ExactBand{"AtThePointLimit", 85917, "572.204589625426365274"},
+        ExactBand{"OneOverThePointLimit", 85916, "572.204589625428980071"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct MaterialCase {
+    const char* name;
+    int index;
+    double sigma;
+};
+void PrintTo(const MaterialCase& param, std::ostream* out) { *out << param.name; }
+
+class MaterialSelection : public CircSweep, public testing::WithParamInterface<MaterialCase> {};
+
+TEST_P(MaterialSelection, SetsTheWallConductivity)
+{
+    state.sigma = Stored(1.0e7); // left by an earlier run
+    ASSERT_EQ(run(Entries{.material = GetParam().index}), "");
+    EXPECT_EQ(state.sigma.value(), GetParam().sigma);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MaterialSelection,
+    testing::Values(
+        MaterialCase{"Copper", 0, 5.8e7},
+        MaterialCase{"Brass", 1, 2.0e7},
+        MaterialCase{"Silver", 2, 6.1e7},
+        MaterialCase{"NoneKeepsTheEarlierMetal", -1, 1.0e7},
+        MaterialCase{"UnknownIndexKeepsTheEarlierMetal", 3, 1.0e7}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CircSweep, FirstStartWithoutMetalFailsThenALaterChoiceCarriesOver)
+{
+    EXPECT_EQ(run(Entries{.material = -1}), "Floating point division by zero");
+    ASSERT_TRUE(displaysHold(0));
+    EXPECT_EQ(state.sigma.value(), 0.0);
+
+    ASSERT_EQ(run(Entries{.material = 1}), "");
+    const std::vector<std::string> brassAmplitudes = memo2.lines;
+
+    ASSERT_EQ(run(Entries{.material = -1}), "");
+    EXPECT_EQ(state.sigma.value(), 2.0e7);
+    EXPECT_EQ(memo2.lines, brassAmplitudes);
+}
+
+// The maximum wavelength typed as the stored critical wavelength of the 10 mm
+// guide, so that the band starts exactly at cutoff.
+std::string cutoffWavelengthText()
+{
+    const double radius = static_cast<double>(10 / 1000.0L);
+    const double lambdaCrit = static_cast<double>(2 * pi * radius / 1.841L);
+    char text[40];
+    std::snprintf(text, sizeof text, "%.21g", lambdaCrit);
+    return text;
+}
+
+struct FailureCase {
+    const char* name;
+    Entries entries;
+    std::string message;
+    std::string firstUnwritten; // the field of the failing step: it and all later keep their values
+};
+void PrintTo(const FailureCase& param, std::ostream* out) { *out << param.name; }
+
+class SweepFailure : public CircSweep, public testing::WithParamInterface<FailureCase> {
+protected:
+    void SetUp() override
+    {
+        CircSweep::SetUp();
+        state = filledWithSentinels();
+        // A point left by an earlier run; the lists still show their initial texts.
+        series1.addPoint(1, 1);
+        series2.addPoint(1, 1);
+    }
+};
+
+TEST_P(SweepFailure, StopsAtTheFailingStep)
+{
+    const CircState before = state;
+    EXPECT_EQ(run(GetParam().entries), GetParam().message);
+    ASSERT_TRUE(displaysHold(0));
+    EXPECT_EQ(changedFields(before, state), fieldsWrittenBefore(GetParam().firstUnwritten));
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, SweepFailure,
+    testing::Values(
+        FailureCase{"AllEntriesEmpty", {"", "", "", "", "", -1}, "'' is not a valid floating point value", "fieldAmplitude"},
+        FailureCase{"BadLength", {.length = "1m"}, "'1m' is not a valid floating point value", "fieldAmplitude"},
+        FailureCase{"EmptyAmplitude", {.amplitude = ""}, "'' is not a valid floating point value", "fieldAmplitude"},
+        FailureCase{"BadRadius", {.radius = "ten"}, "'ten' is not a valid floating point value", "radius"},
+        FailureCase{"BadMaximumWavelength", {.lambdaMax = "0,03"}, "'0,03' is not a valid floating point value", "lambdaMax"},
+        FailureCase{"BadMinimumWavelength", {.lambdaMin = "0.02x"}, "'0.02x' is not a valid floating point value", "lambdaMin"},
+        FailureCase{"AmplitudeIsReadBeforeRadius", {.radius = "ten", .lambdaMax = "x", .amplitude = "five"},
+                    "'five' is not a valid floating point value", "fieldAmplitude"},
+        FailureCase{"LengthBeyondDoubleRange", {.length = "1e400"}, "Floating point overflow", "fieldAmplitude"},
+        FailureCase{"MinimumWavelengthBeyondDoubleRange", {.lambdaMin = "-1e400"}, "Floating point overflow", "lambdaMin"},
+        FailureCase{"ZeroMaximumWavelength", {.lambdaMax = "0"}, "Floating point division by zero", "freqMin"},
+        FailureCase{"ZeroMinimumWavelength", {.lambdaMin = "0"}, "Floating point division by zero", "freqMax"},
+        FailureCase{"ZeroRadius", {.radius = "0"}, "Floating point division by zero", "freqCrit"},
+        FailureCase{"BandBelowCutoff", {.lambdaMax = "0.04"}, "Invalid floating point operation", "dispFactor"},
+        FailureCase{"BandStartsAtCutoff", {.lambdaMax = cutoffWavelengthText()}, "Floating point division by zero", "alphaDb"},
+        FailureCase{"NegativeMaximumWavelength", {.lambdaMax = "-0.03"}, "Invalid floating point operation", "skinFactor"},
+        FailureCase{"AmplificationBeyondRange", {.length = "-1e6"}, "Floating point overflow", "ampK"},
+        FailureCase{"EqualWavelengths", {.lambdaMin = "0.03"}, refusal, "lossFactor"},
+        // The frequencies lie 3.3e-4 Hz apart: the negative step keeps the sweep below freqMax + 1 for good.
+        FailureCase{"SwappedWavelengthsNearlyEqual", {.lambdaMin = "0.030000000000001"}, refusal, "lossFactor"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace circguide
