@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace qtdisplay {
 
@@ -26,13 +27,15 @@ void TextLines::append(const std::string& line)
 
 void TextLines::flush()
 {
-    if (replace_) {
-        box_.setPlainText(pending_);
-    } else if (!pending_.isEmpty()) {
-        QTextCursor end(box_.document());
-        end.movePosition(QTextCursor::End);
-        end.insertText(pending_);
-    }
+    // One edit through a cursor is several times cheaper than setPlainText;
+    // like setPlainText it leaves no undo history, which would only cost.
+    QTextDocument& document = *box_.document();
+    document.setUndoRedoEnabled(false);
+    QTextCursor edit(&document);
+    if (replace_) edit.select(QTextCursor::Document);
+    else edit.movePosition(QTextCursor::End);
+    if (replace_ || !pending_.isEmpty()) edit.insertText(pending_);
+    document.setUndoRedoEnabled(true);
     pending_.clear();
     replace_ = false;
 }
