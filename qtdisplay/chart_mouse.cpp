@@ -20,23 +20,24 @@ public:
         chart.setSelectionRectMode(QCP::srmZoom);
         // Right-drag pans; a context menu would interrupt it.
         chart.setContextMenuPolicy(Qt::PreventContextMenu);
-        connect(&chart, &QCustomPlot::mousePress, this, &ChartMouse::press);
-        connect(&chart, &QCustomPlot::mouseMove, this, &ChartMouse::move);
+        chart.installEventFilter(this);
+        connect(&chart, &QCustomPlot::mouseMove, this, &ChartMouse::showNearestPoint);
         connect(&chart, &QCustomPlot::mouseDoubleClick, this, &ChartMouse::showAll);
     }
 
+protected:
+    // The right button is ours alone: the chart would start a zoom rectangle
+    // with any button.
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+        if (!mouse || !((mouse->button() | mouse->buttons()) & Qt::RightButton)) return false;
+        if (event->type() == QEvent::MouseButtonPress) panFrom_ = mouse->position();
+        else if (event->type() == QEvent::MouseMove) pan(mouse->position());
+        return true;
+    }
+
 private:
-    void press(QMouseEvent* event)
-    {
-        if (event->button() == Qt::RightButton) panFrom_ = event->position();
-    }
-
-    void move(QMouseEvent* event)
-    {
-        if (event->buttons() & Qt::RightButton) pan(event->position());
-        else if (event->buttons() == Qt::NoButton) showNearestPoint(event);
-    }
-
     void pan(QPointF to)
     {
         QCPAxis* x = chart_.xAxis;
@@ -56,7 +57,7 @@ private:
 
     void showNearestPoint(QMouseEvent* event)
     {
-        if (chart_.graphCount() == 0) return;
+        if (event->buttons() != Qt::NoButton || chart_.graphCount() == 0) return;
         QCPGraph* graph = chart_.graph(0);
         QVariant details;
         const double distance = graph->selectTest(event->position(), false, &details);

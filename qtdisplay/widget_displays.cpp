@@ -9,7 +9,9 @@ namespace qtdisplay {
 std::string EntryField::text() const { return edit_.text().toStdString(); }
 void EntryField::clear() { edit_.clear(); }
 
-int ComboChoice::selectedIndex() const { return combo_.currentIndex(); }
+// In a combo box that can be typed into, the item selected is the one whose
+// text the box shows: typing over a selection leaves none.
+int ComboChoice::selectedIndex() const { return combo_.findText(combo_.currentText()); }
 
 void LabelCaption::setCaption(const std::string& text) { label_.setText(QString::fromStdString(text)); }
 

@@ -1,0 +1,75 @@
+#include "qtdisplay/chart_series.hpp"
+#include "qtdisplay/chart_setup.hpp"
+
+#include <qcustomplot.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ChartMouseTest : public ::testing::Test {
+protected:
+    ChartMouseTest()
+    {
+        chart.resize(400, 300);
+        for (int i = 0; i <= 10; ++i) series.addPoint(1e10 + i * 1e9, 0.5 + i * 0.01);
+        qtdisplay::flushPendingUpdates();
+        chart.show();
+        chart.replot();
+    }
+
+    void send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QMouseEvent event(type, at, chart.mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&chart, &event);
+    }
+
+    QPoint pixelOf(double x, double y) const
+    {
+        return QPoint(int(chart.xAxis->coordToPixel(x)), int(chart.yAxis->coordToPixel(y)));
+    }
+
+    QCustomPlot chart;
+    qtdisplay::ChartSeries series{qtdisplay::setUpChart(
+        chart, {.title = {"K", Qt::AlignLeft, QFont()}, .foot = {}, .background = Qt::white, .line = QPen(Qt::red)})};
+};
+
+TEST_F(ChartMouseTest, DoubleClickShowsAllPointsAgain)
+{
+    chart.xAxis->setRange(1.2e10, 1.3e10);
+    chart.yAxis->setRange(0, 0.1);
+    QTest::mouseDClick(&chart, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    EXPECT_DOUBLE_EQ(chart.xAxis->range().lower, 1e10);
+    EXPECT_DOUBLE_EQ(chart.xAxis->range().upper, 2e10);
+    EXPECT_DOUBLE_EQ(chart.yAxis->range().lower, 0.5);
+    EXPECT_DOUBLE_EQ(chart.yAxis->range().upper, 0.6);
+}
+
+TEST_F(ChartMouseTest, RightDragMovesTheCurveWithTheMouse)
+{
+    const QCPRange before = chart.xAxis->range();
+    const QPoint from(200, 150);
+    const QPoint to(100, 150);
+    send(QEvent::MouseButtonPress, from, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, to, Qt::RightButton, Qt::NoButton);
+    const double moved = chart.xAxis->pixelToCoord(to.x()) - chart.xAxis->pixelToCoord(from.x());
+    EXPECT_GT(chart.xAxis->range().lower, before.lower);
+    EXPECT_NEAR(chart.xAxis->range().lower, before.lower - moved, before.size() * 1e-9);
+    EXPECT_NEAR(chart.xAxis->range().size(), before.size(), before.size() * 1e-9);
+}
+
+TEST_F(ChartMouseTest, RestingNearTheCurveShowsThePoint)
+{
+    send(QEvent::MouseMove, pixelOf(1.5e10, 0.55) + QPoint(1, 1), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(QToolTip::text(), "f = 15000000000\n0.55");
+    send(QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+}
+
+} // namespace
