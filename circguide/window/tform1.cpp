@@ -75,8 +75,6 @@ void TForm1::bindCommands()
     bindCommand(ui_->N5, &QAction::triggered, this, [this] { N5Click(); });
 }
 
-void TForm1::refreshwin() { circguide::refreshwin(displays_->controls); }
-
 void TForm1::Button1Click() { circguide::Button1Click(displays_->controls, state_); }
 
 void TForm1::Button2Click()

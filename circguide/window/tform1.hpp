@@ -22,7 +22,6 @@ public:
     explicit TForm1(CircState& state, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    void refreshwin();
     void N3Click();
     void N1Click();
     void N2Click();
