@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct AxisCase {
@@ -11,6 +13,8 @@ struct AxisCase {
     const char* english;
     const char* russian;
 };
+
+void PrintTo(const AxisCase& c, std::ostream* out) { *out << c.value; }
 
 class AxisLabelTest : public ::testing::TestWithParam<AxisCase> {};
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@ struct LinesCase {
     std::vector<std::string> appended;
     QStringList expectedLines;
 };
+
+void PrintTo(const LinesCase& c, std::ostream* out) { *out << c.name; }
 
 class TextLinesTest : public ::testing::TestWithParam<LinesCase> {};
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 namespace {
@@ -15,6 +17,8 @@ struct ChoiceCase {
     std::function<void(QComboBox&)> act;
     int expected;
 };
+
+void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.name; }
 
 class ComboChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};
 
