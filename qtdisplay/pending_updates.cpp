@@ -31,7 +31,8 @@ void Deferred::schedule()
 
 void flushPendingUpdates()
 {
-    // A flush may not schedule again, but take the list first all the same.
+    // Take the list first: a display scheduling again while it flushes
+    // belongs to the next flush.
     const std::vector<Deferred*> displays = std::move(pending());
     pending().clear();
     for (Deferred* display : displays) display->flush();
