@@ -2,8 +2,10 @@
 
 #include "common/number_display.hpp"
 #include "common/number_entry.hpp"
+#include "common/sweep_bound.hpp"
 
 #include <optional>
+#include <utility>
 
 namespace circguide {
 
@@ -21,7 +23,6 @@ constexpr Ext attenuationDb{0.793L};
 constexpr Ext dbPerNeper{8.686L};
 constexpr Ext stepsPerBand{20};
 constexpr Ext endTolerance{1};            // Hz the sweep may run past the top of the band
-constexpr int maxPoints = 100000;
 
 Ext numberIn(const display::Entry& entry) { return common::readCircNumber(entry.text()); }
 
@@ -62,36 +63,13 @@ void computeBand(CircState& s)
 // The end test of the sweep: equality still goes on.
 bool sweepGoesOn(const CircState& s, Stored freq) { return s.freqMax + endTolerance >= freq; }
 
-// The frequency one step on, or none where storing it overflows: the sweep
-// itself stops with that error there, so such a band does end.
-std::optional<Stored> nextFrequency(const CircState& s, Stored freq)
-{
-    try {
-        return Stored(freq + s.freqStep);
-    } catch (const common::FloatError&) {
-        return std::nullopt;
-    }
-}
-
-// Runs the frequency recurrence of the sweep alone, on a copy of the start.
-bool sweepEndsWithin(const CircState& s, int points)
-{
-    Stored freq = s.freq;
-    for (int visited = 1; visited <= points; ++visited) {
-        const auto next = nextFrequency(s, freq);
-        if (!next || !sweepGoesOn(s, *next)) return true;
-        freq = *next;
-    }
-    return false;
-}
-
-// A zero step, or a negative one that never fails the end test, would sweep for
-// good, and a step too fine for the band for minutes: both are refused before
-// the first point.
+// The first point is always computed, the rest while the end test holds.
 void refuseOverlongSweep(const CircState& s)
 {
-    if (!sweepEndsWithin(s, maxPoints))
-        throw common::CommandError("Слишком много точек расчета (больше 100000): проверьте рабочий диапазон");
+    common::refuseOverlongSweep(s.freq, s.freqStep,
+                                [&s, first = true](Stored freq) mutable {
+                                    return std::exchange(first, false) || sweepGoesOn(s, freq);
+                                });
 }
 
 // (freqCrit/freq)^2, afresh from the stored fields at each use.

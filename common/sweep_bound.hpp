@@ -1,0 +1,29 @@
+#pragma once
+
+#include "common/checked.hpp"
+#include "common/errors.hpp"
+
+namespace common {
+
+inline constexpr int maxSweepPoints = 100000;
+
+// Refuses, before its first point, a sweep that would not end (a step too small
+// to change the stored frequency, or one running the wrong way) or would take
+// more than maxSweepPoints points. The frequency recurrence runs alone, as the
+// sweep runs it: a sum stored as a double, then the sweep's own end test. A sum
+// that overflows ends the band there: the sweep itself stops with that error.
+template <typename GoesOn>
+void refuseOverlongSweep(Stored freq, Ext step, GoesOn goesOn)
+{
+    for (int points = 0; goesOn(freq); ++points) {
+        if (points == maxSweepPoints)
+            throw CommandError("Слишком много точек расчета (больше 100000): проверьте рабочий диапазон");
+        try {
+            freq = freq + step;
+        } catch (const FloatError&) {
+            return;
+        }
+    }
+}
+
+} // namespace common
