@@ -1,0 +1,105 @@
+#include "coaxrect/calc/coax_sweep.hpp"
+
+#include "common/number_display.hpp"
+#include "common/number_entry.hpp"
+#include "common/sweep_bound.hpp"
+
+namespace coaxrect {
+
+namespace {
+
+using common::Ext;
+
+constexpr Ext pi{3.1415926535897932385L};
+constexpr Ext roundedPi{3.14L};                 // the sweep's surface term only
+constexpr Ext W{753.98223686155037726L};        // 240 pi, ohm
+constexpr Ext step{111111119.119L};             // Hz
+constexpr long double conductivity = 5.8e7L;    // S/m, copper; no entry sets it
+constexpr long double magneticConstant = 1.256e-6L; // H/m
+constexpr long double speedOfLight = 3e8L;      // m/s
+
+Ext numberIn(const display::Entry& entry) { return common::readCoaxNumber(entry.text()); }
+
+void show(display::Caption& label, Stored value) { label.setCaption(common::formatNumber(value.value())); }
+void show(display::Lines& list, Stored value) { list.append(common::formatNumber(value.value())); }
+
+void readEntries(const CoaxControls& controls, CalcState& s)
+{
+    s.coaxLength = numberIn(controls.Edit2);
+    s.coaxA = numberIn(controls.Edit3);
+    s.coaxB = numberIn(controls.Edit4);
+    s.coaxLambdaMin = numberIn(controls.Edit5);
+    s.coaxLambdaMax = numberIn(controls.Edit6);
+}
+
+void computeBand(CalcState& s)
+{
+    s.coaxSigma = conductivity;
+    s.coaxMu0 = magneticConstant;
+    s.coaxC = speedOfLight;
+    s.coaxFreq = s.coaxC / s.coaxLambdaMax;
+    s.coaxFmax = s.coaxC / s.coaxLambdaMin;
+}
+
+// 2 pi times the fractional part of the number of wavelengths along the line,
+// with the fraction taken against a 64-bit whole number as the line was first
+// computed, so that a length of 2^63 wavelengths or more is an error.
+Ext phaseAt(const CalcState& s, Stored f)
+{
+    const Ext x = (f / s.coaxC) * s.coaxLength;
+    const Ext n = static_cast<long double>(common::truncToInt64(x));
+    return ((x - n) * 2) * pi;
+}
+
+// The line at one frequency; p stands for pi in the surface term.
+void computePoint(CalcState& s, Stored f, Ext p)
+{
+    s.coaxSurfaceTerm = sqrt(((p * f) * s.coaxMu0) / s.coaxSigma) / (W * s.coaxB);
+    s.coaxGeometryFactor = (s.coaxB / s.coaxA + 1) / ln(s.coaxB / s.coaxA);
+    s.coaxK = exp((s.coaxSurfaceTerm * s.coaxGeometryFactor) * (-s.coaxLength));
+    s.coaxPhase = phaseAt(s, f);
+}
+
+void showBand(CoaxControls& controls, const CalcState& s)
+{
+    show(controls.Label15, s.coaxFreq);
+    show(controls.Label16, s.coaxFmax);
+}
+
+void showBandEdges(CoaxControls& controls, const CalcState& s)
+{
+    show(controls.Label29, s.coaxPhaseAtFmin);
+    show(controls.Label28, s.coaxK);
+    show(controls.Label27, s.coaxPhase);
+}
+
+void showPoint(CoaxControls& controls, const CalcState& s)
+{
+    controls.Form2.Series1.addPoint(s.coaxFreq.value(), s.coaxK.value());
+    controls.Form3.Series1.addPoint(s.coaxFreq.value(), s.coaxPhase.value());
+    show(controls.Form2.Memo1, s.coaxK);
+    show(controls.Form3.Memo1, s.coaxPhase);
+    show(controls.Memo1, s.coaxFreq);
+}
+
+bool sweepGoesOn(const CalcState& s, Stored freq) { return freq < s.coaxFmax; }
+
+} // namespace
+
+void Button1Click(CoaxControls& controls, CalcState& state)
+{
+    readEntries(controls, state);
+    computeBand(state);
+    showBand(controls, state);
+    computePoint(state, state.coaxFmax, pi);
+    state.coaxPhaseAtFmin = phaseAt(state, state.coaxFreq);
+    showBandEdges(controls, state);
+    common::refuseOverlongSweep(state.coaxFreq, step, [&state](Stored f) { return sweepGoesOn(state, f); });
+    while (sweepGoesOn(state, state.coaxFreq)) {
+        computePoint(state, state.coaxFreq, roundedPi);
+        showPoint(controls, state);
+        state.coaxFreq = state.coaxFreq + step;
+    }
+}
+
+} // namespace coaxrect
