@@ -47,6 +47,8 @@ QCPGraph& setUpChart(QCustomPlot& chart, const ChartLook& look)
     chart.setBackground(look.background);
     chart.axisRect()->setBackground(Qt::NoBrush);
     chart.legend->setVisible(false);
+    // A thick antialiased line through many points per pixel column is filled outline by outline otherwise.
+    chart.setPlottingHint(QCP::phFastPolylines, true);
     useNumberAxes(chart);
     QCPGraph* graph = chart.addGraph();
     graph->setPen(look.line);
