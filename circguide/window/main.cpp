@@ -1,14 +1,12 @@
 #include "circguide/window/tform1.hpp"
-#include "qtdisplay/layout_fonts.hpp"
-#include "qtdisplay/regional_settings.hpp"
+#include "qtdisplay/application_start.hpp"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    qtdisplay::substituteLayoutFonts();
-    qtdisplay::readRegionalSettings();
+    qtdisplay::prepareApplication();
 
     static circguide::CircState circState;
     circguide::TForm1 window(circState);

@@ -8,6 +8,7 @@
 #include "qtdisplay/chart_series.hpp"
 #include "qtdisplay/chart_setup.hpp"
 #include "qtdisplay/command.hpp"
+#include "qtdisplay/label_fitting.hpp"
 #include "qtdisplay/regional_settings.hpp"
 #include "qtdisplay/text_lines.hpp"
 #include "qtdisplay/widget_displays.hpp"
@@ -49,9 +50,8 @@ TForm1::TForm1(CircState& state, QWidget* parent)
     move(designedPosition);
     displays_ = std::make_unique<Displays>(*ui_);
     ui_->Image1->setPixmap(QPixmap::fromImage(waveguidePicture()));
-    for (QLabel* label : findChildren<QLabel*>()) {
-        if (label != ui_->Image1) label->adjustSize(); // labels take the room their text needs
-    }
+    qtdisplay::fitLabelsToText(*this);
+    qtdisplay::followRegionalSettings(*this);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->addActions({ui_->N4, ui_->N5});
     bindCommands();
@@ -91,12 +91,6 @@ void TForm1::N3Click() { BitBtn1Click(); }
 void TForm1::N5Click() { BitBtn1Click(); }
 void TForm1::N1Click() { ui_->Button1->click(); }
 void TForm1::N2Click() { ui_->Button1->click(); }
-
-void TForm1::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LocaleChange) qtdisplay::readRegionalSettings();
-    QMainWindow::changeEvent(event);
-}
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event)
 {

@@ -31,7 +31,6 @@ public:
     void Button2Click();
 
 protected:
-    void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
