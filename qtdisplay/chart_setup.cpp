@@ -1,5 +1,6 @@
 #include "qtdisplay/chart_setup.hpp"
 
+#include "qtdisplay/chart_bevel.hpp"
 #include "qtdisplay/chart_mouse.hpp"
 #include "qtdisplay/number_axis.hpp"
 
@@ -46,6 +47,7 @@ QCPGraph& setUpChart(QCustomPlot& chart, const ChartLook& look)
     if (look.foot) addTextRow(chart, chart.plotLayout()->rowCount(), *look.foot);
     chart.setBackground(look.background);
     chart.axisRect()->setBackground(Qt::NoBrush);
+    if (look.bevelWidth > 0) addRaisedBevel(chart, look.bevelWidth);
     chart.legend->setVisible(false);
     // A thick antialiased line through many points per pixel column is filled outline by outline otherwise.
     chart.setPlottingHint(QCP::phFastPolylines, true);

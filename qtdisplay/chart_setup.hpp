@@ -25,8 +25,9 @@ struct ChartText {
 struct ChartLook {
     ChartText title;
     std::optional<ChartText> foot;
-    QBrush background;
+    QBrush background; // a gradient in object mode spans the whole chart
     QPen line;
+    int bevelWidth = 0; // of a raised frame around the chart; none when 0
 };
 
 // Gives the chart its look, number axes and mouse handling, and returns its
