@@ -3,17 +3,17 @@
 #include "common/display_operations.hpp"
 #include "qtdisplay/pending_updates.hpp"
 
-#include <QVector>
+#include <qcustomplot.h>
 
-class QCPGraph;
-class QCPGraphData;
+#include <QVector>
 
 namespace qtdisplay {
 
 // A curve whose points stay in ascending x. A new point goes after the last
 // point whose x is less than or equal to its own, so points with equal x keep
-// their arrival order (the chart's own container would put it first).
-// Both axes rescale to the points on each flush.
+// their arrival order, across commands too. Both axes rescale to all points on
+// each flush. A command's points are collected and merged into the curve at
+// the flush, not inserted one by one among the points already there.
 class ChartSeries : public display::Series, public Deferred {
 public:
     explicit ChartSeries(QCPGraph& graph) : graph_(graph) {}
@@ -24,7 +24,8 @@ public:
 
 private:
     QCPGraph& graph_;
-    QVector<QCPGraphData> points_;
+    QVector<QCPGraphData> batch_;
+    bool clearFirst_ = false;
 };
 
 } // namespace qtdisplay

@@ -4,67 +4,99 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <utility>
 #include <vector>
 
 namespace {
 
-using Points = std::vector<std::pair<double, double>>;
+using Point = std::pair<double, double>;
+using Points = std::vector<Point>;
+// A command's work in order: a point added, or the curve cleared (no point).
+using Command = std::vector<std::optional<Point>>;
+constexpr std::nullopt_t clearAll = std::nullopt;
 
-class ChartSeriesTest : public ::testing::Test {
+struct MergeCase {
+    const char* name;
+    std::vector<Command> commands;
+    Points expected;
+};
+
+void PrintTo(const MergeCase& c, std::ostream* out) { *out << c.name; }
+
+class ChartSeriesTest : public ::testing::TestWithParam<MergeCase> {
 protected:
     QCustomPlot chart;
     QCPGraph& graph = *chart.addGraph();
     qtdisplay::ChartSeries series{graph};
 
-    Points shown()
+    void run(const Command& command)
     {
+        for (const auto& step : command) {
+            if (step) series.addPoint(step->first, step->second);
+            else series.clear();
+        }
         qtdisplay::flushPendingUpdates();
+    }
+
+    Points shown() const
+    {
         Points points;
         for (auto it = graph.data()->constBegin(); it != graph.data()->constEnd(); ++it)
             points.emplace_back(it->key, it->value);
         return points;
     }
-
-    void add(const Points& points)
-    {
-        for (auto [x, y] : points) series.addPoint(x, y);
-    }
 };
 
-TEST_F(ChartSeriesTest, KeepsPointsInAscendingX)
+TEST_P(ChartSeriesTest, KeepsPointsByXWithEqualXInArrivalOrder)
 {
-    add({{3, 30}, {1, 10}, {2, 20}});
-    EXPECT_EQ(shown(), (Points{{1, 10}, {2, 20}, {3, 30}}));
+    for (const Command& command : GetParam().commands) run(command);
+    EXPECT_EQ(shown(), GetParam().expected);
 }
 
-TEST_F(ChartSeriesTest, EqualXKeepArrivalOrder)
-{
-    add({{1, 10}, {2, 20}, {1, 11}, {2, 21}, {1, 12}});
-    EXPECT_EQ(shown(), (Points{{1, 10}, {1, 11}, {1, 12}, {2, 20}, {2, 21}}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChartSeriesTest,
+    ::testing::Values(
+        MergeCase{"AscendingBatchAfterTheExisting",
+                  {{Point{1, 10}, Point{2, 20}}, {Point{3, 30}, Point{4, 40}}},
+                  {{1, 10}, {2, 20}, {3, 30}, {4, 40}}},
+        MergeCase{"BatchBelowTheFirstKeyGoesFirst",
+                  {{Point{5, 50}, Point{6, 60}}, {Point{1, 10}, Point{2, 20}}},
+                  {{1, 10}, {2, 20}, {5, 50}, {6, 60}}},
+        MergeCase{"BatchEndingOnTheFirstKeyGoesAfterIt",
+                  {{Point{5, 50}, Point{6, 60}}, {Point{4, 40}, Point{5, 51}}},
+                  {{4, 40}, {5, 50}, {5, 51}, {6, 60}}},
+        MergeCase{"BatchAllOnTheOnlyKey",
+                  {{Point{5, 50}}, {Point{5, 51}, Point{5, 52}}},
+                  {{5, 50}, {5, 51}, {5, 52}}},
+        MergeCase{"EachTwinDirectlyAfterTheEarlierCommandsPoint",
+                  {{Point{1, 10}, Point{2, 20}, Point{3, 30}}, {Point{1, 11}, Point{2, 21}, Point{3, 31}}},
+                  {{1, 10}, {1, 11}, {2, 20}, {2, 21}, {3, 30}, {3, 31}}},
+        MergeCase{"BatchInterleavedWithTheExisting",
+                  {{Point{2, 20}, Point{4, 40}}, {Point{1, 10}, Point{3, 30}, Point{4, 41}, Point{5, 50}}},
+                  {{1, 10}, {2, 20}, {3, 30}, {4, 40}, {4, 41}, {5, 50}}},
+        MergeCase{"UnsortedBatchWithTwins",
+                  {{Point{3, 30}, Point{1, 10}, Point{2, 20}, Point{1, 11}, Point{2, 21}, Point{1, 12}}},
+                  {{1, 10}, {1, 11}, {1, 12}, {2, 20}, {2, 21}, {3, 30}}},
+        MergeCase{"EmptyCommandKeepsThePoints", {{Point{1, 10}, Point{2, 20}}, {}}, {{1, 10}, {2, 20}}},
+        MergeCase{"ClearThenAddInOneCommand",
+                  {{Point{1, 10}, Point{2, 20}}, {clearAll, Point{3, 30}}},
+                  {{3, 30}}},
+        MergeCase{"ClearDropsThePointsOfItsOwnCommandToo",
+                  {{Point{1, 10}}, {Point{2, 20}, clearAll, Point{3, 30}, Point{3, 31}}},
+                  {{3, 30}, {3, 31}}},
+        MergeCase{"ClearAloneEmpties", {{Point{1, 10}, Point{2, 20}}, {clearAll}}, {}},
+        MergeCase{"ConstantValuesAndOnePoint", {{Point{1, 0.5}}, {Point{3, 0.5}}}, {{1, 0.5}, {3, 0.5}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ChartSeriesTest, SecondRunPutsEachTwinDirectlyAfterItsFirst)
+TEST(ChartSeries, AxesScaleToThePoints)
 {
-    const Points run{{1, 10}, {2, 20}, {3, 30}};
-    add(run);
-    shown();
-    add(run);
-    EXPECT_EQ(shown(), (Points{{1, 10}, {1, 10}, {2, 20}, {2, 20}, {3, 30}, {3, 30}}));
-}
-
-TEST_F(ChartSeriesTest, ClearEmptiesTheCurve)
-{
-    add({{1, 10}});
-    shown();
-    series.clear();
-    EXPECT_TRUE(shown().empty());
-}
-
-TEST_F(ChartSeriesTest, AxesScaleToThePoints)
-{
-    add({{1e10, 0.98}, {1.5e10, 0.99}});
-    shown();
+    QCustomPlot chart;
+    qtdisplay::ChartSeries series{*chart.addGraph()};
+    series.addPoint(1e10, 0.98);
+    series.addPoint(1.5e10, 0.99);
+    qtdisplay::flushPendingUpdates();
     EXPECT_DOUBLE_EQ(chart.xAxis->range().lower, 1e10);
     EXPECT_DOUBLE_EQ(chart.xAxis->range().upper, 1.5e10);
     EXPECT_DOUBLE_EQ(chart.yAxis->range().lower, 0.98);
