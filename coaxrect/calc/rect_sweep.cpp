@@ -45,9 +45,12 @@ void computeBand(CalcState& s)
 }
 
 // The n term vanishes for TE10 but is still worked out, so that b = 0 is 0/0.
+// The terms are taken one after the other: with a and b both zero, a's
+// division by zero is the error.
 void computeMode(CalcState& s)
 {
-    s.rectLambdaCr = 2 / (sqrt((m / s.rectA) * (m / s.rectA)) + (n / s.rectB) * (n / s.rectB));
+    const Ext mTerm = sqrt((m / s.rectA) * (m / s.rectA));
+    s.rectLambdaCr = 2 / (mTerm + (n / s.rectB) * (n / s.rectB));
     s.rectFcr = c / s.rectLambdaCr;
     s.rectFcut = (s.rectFmin + s.rectFmin) / 2;
     s.rectLambdaCut = c / s.rectFcut;
