@@ -37,6 +37,17 @@ inline const std::vector<Field> rectFields = {
     COAXRECT_FIELD(rectLambdaCut), COAXRECT_FIELD(rectPointFreq),
 };
 
+// The rectangular fields in the order a press writes them.
+inline const std::vector<Field> rectWriteOrder = {
+    COAXRECT_FIELD(rectLength), COAXRECT_FIELD(rectA), COAXRECT_FIELD(rectB),
+    COAXRECT_FIELD(rectLambdaMin), COAXRECT_FIELD(rectLambdaMax), COAXRECT_FIELD(rectSigma),
+    COAXRECT_FIELD(rectFmin), COAXRECT_FIELD(rectFreq), COAXRECT_FIELD(rectFmax),
+    COAXRECT_FIELD(rectLambdaCr), COAXRECT_FIELD(rectFcr), COAXRECT_FIELD(rectFcut),
+    COAXRECT_FIELD(rectLambdaCut), COAXRECT_FIELD(rectWaveNumber), COAXRECT_FIELD(rectG),
+    COAXRECT_FIELD(rectH), COAXRECT_FIELD(rectLambdaG), COAXRECT_FIELD(rectTransfer),
+    COAXRECT_FIELD(rectPhase), COAXRECT_FIELD(rectPointFreq),
+};
+
 #undef COAXRECT_FIELD
 
 inline double valueOf(const CalcState& state, const Field& field) { return (state.*field.member).value(); }
