@@ -24,6 +24,27 @@ void mergeAfterEqualKeys(QCPGraphDataContainer& data, const QVector<QCPGraphData
     data.set(merged, true);
 }
 
+// The range held so far widened to a batch's, when the batch had one.
+std::optional<QCPRange> unite(const std::optional<QCPRange>& held, bool found, const QCPRange& added)
+{
+    if (!found) return held;
+    if (!held) return added;
+    QCPRange united = *held;
+    united.expand(added);
+    return united;
+}
+
+// As the chart's own rescale does: a range of no width keeps the axis's width,
+// centred on it.
+void showRange(QCPAxis& axis, QCPRange range)
+{
+    if (!QCPRange::validRange(range)) {
+        const double halfWidth = axis.range().size() / 2;
+        range = QCPRange(range.center() - halfWidth, range.center() + halfWidth);
+    }
+    axis.setRange(range);
+}
+
 } // namespace
 
 void ChartSeries::clear()
@@ -42,13 +63,37 @@ void ChartSeries::addPoint(double x, double y)
 void ChartSeries::flush()
 {
     QCPGraphDataContainer& data = *graph_.data();
-    if (clearFirst_) data.clear();
+    if (clearFirst_) {
+        data.clear();
+        keys_.reset();
+        values_.reset();
+    }
     std::stable_sort(batch_.begin(), batch_.end(), byKey);
     mergeAfterEqualKeys(data, batch_);
+    extendRanges();
+    showRanges();
     batch_.clear();
     clearFirst_ = false;
-    if (!data.isEmpty()) graph_.rescaleAxes();
     graph_.parentPlot()->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void ChartSeries::extendRanges()
+{
+    // The chart's own range search, on the batch alone, skips what it skips
+    // over all points (points without a value).
+    QCPGraphDataContainer added;
+    added.set(batch_, true);
+    bool found = false;
+    const QCPRange addedKeys = added.keyRange(found);
+    keys_ = unite(keys_, found, addedKeys);
+    const QCPRange addedValues = added.valueRange(found);
+    values_ = unite(values_, found, addedValues);
+}
+
+void ChartSeries::showRanges() const
+{
+    if (keys_) showRange(*graph_.keyAxis(), *keys_);
+    if (values_) showRange(*graph_.valueAxis(), *values_);
 }
 
 } // namespace qtdisplay

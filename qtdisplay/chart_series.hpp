@@ -7,13 +7,16 @@
 
 #include <QVector>
 
+#include <optional>
+
 namespace qtdisplay {
 
 // A curve whose points stay in ascending x. A new point goes after the last
 // point whose x is less than or equal to its own, so points with equal x keep
 // their arrival order, across commands too. Both axes rescale to all points on
-// each flush. A command's points are collected and merged into the curve at
-// the flush, not inserted one by one among the points already there.
+// each flush. A command's points are merged into the curve at the flush, and
+// the ranges of the points held are kept up to date batch by batch, so a
+// command costs the same however many points earlier commands left.
 class ChartSeries : public display::Series, public Deferred {
 public:
     explicit ChartSeries(QCPGraph& graph) : graph_(graph) {}
@@ -23,9 +26,14 @@ public:
     void flush() override;
 
 private:
+    void extendRanges();
+    void showRanges() const;
+
     QCPGraph& graph_;
     QVector<QCPGraphData> batch_;
     bool clearFirst_ = false;
+    std::optional<QCPRange> keys_;
+    std::optional<QCPRange> values_;
 };
 
 } // namespace qtdisplay

@@ -55,6 +55,27 @@ TEST_P(ChartSeriesTest, KeepsPointsByXWithEqualXInArrivalOrder)
     EXPECT_EQ(shown(), GetParam().expected);
 }
 
+// Whatever the user zoomed to between commands, each command shows all points
+// as the chart's own rescale over every point would.
+TEST_P(ChartSeriesTest, AxesShowAllPointsAsAFullRescaleWould)
+{
+    QCustomPlot reference;
+    QCPGraph& referenceGraph = *reference.addGraph();
+    for (const Command& command : GetParam().commands) {
+        // A command that touches no series leaves the view alone.
+        if (command.empty()) continue;
+        for (QCustomPlot* c : {&chart, &reference}) {
+            c->xAxis->setRange(100, 300);
+            c->yAxis->setRange(-7, -6);
+        }
+        run(command);
+        referenceGraph.data()->set(*graph.data());
+        referenceGraph.rescaleAxes();
+        EXPECT_EQ(chart.xAxis->range(), reference.xAxis->range());
+        EXPECT_EQ(chart.yAxis->range(), reference.yAxis->range());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChartSeriesTest,
     ::testing::Values(
