@@ -1,5 +1,7 @@
 #include "qtdisplay/chart_series.hpp"
 
+#include <QEvent>
+
 #include <algorithm>
 #include <iterator>
 
@@ -45,7 +47,30 @@ void showRange(QCPAxis& axis, QCPRange range)
     axis.setRange(range);
 }
 
+// A chart out of sight is drawn when it comes into view, not at every command.
+class ReplotWhenShown : public QObject {
+public:
+    explicit ReplotWhenShown(QCustomPlot& chart) : QObject(&chart) { chart.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) static_cast<QCustomPlot*>(watched)->replot(QCustomPlot::rpQueuedReplot);
+        return false;
+    }
+};
+
+void replotIfShown(QCustomPlot& chart)
+{
+    if (chart.isVisible()) chart.replot(QCustomPlot::rpQueuedReplot);
+}
+
 } // namespace
+
+ChartSeries::ChartSeries(QCPGraph& graph) : graph_(graph)
+{
+    new ReplotWhenShown(*graph.parentPlot());
+}
 
 void ChartSeries::clear()
 {
@@ -74,7 +99,7 @@ void ChartSeries::flush()
     showRanges();
     batch_.clear();
     clearFirst_ = false;
-    graph_.parentPlot()->replot(QCustomPlot::rpQueuedReplot);
+    replotIfShown(*graph_.parentPlot());
 }
 
 void ChartSeries::extendRanges()

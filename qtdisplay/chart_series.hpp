@@ -19,7 +19,7 @@ namespace qtdisplay {
 // command costs the same however many points earlier commands left.
 class ChartSeries : public display::Series, public Deferred {
 public:
-    explicit ChartSeries(QCPGraph& graph) : graph_(graph) {}
+    explicit ChartSeries(QCPGraph& graph);
 
     void clear() override;
     void addPoint(double x, double y) override;

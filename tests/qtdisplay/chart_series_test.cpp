@@ -2,6 +2,10 @@
 
 #include <qcustomplot.h>
 
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTabWidget>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -122,6 +126,38 @@ TEST(ChartSeries, AxesScaleToThePoints)
     EXPECT_DOUBLE_EQ(chart.xAxis->range().upper, 1.5e10);
     EXPECT_DOUBLE_EQ(chart.yAxis->range().lower, 0.98);
     EXPECT_DOUBLE_EQ(chart.yAxis->range().upper, 0.99);
+}
+
+// A chart on a tab out of sight is drawn when its tab comes up again, not at
+// every command.
+TEST(ChartSeries, ChartOutOfSightIsDrawnWhenShownAgain)
+{
+    QTabWidget tabs;
+    auto* entries = new QWidget;
+    auto* chart = new QCustomPlot;
+    tabs.addTab(entries, "Данные");
+    tabs.addTab(chart, "Графики");
+    qtdisplay::ChartSeries series{*chart->addGraph()};
+    tabs.setCurrentWidget(chart);
+    tabs.show();
+    QApplication::processEvents();
+    tabs.setCurrentWidget(entries);
+    QApplication::processEvents();
+    QSignalSpy replots(chart, &QCustomPlot::afterReplot);
+
+    series.addPoint(1, 10);
+    qtdisplay::flushPendingUpdates();
+    QApplication::processEvents();
+    EXPECT_EQ(replots.count(), 0);
+
+    tabs.setCurrentWidget(chart);
+    QApplication::processEvents();
+    EXPECT_EQ(replots.count(), 1);
+
+    series.addPoint(2, 20);
+    qtdisplay::flushPendingUpdates();
+    QApplication::processEvents();
+    EXPECT_EQ(replots.count(), 2);
 }
 
 } // namespace
