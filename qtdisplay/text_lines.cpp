@@ -1,6 +1,7 @@
 #include "qtdisplay/text_lines.hpp"
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -15,14 +16,18 @@ void TextLines::clear()
 
 void TextLines::append(const std::string& line)
 {
-    if (pending_.isEmpty() && !replace_) {
-        // The box may end in a line the user typed without a line break.
-        const QString current = box_.toPlainText();
-        if (!current.isEmpty() && !current.endsWith(u'\n')) pending_ += u'\n';
-    }
+    if (pending_.isEmpty() && !replace_ && endsInUnbrokenLine()) pending_ += u'\n';
     pending_ += QString::fromStdString(line);
     pending_ += u'\n';
     schedule();
+}
+
+// The user may have typed a line without a line break. Only the last block
+// tells: the whole text would cost as much as everything the box holds.
+bool TextLines::endsInUnbrokenLine() const
+{
+    const QString last = box_.document()->lastBlock().text();
+    return !last.isEmpty() && !last.endsWith(QChar::LineSeparator);
 }
 
 void TextLines::flush()

@@ -25,6 +25,8 @@ public:
     static QStringList linesOf(const QString& text);
 
 private:
+    bool endsInUnbrokenLine() const;
+
     QPlainTextEdit& box_;
     QString pending_;
     bool replace_ = false;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"EmptyBoxStartsWithTheLine", "", false, {"1", "2"}, {"1", "2"}},
         LinesCase{"OneEmptyLineStaysFirst", "\n", false, {"1"}, {"", "1"}},
         LinesCase{"InitialTextStaysBeforeNewLines", "Memo1", false, {"0.5"}, {"Memo1", "0.5"}},
+        LinesCase{"TypedLineBreakWithinAParagraphEndsTheLine", QString("Memo1") + QChar::LineSeparator, false,
+                  {"0.5"}, {"Memo1", "0.5"}},
         LinesCase{"ClearRemovesInitialText", "Memo1", true, {"0.5", "0.25"}, {"0.5", "0.25"}},
         LinesCase{"ClearAloneEmpties", "Memo1\nx", true, {}, {}},
         LinesCase{"LaterAppendsGoAfterEarlierOnes", "a\nb\n", false, {"c"}, {"a", "b", "c"}},
@@ -59,6 +62,27 @@ TEST(TextLines, SecondCommandAppendsAfterTheFirst)
     lines.append("2");
     qtdisplay::flushPendingUpdates();
     EXPECT_EQ(TextLines::linesOf(box.toPlainText()), QStringList({"1", "2"}));
+}
+
+// Several commands, the user typing a line without a break between two of
+// them: each command's lines start on a line of their own.
+TEST(TextLines, BoxTextAfterSeveralCommands)
+{
+    QPlainTextEdit box;
+    box.setPlainText("typed");
+    TextLines lines(box);
+    const auto command = [&](std::vector<std::string> appended) {
+        for (const std::string& line : appended) lines.append(line);
+        qtdisplay::flushPendingUpdates();
+    };
+    command({"1", "2"});
+    command({"3"});
+    box.moveCursor(QTextCursor::End);
+    box.insertPlainText("x");
+    command({"4", "5"});
+    command({});
+    command({"6"});
+    EXPECT_EQ(box.toPlainText(), "typed\n1\n2\n3\nx\n4\n5\n6\n");
 }
 
 TEST(TextLines, WorkOutsideACommandReachesTheBoxOnTheNextEventLoopPass)
