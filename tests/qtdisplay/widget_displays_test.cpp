@@ -54,6 +54,20 @@ TEST(EntryField, ReadsAndEmptiesTheText)
     EXPECT_EQ(edit.text(), "");
 }
 
+// Emptying drops the undo history with the text: undo brings nothing back,
+// and the memory of earlier pastes goes with it.
+TEST(EntryField, EmptiedTextDoesNotComeBackOnUndo)
+{
+    QLineEdit edit;
+    edit.insert("0,03");
+    edit.insert("e-2");
+    ASSERT_TRUE(edit.isUndoAvailable());
+    qtdisplay::EntryField(edit).clear();
+    EXPECT_FALSE(edit.isUndoAvailable());
+    edit.undo();
+    EXPECT_EQ(edit.text(), "");
+}
+
 TEST(LabelCaption, ReplacesTheText)
 {
     QLabel label("Label15");
