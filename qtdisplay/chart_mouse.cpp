@@ -6,10 +6,44 @@
 
 #include <QToolTip>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
 namespace qtdisplay {
 namespace {
 
 constexpr double hoverDistance = 8; // pixels
+
+// The point nearest the mouse when the curve passes within reach of it. The
+// points are sorted by x: only those within reach in x, and the one either
+// side whose line may cross the reach, are looked at.
+std::optional<QCPGraphData> nearestPoint(const QCPGraph& graph, QPointF mouse)
+{
+    const QCPAxis& x = *graph.keyAxis();
+    if (!x.axisRect()->rect().contains(mouse.toPoint())) return std::nullopt;
+    const auto [fromKey, toKey] = std::minmax({x.pixelToCoord(mouse.x() - hoverDistance),
+                                               x.pixelToCoord(mouse.x() + hoverDistance)});
+    const QCPGraphDataContainer& data = *graph.data();
+    const auto end = data.findEnd(toKey);
+    const auto pixelOf = [&graph](const QCPGraphData& p) { return QCPVector2D(graph.coordsToPixels(p.key, p.value)); };
+    const QCPVector2D at(mouse);
+    std::optional<QCPGraphData> nearest;
+    double nearestSquared = 0;
+    bool curveInReach = false;
+    for (auto it = data.findBegin(fromKey); it != end; ++it) {
+        const QCPVector2D pixel = pixelOf(*it);
+        const double squared = (pixel - at).lengthSquared();
+        if (!nearest || squared < nearestSquared) {
+            nearest = *it;
+            nearestSquared = squared;
+        }
+        const auto next = std::next(it);
+        const double curveSquared = next == end ? squared : at.distanceSquaredToLine(pixel, pixelOf(*next));
+        curveInReach = curveInReach || curveSquared <= hoverDistance * hoverDistance;
+    }
+    return curveInReach ? nearest : std::nullopt;
+}
 
 class ChartMouse : public QObject {
 public:
@@ -58,15 +92,11 @@ private:
     void showNearestPoint(QMouseEvent* event)
     {
         if (event->buttons() != Qt::NoButton || chart_.graphCount() == 0) return;
-        QCPGraph* graph = chart_.graph(0);
-        QVariant details;
-        const double distance = graph->selectTest(event->position(), false, &details);
-        const QCPDataSelection hit = details.value<QCPDataSelection>();
-        if (distance < 0 || distance > hoverDistance || hit.isEmpty()) {
+        const auto point = nearestPoint(*chart_.graph(0), event->position());
+        if (!point) {
             QToolTip::hideText();
             return;
         }
-        const auto point = graph->data()->at(hit.dataRange().begin());
         const QString text = QString::fromStdString("f = " + common::formatNumber(point->key) + "\n"
                                                     + common::formatNumber(point->value));
         QToolTip::showText(event->globalPosition().toPoint(), text, &chart_);

@@ -72,4 +72,29 @@ TEST_F(ChartMouseTest, RestingNearTheCurveShowsThePoint)
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
 }
 
+// The points lie some 35 pixels apart: on the line a third of the way from
+// one point to the next, the nearer one is shown.
+TEST_F(ChartMouseTest, RestingOnTheLineBetweenPointsShowsTheNearerOne)
+{
+    const QPoint from = pixelOf(1.5e10, 0.55);
+    const QPoint to = pixelOf(1.6e10, 0.56);
+    send(QEvent::MouseMove, from + (to - from) / 3, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(QToolTip::text(), "f = 15000000000\n0.55");
+    send(QEvent::MouseMove, from + (to - from) * 2 / 3, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(QToolTip::text(), "f = 16000000000\n0.56");
+}
+
+// A second command's points on the same frequencies, 0.05 higher: of the
+// points sharing an x the one nearest the mouse is shown.
+TEST_F(ChartMouseTest, OfPointsOnOneFrequencyTheNearestIsShown)
+{
+    for (int i = 0; i <= 10; ++i) series.addPoint(1e10 + i * 1e9, 0.55 + i * 0.01);
+    qtdisplay::flushPendingUpdates();
+    chart.replot();
+    send(QEvent::MouseMove, pixelOf(1.5e10, 0.6) + QPoint(0, 2), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(QToolTip::text(), "f = 15000000000\n0.6");
+    send(QEvent::MouseMove, pixelOf(1.5e10, 0.55) + QPoint(0, -2), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(QToolTip::text(), "f = 15000000000\n0.55");
+}
+
 } // namespace
