@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# Checks what a user's system gets from the build: either the tree `cmake --install` lays under a
+# prefix, or the Debian package `cpack -G DEB` makes (its control fields, its exact contents, then
+# the tree it unpacks to). In both trees each program's desktop entry, icon and metadata must
+# validate and point at each other and at a binary that starts.
+# Usage: check_install.sh installed|package BUILD_DIR WORK_DIR VERSION
+set -euo pipefail
+
+mode=$1 build=$2 work=$3 version=$4
+
+# The menu names are the windows' own Russian titles.
+declare -A window_title=([circguide]="Круглый волновод" [coaxrect]="Квэр")
+id_prefix=org.waveguides
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+expect_equal() { # what actual expected
+    [[ $2 == "$3" ]] || fail "$1 is '$2', expected '$3'"
+}
+
+# The value of KEY in a desktop entry's [Desktop Entry] group, localised keys such as Name[ru] too.
+desktop_key() { # file key
+    awk -v key="$2" 'index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }' "$1"
+}
+
+# The text of the first element NAME (with the given attributes) in an XML file of one element a line.
+xml_text() { # file element-with-attributes element
+    sed -n "s:.*<$2>\(.*\)</$3>.*:\1:p" "$1" | head -n 1
+}
+
+check_binary() { # program path
+    local program=$1 binary=$2 dynamic
+    [[ -x $binary ]] || { fail "$program: $binary is not an installed executable"; return; }
+    [[ $(file -b "$binary") == ELF*executable*"dynamically linked"* ]] \
+        || fail "$program: $binary is not a dynamically linked ELF program: $(file -b "$binary")"
+    dynamic=$(readelf -d "$binary")
+    for library in libQt6Widgets.so.6 libQCustomPlotQt6.so; do
+        grep -q "Shared library: \[$library" <<<"$dynamic" || fail "$program: does not link $library"
+    done
+    ! grep -qE '\((RPATH|RUNPATH)\)' <<<"$dynamic" || fail "$program: carries a library search path"
+}
+
+# Starts the program the way the menu does, from its entry's Exec line, on Qt's offscreen
+# platform: one that fails to load or to open its window ends before the timeout.
+check_starts() { # program exec-line bindir
+    local status=0
+    # Unquoted: the Exec line splits into a command and its arguments as the menu splits it.
+    PATH="$3:$PATH" QT_QPA_PLATFORM=offscreen timeout 3 $2 >/dev/null 2>&1 || status=$?
+    [[ $status -eq 124 ]] || fail "$1: '$2' ended with status $status instead of running"
+}
+
+check_program() { # prefix program
+    local prefix=$1 program=$2 id=$id_prefix.$2
+    local entry=$prefix/share/applications/$id.desktop
+    local metainfo=$prefix/share/metainfo/$id.metainfo.xml
+    local exec icon
+
+    check_binary "$program" "$prefix/bin/$program"
+    [[ -f $entry && -f $metainfo ]] || { fail "$program: no desktop entry or no metainfo"; return; }
+
+    local report
+    report=$(desktop-file-validate "$entry" 2>&1) || fail "$program: desktop entry does not validate: $report"
+    exec=$(desktop_key "$entry" Exec)
+    expect_equal "$program: Exec" "$exec" "$program"
+    check_starts "$program" "$exec" "$prefix/bin"
+    expect_equal "$program: Name[ru]" "$(desktop_key "$entry" 'Name[ru]')" "${window_title[$program]}"
+    icon=$(desktop_key "$entry" Icon)
+    expect_equal "$program: Icon" "$icon" "$id"
+    local svg=$prefix/share/icons/hicolor/scalable/apps/$icon.svg
+    [[ $(file -b "$svg" 2>/dev/null) == "SVG Scalable Vector Graphics image"* ]] \
+        || fail "$program: the icon $icon is no installed SVG at $svg"
+
+    report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "$program: metainfo does not validate: $report"
+    expect_equal "$program: metainfo id" "$(xml_text "$metainfo" id id)" "$id"
+    expect_equal "$program: metainfo launchable" \
+        "$(xml_text "$metainfo" 'launchable type="desktop-id"' launchable)" "$(basename "$entry")"
+    expect_equal "$program: metainfo icon" "$(xml_text "$metainfo" 'icon type="stock"' icon)" "$icon"
+    expect_equal "$program: metainfo binary" "$(xml_text "$metainfo" binary binary)" "$program"
+    expect_equal "$program: metainfo latest release" \
+        "$(sed -n 's:.*<release version="\([^"]*\)".*:\1:p' "$metainfo" | head -n 1)" "$version"
+}
+
+check_tree() { # prefix
+    for program in "${!window_title[@]}"; do
+        check_program "$1" "$program"
+    done
+}
+
+# Every file the package may hold, and nothing besides: no tests, libraries or headers.
+expected_package_files() {
+    for program in "${!window_title[@]}"; do
+        local id=$id_prefix.$program
+        echo "usr/bin/$program"
+        echo "usr/share/applications/$id.desktop"
+        echo "usr/share/icons/hicolor/scalable/apps/$id.svg"
+        echo "usr/share/metainfo/$id.metainfo.xml"
+    done | sort
+}
+
+field() { # deb name
+    dpkg-deb -f "$1" "$2"
+}
+
+check_control() { # deb
+    expect_equal "package version" "$(field "$1" Version)" "$version"
+    expect_equal "package section" "$(field "$1" Section)" science
+    expect_equal "package architecture" "$(field "$1" Architecture)" "$(dpkg --print-architecture)"
+    [[ -n $(field "$1" Maintainer) ]] || fail "package has no maintainer"
+    local depends
+    depends=$(field "$1" Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
+    for package in libc6 libqt6widgets6 'libqcustomplot[0-9.]*-qt6' fonts-liberation qt6-qpa-plugins; do
+        grep -qx "$package" <<<"$depends" || fail "package does not depend on $package: $(field "$1" Depends)"
+    done
+}
+
+check_package() {
+    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" \
+        || { cat "$work/cpack.log" >&2; fail "cpack made no package"; return; }
+    local debs=("$work"/*.deb)
+    [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { fail "expected one package, found: ${debs[*]}"; return; }
+    local deb=${debs[0]}
+    check_control "$deb"
+    diff <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort) \
+         <(expected_package_files) >&2 \
+        || fail "package contents differ from the programs and their desktop files (< package, > expected)"
+    dpkg-deb -x "$deb" "$work/root"
+    check_tree "$work/root/usr"
+}
+
+rm -rf "$work"
+mkdir -p "$work"
+case $mode in
+    installed)
+        cmake --install "$build" --prefix "$work/prefix" >/dev/null
+        check_tree "$work/prefix"
+        ;;
+    package) check_package ;;
+    *) echo "usage: check_install.sh installed|package BUILD_DIR WORK_DIR VERSION" >&2; exit 2 ;;
+esac
+
+if [[ $failures -gt 0 ]]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "all checks passed for the $mode tree"
