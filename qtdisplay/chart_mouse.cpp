@@ -1,6 +1,7 @@
 #include "qtdisplay/chart_mouse.hpp"
 
 #include "common/number_display.hpp"
+#include "qtdisplay/number_axis.hpp"
 
 #include <qcustomplot.h>
 
@@ -86,6 +87,7 @@ private:
     {
         if (chart_.graphCount() == 0 || chart_.graph(0)->dataCount() == 0) return;
         chart_.graph(0)->rescaleAxes();
+        markViewOfAllPoints(chart_);
         chart_.replot(QCustomPlot::rpQueuedReplot);
     }
 

@@ -1,5 +1,7 @@
 #include "qtdisplay/chart_series.hpp"
 
+#include "qtdisplay/number_axis.hpp"
+
 #include <QEvent>
 
 #include <algorithm>
@@ -119,6 +121,7 @@ void ChartSeries::showRanges() const
 {
     if (keys_) showRange(*graph_.keyAxis(), *keys_);
     if (values_) showRange(*graph_.valueAxis(), *values_);
+    if (keys_ || values_) markViewOfAllPoints(*graph_.parentPlot());
 }
 
 } // namespace qtdisplay
