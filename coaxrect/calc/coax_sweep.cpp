@@ -1,6 +1,6 @@
 #include "coaxrect/calc/coax_sweep.hpp"
 
-#include "common/number_display.hpp"
+#include "coaxrect/calc/shown_number.hpp"
 #include "common/number_entry.hpp"
 #include "common/sweep_bound.hpp"
 
@@ -19,9 +19,6 @@ constexpr long double magneticConstant = 1.256e-6L; // H/m
 constexpr long double speedOfLight = 3e8L;      // m/s
 
 Ext numberIn(const display::Entry& entry) { return common::readCoaxNumber(entry.text()); }
-
-void show(display::Caption& label, Stored value) { label.setCaption(common::formatNumber(value.value())); }
-void show(display::Lines& list, Stored value) { list.append(common::formatNumber(value.value())); }
 
 void readEntries(const CoaxControls& controls, CalcState& s)
 {

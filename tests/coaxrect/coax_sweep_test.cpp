@@ -1,6 +1,7 @@
 #include "coaxrect/calc/coax_sweep.hpp"
 
 #include "calc_state_fields.hpp"
+#include "journal_display.hpp"
 #include "common/decimal_separator.hpp"
 #include "common/errors.hpp"
 #include "common/number_display.hpp"
@@ -20,6 +21,7 @@ namespace coaxrect {
 namespace {
 
 using namespace testing_fields;
+using namespace testing_journal;
 
 constexpr long double pi = 3.1415926535897932385L;
 const std::string refusal = "Слишком много точек расчета (больше 100000): проверьте рабочий диапазон";
@@ -31,43 +33,6 @@ struct Entries {
     std::string b = "4.4e-3";
     std::string lambdaMin = "10e-3";
     std::string lambdaMax = "30";
-};
-
-// Every display writes into one journal, so that the order of a point's
-// writes across windows can be checked.
-using Journal = std::vector<std::string>;
-
-class JournalLines : public fakes::Lines {
-public:
-    JournalLines(Journal& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
-    void append(const std::string& line) override
-    {
-        fakes::Lines::append(line);
-        journal_.push_back(name_);
-    }
-
-private:
-    Journal& journal_;
-    std::string name_;
-};
-
-// Keeps with every point the record as it stood when the point arrived.
-class JournalSeries : public fakes::Series {
-public:
-    JournalSeries(Journal& journal, std::string name, const CalcState& state)
-        : journal_(journal), name_(std::move(name)), state_(state) {}
-    void addPoint(double x, double y) override
-    {
-        fakes::Series::addPoint(x, y);
-        journal_.push_back(name_);
-        records.push_back(state_);
-    }
-    std::vector<CalcState> records;
-
-private:
-    Journal& journal_;
-    std::string name_;
-    const CalcState& state_;
 };
 
 class CoaxSweep : public testing::Test {
