@@ -35,4 +35,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
 set(CPACK_STRIP_FILES ON)
 # Only the programs and their desktop files, whatever else may one day get an install rule.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};programs;/")
+# cpack packs the programs as built instead of first building everything, tests and benchmarks
+# included; so the packaging test, run beside the others, never rebuilds what they are running.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 include(CPack)
