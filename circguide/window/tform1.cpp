@@ -47,6 +47,8 @@ TForm1::TForm1(CircState& state, QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), state_(state)
 {
     ui_->setupUi(this);
+    // The metal box's typing part is what takes the focus: it needs the caption too.
+    ui_->ComboBox1->lineEdit()->setAccessibleName(ui_->Label7->text());
     move(designedPosition);
     displays_ = std::make_unique<Displays>(*ui_);
     ui_->Image1->setPixmap(QPixmap::fromImage(waveguidePicture()));

@@ -5,6 +5,7 @@
 #include "qtdisplay/regional_settings.hpp"
 #include "qtdisplay/text_lines.hpp"
 #include "support/message_box_catcher.hpp"
+#include "support/spoken_captions.hpp"
 
 #include <qcustomplot.h>
 
@@ -112,6 +113,29 @@ TEST_F(MainWindowTest, TextsKeepTheirTrailingBlanks)
     EXPECT_EQ(chartText("Chart1", 0), QString::fromUtf8("К(t)"));
     EXPECT_EQ(chartText("Chart2", 0), QString::fromUtf8("Угол "));
     EXPECT_EQ(chartText("Chart1", 2), "f");
+}
+
+// Each entry, list and chart by the caption beside or above it, the charts by
+// their titles as drawn; the metal box keeps its caption once a metal is chosen.
+TEST_F(MainWindowTest, ScreenReaderSpeaksEveryEntryListAndChartByItsCaption)
+{
+    const testsupport::Captions captions = {
+        {"Edit1", "Длина отрезка (м)"},
+        {"Edit2", "Радиус"},
+        {"Edit5", "Амплитуда поля (В/м)"},
+        {"ComboBox1", "Материал стенок"},
+        {"ComboBox1/QLineEdit", "Материал стенок"},
+        {"Edit3", "Длина волны максимальная"},
+        {"Edit4", "Длина волны минимальная"},
+        {"Chart1", "К(t)"},
+        {"Chart2", "Угол "},
+        {"Memo1", "Частота (Гц)"},
+        {"Memo2", "Амплитуда"},
+        {"Memo4", "Фаза"},
+    };
+    EXPECT_TRUE(testsupport::spokenAsCaptioned(window, captions)) << "nothing chosen";
+    control<QComboBox>("ComboBox1").setCurrentIndex(1);
+    EXPECT_TRUE(testsupport::spokenAsCaptioned(window, captions)) << "brass chosen";
 }
 
 TEST_F(MainWindowTest, TabOrderFollowsTheForm)
