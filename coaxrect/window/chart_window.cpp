@@ -54,6 +54,7 @@ ChartWindow::ChartWindow(const ChartWindowSettings& settings) : ui_(std::make_un
     move(settings.position);
     resize(settings.outerSize - windowFrame);
     ui_->Chart1->setGeometry(QRect({0, 0}, settings.chartSize));
+    ui_->Chart1->setAccessibleName(settings.chartTitle);
     ui_->Label1->setText(settings.labelCaption);
     ui_->Label1->move(settings.labelPosition);
     ui_->Memo1->setGeometry(QRect(settings.listPosition, QSize(listWidth, settings.listHeight)));

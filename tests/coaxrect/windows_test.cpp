@@ -9,6 +9,7 @@
 #include "qtdisplay/regional_settings.hpp"
 #include "qtdisplay/text_lines.hpp"
 #include "support/message_box_catcher.hpp"
+#include "support/spoken_captions.hpp"
 
 #include <qcustomplot.h>
 
@@ -26,6 +27,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -185,6 +187,45 @@ TEST_F(CoaxrectWindowsTest, WindowsOpenWithTheirCaptionsWhereDesigned)
         const auto& [title, position] = windows[number - 1];
         EXPECT_EQ(window(number).windowTitle(), utf8(title)) << number;
         EXPECT_EQ(window(number).pos(), position) << number;
+    }
+}
+
+// Each entry, list and chart by the caption beside or above it. The right
+// column's fields stand on the left column's row captions, and the main
+// window's two lists under one heading: their column's heading tells them apart.
+TEST_F(CoaxrectWindowsTest, ScreenReaderSpeaksEveryEntryListAndChartByItsCaption)
+{
+    const std::string rectangular = ", Прямоугольный волнавод";
+    // left field, right field, the row's caption
+    const std::tuple<const char*, const char*, std::string> rows[] = {
+        {"Edit1", "Edit7", "Е (В)"},
+        {"Edit2", "Edit8", "L (м)"},
+        {"Edit3", "Edit9", "a (мм)"},
+        {"Edit4", "Edit10", "b (мм)"},
+        {"Edit5", "Edit11", "Лямбда min"},
+        {"Edit6", "Edit12", "Лямбда min"},
+        {"Edit13", "Edit14", "Удельная проводимость"},
+        {"Edit15", "Edit16", "Время импульса"},
+    };
+    testsupport::Captions mainWindow = {
+        {"Memo1", "Частота, Коаксилиный волнавод"},
+        {"Memo2", "Частота" + rectangular},
+    };
+    for (const auto& [left, right, row] : rows) {
+        mainWindow[left] = row;
+        mainWindow[right] = row + rectangular;
+    }
+    const std::pair<int, testsupport::Captions> windows[] = {
+        {1, mainWindow},
+        {2, {{"Chart1", "АЧХ"}, {"Memo1", "Амплитуда"}}},
+        {3, {{"Chart1", "ФЧХ"}, {"Memo1", "Фаза"}}},
+        {4, {{"Chart1", "АЧХ"}, {"Memo1", "Амплитуда"}}},
+        {5, {{"Chart1", "ФЧХ"}, {"Memo1", "Фаза"}}},
+        {6, {{"Memo1", "Частота"}, {"Memo2", "Фаза"}, {"Memo3", "Амплитуда"}}},
+    };
+    for (const auto& [number, captions] : windows) {
+        window(number).show();
+        EXPECT_TRUE(testsupport::spokenAsCaptioned(window(number), captions)) << "Form" << number;
     }
 }
 
