@@ -5,6 +5,8 @@
 
 #include <qcustomplot.h>
 
+#include <QApplication>
+#include <QMenu>
 #include <QToolTip>
 
 #include <algorithm>
@@ -48,16 +50,18 @@ std::optional<QCPGraphData> nearestPoint(const QCPGraph& graph, QPointF mouse)
 
 class ChartMouse : public QObject {
 public:
-    explicit ChartMouse(QCustomPlot& chart) : QObject(&chart), chart_(chart)
+    ChartMouse(QCustomPlot& chart, const QString& hoverPrefix, QMenu& menu)
+        : QObject(&chart), chart_(chart), hoverPrefix_(hoverPrefix), menu_(menu)
     {
         chart.setInteractions(QCP::iRangeZoom);
         chart.setMouseTracking(true);
         chart.setSelectionRectMode(QCP::srmZoom);
-        // Right-drag pans; a context menu would interrupt it.
+        // The right button opens the menu on its release, once it is known
+        // not to be a drag; the system's menu at the press would stop a drag.
         chart.setContextMenuPolicy(Qt::PreventContextMenu);
         chart.installEventFilter(this);
         connect(&chart, &QCustomPlot::mouseMove, this, &ChartMouse::showNearestPoint);
-        connect(&chart, &QCustomPlot::mouseDoubleClick, this, &ChartMouse::showAll);
+        connect(&chart, &QCustomPlot::mouseDoubleClick, this, [&chart] { showAllPoints(chart); });
     }
 
 protected:
@@ -67,12 +71,37 @@ protected:
     {
         const auto* mouse = dynamic_cast<QMouseEvent*>(event);
         if (!mouse || !((mouse->button() | mouse->buttons()) & Qt::RightButton)) return false;
-        if (event->type() == QEvent::MouseButtonPress) panFrom_ = mouse->position();
-        else if (event->type() == QEvent::MouseMove) pan(mouse->position());
+        const bool rightButton = mouse->button() == Qt::RightButton;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (rightButton) press(mouse->position());
+            break;
+        case QEvent::MouseMove: drag(mouse->position()); break;
+        case QEvent::MouseButtonRelease:
+            if (rightButton && !dragging_) menu_.popup(mouse->globalPosition().toPoint());
+            break;
+        default: break;
+        }
         return true;
     }
 
 private:
+    void press(QPointF at)
+    {
+        pressedAt_ = at;
+        panFrom_ = at;
+        dragging_ = false;
+    }
+
+    // Within a few pixels of the press the mouse is still clicking; beyond,
+    // the curve follows it from where it was pressed.
+    void drag(QPointF to)
+    {
+        dragging_ = dragging_ || (to - pressedAt_).manhattanLength() >= QApplication::startDragDistance();
+        if (dragging_) pan(to);
+    }
+
     void pan(QPointF to)
     {
         QCPAxis* x = chart_.xAxis;
@@ -80,14 +109,6 @@ private:
         x->moveRange(x->pixelToCoord(panFrom_.x()) - x->pixelToCoord(to.x()));
         y->moveRange(y->pixelToCoord(panFrom_.y()) - y->pixelToCoord(to.y()));
         panFrom_ = to;
-        chart_.replot(QCustomPlot::rpQueuedReplot);
-    }
-
-    void showAll()
-    {
-        if (chart_.graphCount() == 0 || chart_.graph(0)->dataCount() == 0) return;
-        chart_.graph(0)->rescaleAxes();
-        markViewOfAllPoints(chart_);
         chart_.replot(QCustomPlot::rpQueuedReplot);
     }
 
@@ -99,20 +120,32 @@ private:
             QToolTip::hideText();
             return;
         }
-        const QString text = QString::fromStdString("f = " + common::formatNumber(point->key) + "\n"
-                                                    + common::formatNumber(point->value));
+        const QString text = hoverPrefix_ + QString::fromStdString(common::formatNumber(point->key) + "\n"
+                                                                   + common::formatNumber(point->value));
         QToolTip::showText(event->globalPosition().toPoint(), text, &chart_);
     }
 
     QCustomPlot& chart_;
+    const QString hoverPrefix_;
+    QMenu& menu_;
+    QPointF pressedAt_;
     QPointF panFrom_;
+    bool dragging_ = false;
 };
 
 } // namespace
 
-void attachChartMouse(QCustomPlot& chart)
+void showAllPoints(QCustomPlot& chart)
 {
-    new ChartMouse(chart);
+    if (chart.graphCount() == 0 || chart.graph(0)->dataCount() == 0) return;
+    chart.graph(0)->rescaleAxes();
+    markViewOfAllPoints(chart);
+    chart.replot(QCustomPlot::rpQueuedReplot);
+}
+
+void attachChartMouse(QCustomPlot& chart, const QString& hoverPrefix, QMenu& menu)
+{
+    new ChartMouse(chart, hoverPrefix, menu);
 }
 
 } // namespace qtdisplay

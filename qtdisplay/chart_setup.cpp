@@ -1,6 +1,7 @@
 #include "qtdisplay/chart_setup.hpp"
 
 #include "qtdisplay/chart_bevel.hpp"
+#include "qtdisplay/chart_menu.hpp"
 #include "qtdisplay/chart_mouse.hpp"
 #include "qtdisplay/number_axis.hpp"
 
@@ -52,11 +53,12 @@ QCPGraph& setUpChart(QCustomPlot& chart, const ChartLook& look)
     // A thick antialiased line through many points per pixel column is filled outline by outline otherwise.
     chart.setPlottingHint(QCP::phFastPolylines, true);
     useNumberAxes(chart);
+    if (look.xTickCount) chart.xAxis->ticker()->setTickCount(*look.xTickCount);
     QCPGraph* graph = chart.addGraph();
     graph->setPen(look.line);
     graph->setLineStyle(QCPGraph::lsLine);
     graph->setScatterStyle(QCPScatterStyle::ssNone);
-    attachChartMouse(chart);
+    attachChartMouse(chart, look.hoverPrefix, attachChartMenu(chart, look.columns));
     return *graph;
 }
 

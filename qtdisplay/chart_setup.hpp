@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qtdisplay/chart_menu.hpp"
+
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -21,17 +23,20 @@ struct ChartText {
 };
 
 // What differs between the charts of the programs; everything else (axes,
-// mouse handling, no legend, a clear plotting area) is common to all.
+// mouse handling, the menu, no legend, a clear plotting area) is common to all.
 struct ChartLook {
     ChartText title;
     std::optional<ChartText> foot;
     QBrush background; // a gradient in object mode spans the whole chart
     QPen line;
     int bevelWidth = 0; // of a raised frame around the chart; none when 0
+    QString hoverPrefix = {};           // before the x of the point under the mouse
+    std::optional<int> xTickCount = {}; // the ticks the x axis aims at; the chart's own number when none
+    ChartColumns columns = {};          // of the saved data
 };
 
-// Gives the chart its look, number axes and mouse handling, and returns its
-// one curve.
+// Gives the chart its look, number axes, mouse handling and menu, and returns
+// its one curve.
 QCPGraph& setUpChart(QCustomPlot& chart, const ChartLook& look);
 
 } // namespace qtdisplay

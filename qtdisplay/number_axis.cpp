@@ -63,8 +63,6 @@ private:
 void useNumberAxes(QCustomPlot& chart)
 {
     for (QCPAxis* axis : {chart.xAxis, chart.yAxis}) axis->setTicker(QSharedPointer<NumberTicker>::create());
-    // Grouped frequencies in Hz are long: fewer labels side by side keep them apart.
-    chart.xAxis->ticker()->setTickCount(3);
 }
 
 void markViewOfAllPoints(QCustomPlot& chart)

@@ -6,7 +6,7 @@
 namespace circguide {
 namespace {
 
-qtdisplay::ChartLook chartLook(const QString& title, QColor footFill, QPen line)
+qtdisplay::ChartLook chartLook(const QString& title, QColor footFill, QPen line, const QString& valueColumn)
 {
     QFont footFont("Times New Roman", 8);
     footFont.setItalic(true);
@@ -15,6 +15,10 @@ qtdisplay::ChartLook chartLook(const QString& title, QColor footFill, QPen line)
         .foot = qtdisplay::ChartText{"f", Qt::AlignRight, footFont, footFill},
         .background = QApplication::palette().button(),
         .line = line,
+        .hoverPrefix = "f = ",
+        // Grouped frequencies in Hz are long: fewer labels side by side keep them apart.
+        .xTickCount = 3,
+        .columns = {QString::fromUtf8("Частота (Гц)"), valueColumn},
     };
 }
 
@@ -22,12 +26,12 @@ qtdisplay::ChartLook chartLook(const QString& title, QColor footFill, QPen line)
 
 qtdisplay::ChartLook amplitudeChartLook()
 {
-    return chartLook(QString::fromUtf8("К(t)"), QColor(216, 216, 197), QPen(Qt::red, 1));
+    return chartLook(QString::fromUtf8("К(t)"), QColor(216, 216, 197), QPen(Qt::red, 1), "K");
 }
 
 qtdisplay::ChartLook phaseChartLook()
 {
-    return chartLook(QString::fromUtf8("Угол "), QColor(), QPen(Qt::blue, 2));
+    return chartLook(QString::fromUtf8("Угол "), QColor(), QPen(Qt::blue, 2), QString::fromUtf8("Фаза (рад)"));
 }
 
 } // namespace circguide

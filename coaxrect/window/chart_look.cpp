@@ -4,7 +4,7 @@
 
 namespace coaxrect {
 
-qtdisplay::ChartLook chartWindowLook(const QString& title, int bevelWidth)
+qtdisplay::ChartLook chartWindowLook(const QString& title, int bevelWidth, const QString& valueColumn)
 {
     QFont titleFont("Arial");
     titleFont.setPixelSize(21);
@@ -20,6 +20,10 @@ qtdisplay::ChartLook chartWindowLook(const QString& title, int bevelWidth)
         .background = QBrush(panel),
         .line = QPen(Qt::red, 1),
         .bevelWidth = bevelWidth,
+        .hoverPrefix = "f = ",
+        // Grouped frequencies in Hz are long: fewer labels side by side keep them apart.
+        .xTickCount = 3,
+        .columns = {QString::fromUtf8("Частота (Гц)"), valueColumn},
     };
 }
 

@@ -4,7 +4,8 @@
 
 namespace coaxrect {
 
-// The look all four chart windows share, with their own title and bevel width.
-qtdisplay::ChartLook chartWindowLook(const QString& title, int bevelWidth);
+// The look all four chart windows share, with their own title, bevel width
+// and name of the value in the saved data.
+qtdisplay::ChartLook chartWindowLook(const QString& title, int bevelWidth, const QString& valueColumn);
 
 } // namespace coaxrect

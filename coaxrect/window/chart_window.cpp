@@ -21,15 +21,20 @@ constexpr int listWidth = 185;
 
 using namespace Qt::Literals::StringLiterals;
 
+// Each line's Touchstone file is made of its two chart windows; the charts
+// may hold several presses, so only the line is named.
+qtdisplay::Sweep coaxSweep() { return {Form2->chart(), Form3->chart(), {"coaxrect", "Коаксиальная линия"}}; }
+qtdisplay::Sweep rectSweep() { return {Form4->chart(), Form5->chart(), {"coaxrect", "Прямоугольный волновод"}}; }
+
 // Form3's and Form4's charts are one pixel narrower than first drawn, which
 // ran them under their lists.
 // clang-format off
 const ChartWindowSettings chartWindows[] = {
-    // caption          position     outer size   title    chart size   bevel  label          label at     list at      list height, read-only
-    {u"График АЧХ"_s,   {37, 177},   {918, 488},  u"АЧХ"_s, {689, 457},  6,     u"Амплитуда"_s, {760, 40},  {696, 64},   377, false}, // Form2
-    {u"График ФЧХ"_s,   {104, 117},  {901, 480},  u"ФЧХ"_s, {680, 449},  1,     u"Фаза"_s,      {760, 24},  {680, 48},   401, false}, // Form3
-    {u"График АЧХ"_s,   {-18, 118},  {974, 481},  u"АЧХ"_s, {688, 449},  1,     u"Амплитуда"_s, {752, 24},  {688, 40},   409, true},  // Form4
-    {u"График ФЧХ"_s,   {24, 55},    {940, 480},  u"ФЧХ"_s, {681, 449},  1,     u"Фаза"_s,      {768, 16},  {688, 40},   409, false}, // Form5
+    // caption          position     outer size   title    chart size   bevel  label          label at     list at      list height, read-only, value column, sweep
+    {u"График АЧХ"_s,   {37, 177},   {918, 488},  u"АЧХ"_s, {689, 457},  6,     u"Амплитуда"_s, {760, 40},  {696, 64},   377, false, u"K"_s,          coaxSweep}, // Form2
+    {u"График ФЧХ"_s,   {104, 117},  {901, 480},  u"ФЧХ"_s, {680, 449},  1,     u"Фаза"_s,      {760, 24},  {680, 48},   401, false, u"Фаза (рад)"_s, coaxSweep}, // Form3
+    {u"График АЧХ"_s,   {-18, 118},  {974, 481},  u"АЧХ"_s, {688, 449},  1,     u"Амплитуда"_s, {752, 24},  {688, 40},   409, true,  u"K"_s,          rectSweep}, // Form4
+    {u"График ФЧХ"_s,   {24, 55},    {940, 480},  u"ФЧХ"_s, {681, 449},  1,     u"Фаза"_s,      {768, 16},  {688, 40},   409, false, u"Фаза (рад)"_s, rectSweep}, // Form5
 };
 // clang-format on
 
@@ -37,7 +42,8 @@ const ChartWindowSettings chartWindows[] = {
 
 struct ChartWindow::Displays {
     Displays(Ui::ChartWindow& ui, const ChartWindowSettings& settings)
-        : Series1(qtdisplay::setUpChart(*ui.Chart1, chartWindowLook(settings.chartTitle, settings.bevelWidth))),
+        : Series1(qtdisplay::setUpChart(*ui.Chart1,
+                                        chartWindowLook(settings.chartTitle, settings.bevelWidth, settings.valueColumn))),
           Memo1(*ui.Memo1)
     {
     }
@@ -62,11 +68,13 @@ ChartWindow::ChartWindow(const ChartWindowSettings& settings) : ui_(std::make_un
     qtdisplay::fitLabelsToText(*this);
     hideOnClose(*this);
     displays_ = std::make_unique<Displays>(*ui_, settings);
+    qtdisplay::offerTouchstone(*ui_->Chart1, settings.sweep);
 }
 
 ChartWindow::~ChartWindow() = default;
 
 ChartWindowControls& ChartWindow::controls() { return displays_->controls; }
+QCustomPlot& ChartWindow::chart() { return *ui_->Chart1; }
 
 TForm2::TForm2() : ChartWindow(chartWindows[0]) { Form2 = this; }
 TForm3::TForm3() : ChartWindow(chartWindows[1]) { Form3 = this; }

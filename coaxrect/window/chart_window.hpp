@@ -1,6 +1,7 @@
 #pragma once
 
 #include "coaxrect/calc/chart_window_controls.hpp"
+#include "qtdisplay/chart_menu.hpp"
 
 #include <QPoint>
 #include <QSize>
@@ -8,6 +9,8 @@
 #include <QWidget>
 
 #include <memory>
+
+class QCustomPlot;
 
 namespace Ui {
 class ChartWindow;
@@ -28,6 +31,8 @@ struct ChartWindowSettings {
     QPoint listPosition;
     int listHeight;
     bool listReadOnly;
+    QString valueColumn; // in the saved data
+    qtdisplay::SweepSource sweep; // the section's two charts, this one among them
 };
 
 // A chart of one quantity against frequency with the list of its values
@@ -38,6 +43,7 @@ public:
     ~ChartWindow() override;
 
     ChartWindowControls& controls();
+    QCustomPlot& chart();
 
 private:
     struct Displays;

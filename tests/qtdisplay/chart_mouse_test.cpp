@@ -36,7 +36,8 @@ protected:
 
     QCustomPlot chart;
     qtdisplay::ChartSeries series{qtdisplay::setUpChart(
-        chart, {.title = {"K", Qt::AlignLeft, QFont()}, .foot = {}, .background = Qt::white, .line = QPen(Qt::red)})};
+        chart, {.title = {"K", Qt::AlignLeft, QFont()}, .foot = {}, .background = Qt::white, .line = QPen(Qt::red),
+                .hoverPrefix = "f = "})};
 };
 
 TEST_F(ChartMouseTest, DoubleClickShowsAllPointsAgain)

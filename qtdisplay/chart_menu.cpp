@@ -1,0 +1,145 @@
+#include "qtdisplay/chart_menu.hpp"
+
+#include "common/chart_point.hpp"
+#include "common/csv_export.hpp"
+#include "common/decimal_separator.hpp"
+#include "common/errors.hpp"
+#include "common/touchstone_export.hpp"
+#include "qtdisplay/chart_mouse.hpp"
+#include "qtdisplay/command.hpp"
+#include "qtdisplay/file_writing.hpp"
+#include "qtdisplay/save_dialog.hpp"
+
+#include <qcustomplot.h>
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+#include <utility>
+
+namespace qtdisplay {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+enum PictureKind : std::size_t { png, pdf };
+const FileKind pictureKinds[] = {{u"PNG (*.png)"_s, u"png"_s}, {u"PDF (*.pdf)"_s, u"pdf"_s}};
+const FileKind dataKinds[] = {{u"CSV (*.csv)"_s, u"csv"_s}};
+const FileKind touchstoneKinds[] = {{u"Touchstone (*.s2p)"_s, u"s2p"_s}};
+
+// Excel on Windows reads a CSV without it in the ANSI code page, which garbles
+// the Cyrillic header; LibreOffice and pandas read the file either way.
+constexpr char utf8ByteOrderMark[] = "\xEF\xBB\xBF";
+
+std::vector<common::ChartPoint> pointsOf(QCustomPlot& chart)
+{
+    const QCPGraphDataContainer& data = *chart.graph(0)->data();
+    std::vector<common::ChartPoint> points;
+    points.reserve(std::size_t(data.size()));
+    for (auto it = data.constBegin(); it != data.constEnd(); ++it) points.push_back({it->key, it->value});
+    return points;
+}
+
+// QCustomPlot draws a picture into a file named to it only: it draws into a
+// file of its own here, and the bytes go on to the user's file through the
+// same all-or-nothing write as the other files.
+QByteArray pictureOf(QCustomPlot& chart, PictureKind kind)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"chart"_s);
+    const bool drawn = folder.isValid() && (kind == png ? chart.savePng(path) : chart.savePdf(path));
+    QFile drawing(path);
+    if (!drawn || !drawing.open(QIODevice::ReadOnly))
+        throw common::CommandError(u"Не удалось нарисовать график в файл «%1»"_s.arg(path).toStdString());
+    return drawing.readAll();
+}
+
+class ChartMenu : public QMenu {
+public:
+    ChartMenu(QCustomPlot& chart, const ChartColumns& columns) : QMenu(&chart), chart_(chart), columns_(columns)
+    {
+        addCommand(u"Сохранить рисунок…"_s, [this] { savePicture(); });
+        addCommand(u"Копировать рисунок"_s, [this] { copyPicture(); });
+        addCommand(u"Сохранить данные…"_s, [this] { saveData(); });
+        touchstone_ = addCommand(u"Сохранить как Touchstone…"_s, [this] { saveTouchstone(); });
+        touchstone_->setVisible(false);
+        addCommand(u"Показать все точки"_s, [this] { showAllPoints(chart_); });
+    }
+
+    void offerTouchstone(SweepSource sweep)
+    {
+        sweep_ = std::move(sweep);
+        touchstone_->setVisible(true);
+    }
+
+private:
+    QAction* addCommand(const QString& text, std::function<void()> command)
+    {
+        QAction* action = addAction(text);
+        // The window is looked up at the press: the chart may be moved into another.
+        connect(action, &QAction::triggered, this,
+                [this, command = std::move(command)] { runCommand(chart_.window(), command); });
+        return action;
+    }
+
+    void savePicture()
+    {
+        const auto target = askSaveTarget(chart_.window(), u"Сохранить рисунок"_s, pictureKinds);
+        if (target) writeFile(target->path, pictureOf(chart_, PictureKind(target->kind)));
+    }
+
+    void copyPicture() { QGuiApplication::clipboard()->setPixmap(chart_.toPixmap()); }
+
+    void saveData()
+    {
+        const std::string x = columns_.x.toStdString();
+        const std::string y = columns_.y.toStdString();
+        const std::string csv = common::csvText({x, y}, pointsOf(chart_), common::decimalSeparator());
+        saveBytes(u"Сохранить данные"_s, dataKinds, utf8ByteOrderMark + QByteArray::fromStdString(csv));
+    }
+
+    // The file is made before the dialog, so that a sweep it cannot hold is
+    // refused before the user picks a name.
+    void saveTouchstone()
+    {
+        const Sweep sweep = sweep_();
+        const std::vector<common::ChartPoint> amplitude = pointsOf(sweep.amplitude);
+        const std::vector<common::ChartPoint> phase = pointsOf(sweep.phase);
+        const std::string text = common::touchstoneText({.amplitude = amplitude, .phase = phase}, sweep.comments);
+        saveBytes(u"Сохранить как Touchstone"_s, touchstoneKinds, QByteArray::fromStdString(text));
+    }
+
+    void saveBytes(const QString& caption, std::span<const FileKind> kinds, const QByteArray& bytes)
+    {
+        if (const auto target = askSaveTarget(chart_.window(), caption, kinds)) writeFile(target->path, bytes);
+    }
+
+    QCustomPlot& chart_;
+    const ChartColumns columns_;
+    QAction* touchstone_;
+    SweepSource sweep_;
+};
+
+} // namespace
+
+QMenu& attachChartMenu(QCustomPlot& chart, const ChartColumns& columns)
+{
+    return *new ChartMenu(chart, columns);
+}
+
+void offerTouchstone(QCustomPlot& chart, SweepSource sweep)
+{
+    for (QMenu* menu : chart.findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+        if (auto* chartMenu = dynamic_cast<ChartMenu*>(menu)) {
+            chartMenu->offerTouchstone(std::move(sweep));
+            return;
+        }
+    }
+    throw std::logic_error("offerTouchstone: the chart has no chart menu; set it up first");
+}
+
+} // namespace qtdisplay

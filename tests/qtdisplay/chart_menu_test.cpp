@@ -1,0 +1,343 @@
+#include "qtdisplay/chart_menu.hpp"
+
+#include "common/chart_point.hpp"
+#include "common/csv_export.hpp"
+#include "common/decimal_separator.hpp"
+#include "common/touchstone_export.hpp"
+#include "qtdisplay/chart_series.hpp"
+#include "qtdisplay/chart_setup.hpp"
+#include "support/chart_menu_driver.hpp"
+
+#include <qcustomplot.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using common::ChartPoint;
+using testsupport::choose;
+using testsupport::rightClick;
+using testsupport::SaveDialogAnswer;
+
+const QString savePicture = u"Сохранить рисунок…"_s;
+const QString copyPicture = u"Копировать рисунок"_s;
+const QString saveData = u"Сохранить данные…"_s;
+const QString saveTouchstone = u"Сохранить как Touchstone…"_s;
+const QString showAll = u"Показать все точки"_s;
+
+// Eleven points a gigahertz apart from 10 GHz, the value stepping from the first.
+std::vector<ChartPoint> sweep(double first, double step)
+{
+    std::vector<ChartPoint> points;
+    for (int i = 0; i <= 10; ++i) points.push_back({1e10 + i * 1e9, first + i * step});
+    return points;
+}
+
+const std::vector<ChartPoint> amplitudePoints = sweep(0.5, 0.01);
+const std::vector<ChartPoint> phasePoints = sweep(3, -0.25);
+const std::vector<std::string> sweepComments = {"test", "Линия"};
+
+qtdisplay::ChartLook lookWithValue(const QString& valueColumn)
+{
+    return {.title = {"K", Qt::AlignLeft, QFont()}, .foot = {}, .background = Qt::white, .line = QPen(Qt::red),
+            .columns = {u"Частота (Гц)"_s, valueColumn}};
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Shown {
+    std::vector<std::pair<double, double>> points;
+    QCPRange x;
+    QCPRange y;
+    bool operator==(const Shown&) const = default;
+};
+
+// The two charts of one sweep, 400 by 300 and shown, with a folder to save into.
+class ChartMenuTest : public ::testing::Test {
+protected:
+    ChartMenuTest()
+    {
+        draw(amplitudeSeries, amplitudePoints);
+        draw(phaseSeries, phasePoints);
+        for (QCustomPlot* chart : {&amplitude, &phase}) {
+            chart->resize(400, 300);
+            chart->show();
+            chart->replot();
+        }
+    }
+
+    ~ChartMenuTest() override { common::setDecimalSeparator('.'); }
+
+    static void draw(qtdisplay::ChartSeries& series, const std::vector<ChartPoint>& points)
+    {
+        series.clear();
+        for (const ChartPoint& p : points) series.addPoint(p.x, p.y);
+        qtdisplay::flushPendingUpdates();
+    }
+
+    void pair()
+    {
+        const qtdisplay::SweepSource sweep = [this] { return qtdisplay::Sweep{amplitude, phase, sweepComments}; };
+        qtdisplay::offerTouchstone(amplitude, sweep);
+        qtdisplay::offerTouchstone(phase, sweep);
+    }
+
+    static Shown shown(QCustomPlot& chart)
+    {
+        Shown what{{}, chart.xAxis->range(), chart.yAxis->range()};
+        const QCPGraphDataContainer& data = *chart.graph(0)->data();
+        for (auto it = data.constBegin(); it != data.constEnd(); ++it) what.points.emplace_back(it->key, it->value);
+        return what;
+    }
+
+    QString path(const QString& name) const { return folder.filePath(name); }
+    QStringList saved() const { return QDir(folder.path()).entryList(QDir::Files); }
+
+    QTemporaryDir folder;
+    QCustomPlot amplitude;
+    QCustomPlot phase;
+    qtdisplay::ChartSeries amplitudeSeries{qtdisplay::setUpChart(amplitude, lookWithValue(u"K"_s))};
+    qtdisplay::ChartSeries phaseSeries{qtdisplay::setUpChart(phase, lookWithValue(u"Фаза (рад)"_s))};
+};
+
+TEST_F(ChartMenuTest, OffersItsItemsInOrderAndTouchstoneOnlyOnceOffered)
+{
+    QMenu* menu = rightClick(amplitude);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(testsupport::itemsOf(*menu), QStringList({savePicture, copyPicture, saveData, showAll}));
+    menu->hide();
+
+    pair();
+    for (QCustomPlot* chart : {&amplitude, &phase}) {
+        menu = rightClick(*chart);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(testsupport::itemsOf(*menu),
+                  QStringList({savePicture, copyPicture, saveData, saveTouchstone, showAll}));
+        menu->hide();
+    }
+}
+
+// The mouse's way with the right button held, as offsets from the press, and
+// what it does: open the menu at the release, or move the curve right by as
+// many pixels as the release lies right of the press.
+struct RightButtonCase {
+    const char* name;
+    std::vector<QPoint> moves;
+    bool opensMenu;
+    int movedRight;
+};
+
+void PrintTo(const RightButtonCase& c, std::ostream* out) { *out << c.name; }
+
+class RightButtonTest : public ChartMenuTest, public ::testing::WithParamInterface<RightButtonCase> {};
+
+TEST_P(RightButtonTest, ClickOpensTheMenuDragMovesTheCurve)
+{
+    // The cases are drawn for a drag distance of the usual few pixels.
+    ASSERT_GT(QApplication::startDragDistance(), 4);
+    ASSERT_LT(QApplication::startDragDistance(), 30);
+    const Shown before = shown(amplitude);
+    QMenu* menu = rightClick(amplitude, GetParam().moves);
+    EXPECT_EQ(menu != nullptr, GetParam().opensMenu);
+    if (menu) menu->hide();
+
+    const QCPAxis& x = *amplitude.xAxis;
+    const double pressedAt = amplitude.rect().center().x();
+    const double moved = x.pixelToCoord(pressedAt + GetParam().movedRight) - x.pixelToCoord(pressedAt);
+    EXPECT_NEAR(x.range().lower, before.x.lower - moved, before.x.size() * 1e-9);
+    EXPECT_NEAR(x.range().size(), before.x.size(), before.x.size() * 1e-9);
+    EXPECT_EQ(amplitude.yAxis->range(), before.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, RightButtonTest,
+                         ::testing::Values(RightButtonCase{"Still", {}, true, 0},
+                                           RightButtonCase{"ShakenWithinAFewPixels", {{2, 1}, {3, -1}}, true, 0},
+                                           RightButtonCase{"Dragged", {{30, 0}, {60, 0}}, false, 60},
+                                           RightButtonCase{"DraggedBackToThePress", {{60, 0}, {0, 0}}, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The filter picked in the dialog and the name typed, the file saved and its kind.
+struct PictureCase {
+    const char* name;
+    const char* filter;
+    const char* typed;
+    const char* saved;
+    bool png;
+};
+
+void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.name; }
+
+class PictureTest : public ChartMenuTest, public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(PictureTest, SavesTheChartAsShownInTheKindNamed)
+{
+    const SaveDialogAnswer answer(path(GetParam().typed), GetParam().filter);
+    EXPECT_FALSE(choose(amplitude, savePicture));
+    ASSERT_EQ(answer.questions().size(), 1u);
+    EXPECT_EQ(answer.questions().front().filters, "PNG (*.png);;PDF (*.pdf)");
+    ASSERT_EQ(saved(), QStringList{GetParam().saved});
+
+    const QByteArray bytes = contentsOf(path(GetParam().saved));
+    if (!GetParam().png) {
+        EXPECT_TRUE(bytes.startsWith("%PDF-"));
+        return;
+    }
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(bytes, "PNG"));
+    EXPECT_EQ(image.size(), amplitude.size());
+    // The red curve is in it, not a blank of the right size.
+    bool curveDrawn = false;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            curveDrawn = curveDrawn || (c.red() > 200 && c.green() < 100 && c.blue() < 100);
+        }
+    EXPECT_TRUE(curveDrawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PictureTest,
+    ::testing::Values(PictureCase{"PngByItsFilter", "PNG (*.png)", "chart", "chart.png", true},
+                      PictureCase{"PdfByItsFilter", "PDF (*.pdf)", "chart", "chart.pdf", false},
+                      PictureCase{"TypedSuffixOverTheFilter", "PNG (*.png)", "chart.PDF", "chart.PDF", false},
+                      PictureCase{"OtherSuffixGetsTheFilters", "PNG (*.png)", "chart.v2", "chart.v2.png", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChartMenuTest, CopyPutsThePictureOfTheChartOnTheClipboard)
+{
+    QApplication::clipboard()->clear();
+    EXPECT_FALSE(choose(amplitude, copyPicture));
+    EXPECT_EQ(QApplication::clipboard()->image().size(), amplitude.size());
+}
+
+class DataTest : public ChartMenuTest, public ::testing::WithParamInterface<char> {};
+
+TEST_P(DataTest, SavesThePointsAsCsvWithTheDecimalSeparatorOfTheSettings)
+{
+    common::setDecimalSeparator(GetParam());
+    const SaveDialogAnswer answer(path("data"));
+    EXPECT_FALSE(choose(phase, saveData));
+    ASSERT_EQ(answer.questions().size(), 1u);
+    EXPECT_EQ(answer.questions().front().filters, "CSV (*.csv)");
+    const std::string csv = common::csvText({"Частота (Гц)", "Фаза (рад)"}, phasePoints, GetParam());
+    EXPECT_EQ(contentsOf(path("data.csv")), "\xEF\xBB\xBF" + QByteArray::fromStdString(csv));
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, DataTest, ::testing::Values('.', ','),
+                         [](const auto& info) { return info.param == '.' ? "FullStop" : "Comma"; });
+
+TEST_F(ChartMenuTest, BothChartsOfASweepSaveTheSameTouchstoneFile)
+{
+    pair();
+    const std::pair<QCustomPlot*, const char*> saves[] = {{&amplitude, "from-k"}, {&phase, "from-phase"}};
+    for (auto [chart, name] : saves) {
+        const SaveDialogAnswer answer(path(name));
+        EXPECT_FALSE(choose(*chart, saveTouchstone)) << name;
+        ASSERT_EQ(answer.questions().size(), 1u);
+        EXPECT_EQ(answer.questions().front().filters, "Touchstone (*.s2p)");
+    }
+    const std::string expected = common::touchstoneText({amplitudePoints, phasePoints}, sweepComments);
+    EXPECT_EQ(contentsOf(path("from-k.s2p")), QByteArray::fromStdString(expected));
+    EXPECT_EQ(contentsOf(path("from-phase.s2p")), QByteArray::fromStdString(expected));
+}
+
+TEST_F(ChartMenuTest, TouchstoneRefusalIsShownBeforeAnyDialog)
+{
+    std::vector<ChartPoint> twoPhasesAtOneFrequency = phasePoints;
+    twoPhasesAtOneFrequency.insert(twoPhasesAtOneFrequency.begin() + 1, {1e10, 2.5});
+    draw(phaseSeries, twoPhasesAtOneFrequency);
+    pair();
+    const SaveDialogAnswer answer(path("sweep"));
+    const auto box = choose(amplitude, saveTouchstone);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text, u"В файле Touchstone на одну частоту приходится одно значение: на графике их несколько."_s);
+    EXPECT_EQ(box->icon, QMessageBox::Critical);
+    EXPECT_TRUE(answer.questions().empty());
+    EXPECT_TRUE(saved().isEmpty());
+}
+
+TEST_F(ChartMenuTest, CancelledDialogWritesNothing)
+{
+    pair();
+    const SaveDialogAnswer answer("");
+    for (const QString& item : {savePicture, saveData, saveTouchstone})
+        EXPECT_FALSE(choose(amplitude, item)) << item.toStdString();
+    EXPECT_EQ(answer.questions().size(), 3u);
+    EXPECT_TRUE(saved().isEmpty());
+}
+
+// A file the system will not write: in a folder that does not exist, or in
+// /proc, where no file can be made even by root.
+struct UnwritableCase {
+    const char* item;
+    const char* typed;
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.typed; }
+
+class UnwritableTest : public ChartMenuTest, public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(UnwritableTest, ShowsTheSystemsReasonAndLeavesTheChartAsItWas)
+{
+    pair();
+    amplitude.xAxis->setRange(1.2e10, 1.3e10);
+    const Shown before = shown(amplitude);
+    const QString typed = GetParam().typed;
+    const SaveDialogAnswer answer(typed);
+    const auto box = choose(amplitude, QString::fromUtf8(GetParam().item));
+    ASSERT_TRUE(box);
+    const QString start = u"Не удалось записать файл «"_s + typed;
+    EXPECT_TRUE(box->text.startsWith(start)) << box->text.toStdString();
+    // The reason follows the name: "«…»: No such file or directory." or the like.
+    const qsizetype reasonAt = box->text.indexOf(u"»: "_s, start.size());
+    EXPECT_GT(reasonAt, 0) << box->text.toStdString();
+    EXPECT_GT(box->text.size(), reasonAt + 4) << box->text.toStdString();
+    EXPECT_EQ(box->icon, QMessageBox::Critical);
+    EXPECT_TRUE(shown(amplitude) == before);
+    EXPECT_FALSE(QFile::exists(typed)) << typed.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnwritableTest,
+                         ::testing::Values(UnwritableCase{"Сохранить рисунок…", "/no-such-folder/chart.png"},
+                                           UnwritableCase{"Сохранить данные…", "/no-such-folder/data.csv"},
+                                           UnwritableCase{"Сохранить как Touchstone…", "/proc/sweep.s2p"},
+                                           UnwritableCase{"Сохранить рисунок…", "/proc/chart.pdf"}));
+
+TEST_F(ChartMenuTest, ShowAllPointsDoesWhatTheDoubleClickDoes)
+{
+    const std::function<void()> ways[] = {
+        [this] { EXPECT_FALSE(choose(amplitude, showAll)); },
+        [this] { QTest::mouseDClick(&amplitude, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150)); },
+    };
+    for (const auto& showAllPoints : ways) {
+        amplitude.xAxis->setRange(1.2e10, 1.3e10);
+        amplitude.yAxis->setRange(0, 0.1);
+        showAllPoints();
+        EXPECT_DOUBLE_EQ(amplitude.xAxis->range().lower, 1e10);
+        EXPECT_DOUBLE_EQ(amplitude.xAxis->range().upper, 2e10);
+        EXPECT_DOUBLE_EQ(amplitude.yAxis->range().lower, 0.5);
+        EXPECT_DOUBLE_EQ(amplitude.yAxis->range().upper, 0.6);
+    }
+}
+
+} // namespace
