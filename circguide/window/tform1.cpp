@@ -5,6 +5,7 @@
 #include "circguide/calc/circ_sweep.hpp"
 #include "circguide/window/chart_looks.hpp"
 #include "circguide/window/waveguide_picture.hpp"
+#include "qtdisplay/chart_menu.hpp"
 #include "qtdisplay/chart_series.hpp"
 #include "qtdisplay/chart_setup.hpp"
 #include "qtdisplay/command.hpp"
@@ -16,6 +17,8 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
+#include <utility>
+
 namespace circguide {
 
 TForm1* Form1 = nullptr;
@@ -23,6 +26,8 @@ TForm1* Form1 = nullptr;
 namespace {
 // Where the window opens on the screen, frame included.
 constexpr QPoint designedPosition{160, 85};
+
+const std::vector<std::string> aboutTheProgram = {"circguide", "Круглый волновод"};
 } // namespace
 
 // The display operations on this window's controls.
@@ -57,6 +62,7 @@ TForm1::TForm1(CircState& state, QWidget* parent)
     PopupMenu1 = new QMenu(this);
     PopupMenu1->addActions({ui_->N4, ui_->N5});
     bindCommands();
+    offerTouchstone();
     Form1 = this;
 }
 
@@ -77,7 +83,41 @@ void TForm1::bindCommands()
     bindCommand(ui_->N5, &QAction::triggered, this, [this] { N5Click(); });
 }
 
-void TForm1::Button1Click() { circguide::Button1Click(displays_->controls, state_); }
+// Both charts write the one file of the sweep they show.
+void TForm1::offerTouchstone()
+{
+    const qtdisplay::SweepSource sweep = [this] {
+        std::vector<std::string> comments = aboutTheProgram;
+        comments.insert(comments.end(), enteredAtPress_.begin(), enteredAtPress_.end());
+        return qtdisplay::Sweep{*ui_->Chart1, *ui_->Chart2, comments};
+    };
+    qtdisplay::offerTouchstone(*ui_->Chart1, sweep);
+    qtdisplay::offerTouchstone(*ui_->Chart2, sweep);
+}
+
+// The entries as typed, named as on the form with their units; the user may
+// type again before saving the sweep they drew.
+std::vector<std::string> TForm1::typedEntries() const
+{
+    const std::pair<const char*, std::string> entries[] = {
+        {"Длина отрезка (м)", displays_->Edit1.text()},
+        {"Радиус (мм)", displays_->Edit2.text()},
+        {"Амплитуда поля (В/м)", displays_->Edit5.text()},
+        {"Материал стенок", ui_->ComboBox1->currentText().toStdString()},
+        {"Длина волны максимальная (м)", displays_->Edit3.text()},
+        {"Длина волны минимальная (м)", displays_->Edit4.text()},
+    };
+    std::vector<std::string> lines;
+    for (const auto& [name, text] : entries) lines.push_back(name + std::string(": ") + text);
+    return lines;
+}
+
+void TForm1::Button1Click()
+{
+    // Every press redraws the charts, a failing one too.
+    enteredAtPress_ = typedEntries();
+    circguide::Button1Click(displays_->controls, state_);
+}
 
 void TForm1::Button2Click()
 {
@@ -86,6 +126,7 @@ void TForm1::Button2Click()
         edit->clear();
     displays_->Series1.clear();
     displays_->Series2.clear();
+    enteredAtPress_.clear();
 }
 
 void TForm1::BitBtn1Click() { Form1->close(); }

@@ -5,6 +5,8 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class QMenu;
 
@@ -35,12 +37,15 @@ protected:
 
 private:
     void bindCommands();
+    void offerTouchstone();
+    std::vector<std::string> typedEntries() const;
 
     struct Displays;
     std::unique_ptr<Ui::TForm1> ui_;
     std::unique_ptr<Displays> displays_;
     CircState& state_;
     QMenu* PopupMenu1;
+    std::vector<std::string> enteredAtPress_; // of the sweep on the charts
 };
 
 // The main window once it is created; the exit commands close it.

@@ -4,6 +4,7 @@
 #include "common/number_display.hpp"
 #include "qtdisplay/regional_settings.hpp"
 #include "qtdisplay/text_lines.hpp"
+#include "support/chart_menu_driver.hpp"
 #include "support/message_box_catcher.hpp"
 #include "support/spoken_captions.hpp"
 
@@ -12,13 +13,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -266,6 +270,100 @@ TEST_P(ExitCommandTest, ClosesTheMainWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ExitCommandTest, ::testing::Values("BitBtn1", "N3", "N5"));
+
+class ChartFileTest : public MainWindowTest {
+protected:
+    // What the chart's menu item saves, the dialog answered with a file in the folder.
+    QByteArray saveFrom(const char* chart, const char* item, const char* file)
+    {
+        const QString path = folder.filePath(file);
+        const testsupport::SaveDialogAnswer answer(path);
+        EXPECT_FALSE(testsupport::choose(control<QCustomPlot>(chart), QString::fromUtf8(item))) << chart;
+        QFile saved(path);
+        return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
+    }
+
+    QStringList savedSweepLines(const char* chart, const char* file)
+    {
+        return QString::fromUtf8(saveFrom(chart, "Сохранить как Touchstone…", file)).split('\n', Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(ChartFileTest, BothChartsSaveOneTouchstoneFileNamingTheEntriesOfThePress)
+{
+    typeWorkedExample();
+    EXPECT_FALSE(press("Button1"));
+    // Typed after the press: not what the charts show.
+    QTest::keyClicks(&control<QLineEdit>("Edit1"), "5");
+    control<QComboBox>("ComboBox1").setCurrentIndex(2);
+
+    const QStringList fromK = savedSweepLines("Chart1", "k.s2p");
+    EXPECT_EQ(savedSweepLines("Chart2", "phase.s2p"), fromK);
+    const QStringList header = {
+        "! circguide",
+        QString::fromUtf8("! Круглый волновод"),
+        QString::fromUtf8("! Длина отрезка (м): 1"),
+        QString::fromUtf8("! Радиус (мм): 10"),
+        QString::fromUtf8("! Амплитуда поля (В/м): 1"),
+        QString::fromUtf8("! Материал стенок: Медь"),
+        QString::fromUtf8("! Длина волны максимальная (м): 0.03"),
+        QString::fromUtf8("! Длина волны минимальная (м): 0.02"),
+        "# HZ S MA R 50",
+    };
+    ASSERT_EQ(fromK.size(), header.size() + 21);
+    EXPECT_EQ(fromK.mid(0, header.size()), header);
+    EXPECT_TRUE(fromK.at(header.size()).startsWith("10000000000 0 0 0.98")) << fromK.at(header.size()).toStdString();
+}
+
+TEST_F(ChartFileTest, AfterClearingTheTouchstoneFileNamesNoEntries)
+{
+    typeWorkedExample();
+    EXPECT_FALSE(press("Button1"));
+    EXPECT_FALSE(press("Button2"));
+    EXPECT_EQ(savedSweepLines("Chart2", "cleared.s2p"),
+              QStringList({"! circguide", QString::fromUtf8("! Круглый волновод"), "# HZ S MA R 50"}));
+}
+
+// Each chart's data under its own header, each line as the lists show it.
+TEST_F(ChartFileTest, EachChartSavesItsPointsUnderItsOwnHeader)
+{
+    typeWorkedExample();
+    EXPECT_FALSE(press("Button1"));
+    const std::pair<const char*, const char*> charts[] = {{"Chart1", "Memo2"}, {"Chart2", "Memo4"}};
+    const QStringList headers = {"\xEF\xBB\xBF" + QString::fromUtf8("Частота (Гц),K"),
+                                 "\xEF\xBB\xBF" + QString::fromUtf8("Частота (Гц),Фаза (рад)")};
+    for (int i = 0; i < 2; ++i) {
+        const auto [chart, values] = charts[i];
+        const std::string file = std::string(chart) + ".csv";
+        const QStringList saved = QString::fromUtf8(saveFrom(chart, "Сохранить данные…", file.c_str())).split("\r\n");
+        ASSERT_EQ(saved.size(), 1 + 21 + 1) << chart; // the last line ends too
+        EXPECT_EQ(saved.front().toUtf8(), headers[i].toUtf8()) << chart;
+        for (int line = 0; line < 21; ++line)
+            EXPECT_EQ(saved.at(1 + line), lines("Memo1").at(line) + "," + lines(values).at(line)) << chart << line;
+    }
+}
+
+// The hover text and the three frequency ticks, now set by the program's chart looks.
+TEST_F(MainWindowTest, ChartsKeepTheirHoverTextAndFrequencyTicks)
+{
+    typeWorkedExample();
+    EXPECT_FALSE(press("Button1"));
+    control<QTabWidget>("PageControl1").setCurrentWidget(&control<QWidget>("TabSheet2"));
+    const std::pair<const char*, const char*> charts[] = {{"Chart1", "Memo2"}, {"Chart2", "Memo4"}};
+    for (auto [name, values] : charts) {
+        QCustomPlot& chart = control<QCustomPlot>(name);
+        control<QTabWidget>("PageControl2").setCurrentWidget(chart.parentWidget());
+        chart.replot();
+        EXPECT_EQ(chart.xAxis->ticker()->tickCount(), 3) << name;
+        const QCPGraphData& middle = *(chart.graph(0)->data()->constBegin() + 10);
+        const QPoint at(int(chart.xAxis->coordToPixel(middle.key)), int(chart.yAxis->coordToPixel(middle.value)));
+        QMouseEvent move(QEvent::MouseMove, at, chart.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&chart, &move);
+        EXPECT_EQ(QToolTip::text(), "f = " + lines("Memo1").at(10) + "\n" + lines(values).at(10)) << name;
+    }
+}
 
 // Run by its own test with a Russian locale in the environment.
 class RussianLocaleTest : public MainWindowTest {
