@@ -8,17 +8,22 @@
 #include "qtdisplay/application_start.hpp"
 #include "qtdisplay/regional_settings.hpp"
 #include "qtdisplay/text_lines.hpp"
+#include "support/chart_menu_driver.hpp"
 #include "support/message_box_catcher.hpp"
 #include "support/spoken_captions.hpp"
 
 #include <qcustomplot.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -369,6 +374,82 @@ TEST_P(ListTest, TwoPressesListTwoIdenticalRunsAfterTheFirstLine)
 INSTANTIATE_TEST_SUITE_P(Lists, ListTest, ::testing::ValuesIn(listCases), [](const auto& info) {
     return "Form" + std::to_string(info.param.window) + info.param.memo;
 });
+
+// The two chart windows of each line's sweep, the press that fills them, the
+// entry of the section length and the line the Touchstone file names.
+struct SweepFileCase {
+    const char* name;
+    int amplitude;
+    int phase;
+    const char* press;
+    const char* lengthEntry;
+    const char* line;
+    int points;
+};
+
+void PrintTo(const SweepFileCase& sweep, std::ostream* out) { *out << sweep.name; }
+
+const SweepFileCase sweepFileCases[] = {
+    {"Coaxial", 2, 3, "Button1", "Edit2", "Коаксиальная линия", coaxPoints},
+    {"Rectangular", 4, 5, "Button3", "Edit8", "Прямоугольный волновод", rectPoints},
+};
+
+const QString saveTouchstone = utf8("Сохранить как Touchstone…");
+
+class SweepFileTest : public CoaxrectWindowsTest, public ::testing::WithParamInterface<SweepFileCase> {
+protected:
+    SweepFileTest()
+    {
+        for (int number : {GetParam().amplitude, GetParam().phase}) window(number).show();
+    }
+
+    QCustomPlot& chart(int number) { return control<QCustomPlot>(window(number), "Chart1"); }
+    void fill() { EXPECT_FALSE(press(GetParam().press)); }
+
+    QStringList savedLines(int number, const char* file)
+    {
+        const QString path = folder.filePath(file);
+        const testsupport::SaveDialogAnswer answer(path);
+        EXPECT_FALSE(testsupport::choose(chart(number), saveTouchstone)) << number;
+        QFile saved(path);
+        return saved.open(QIODevice::ReadOnly) ? QString::fromUtf8(saved.readAll()).split('\n', Qt::SkipEmptyParts)
+                                               : QStringList();
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_P(SweepFileTest, BothChartsOfTheLineSaveOneFileWithRepeatedPressesWrittenOnce)
+{
+    fill();
+    fill();
+    for (int number : {GetParam().amplitude, GetParam().phase}) {
+        QMenu* menu = testsupport::rightClick(chart(number));
+        ASSERT_NE(menu, nullptr) << number;
+        EXPECT_TRUE(testsupport::itemsOf(*menu).contains(saveTouchstone)) << number;
+        menu->hide();
+    }
+    const QStringList fromK = savedLines(GetParam().amplitude, "k.s2p");
+    EXPECT_EQ(savedLines(GetParam().phase, "phase.s2p"), fromK);
+    ASSERT_EQ(fromK.size(), 3 + GetParam().points);
+    EXPECT_EQ(fromK.mid(0, 3), QStringList({"! coaxrect", "! " + utf8(GetParam().line), "# HZ S MA R 50"}));
+}
+
+TEST_P(SweepFileTest, PressesWithAnotherLengthAreRefusedWithoutAFile)
+{
+    fill();
+    type(GetParam().lengthEntry, "0.5");
+    fill();
+    const testsupport::SaveDialogAnswer answer(folder.filePath("sweep.s2p"));
+    const auto box = testsupport::choose(chart(GetParam().phase), saveTouchstone);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text, utf8("В файле Touchstone на одну частоту приходится одно значение: на графике их несколько."));
+    EXPECT_TRUE(answer.questions().empty());
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, SweepFileTest, ::testing::ValuesIn(sweepFileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoaxrectWindowsTest, ResultsBeforeAnyCalculationAreZeros)
 {
