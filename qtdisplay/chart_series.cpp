@@ -2,7 +2,6 @@
 
 #include "qtdisplay/number_axis.hpp"
 
-#include <QEvent>
 
 #include <algorithm>
 #include <iterator>
@@ -49,19 +48,6 @@ void showRange(QCPAxis& axis, QCPRange range)
     axis.setRange(range);
 }
 
-// A chart out of sight is drawn when it comes into view, not at every command.
-class ReplotWhenShown : public QObject {
-public:
-    explicit ReplotWhenShown(QCustomPlot& chart) : QObject(&chart) { chart.installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show) static_cast<QCustomPlot*>(watched)->replot(QCustomPlot::rpQueuedReplot);
-        return false;
-    }
-};
-
 void replotIfShown(QCustomPlot& chart)
 {
     if (chart.isVisible()) chart.replot(QCustomPlot::rpQueuedReplot);
@@ -69,9 +55,10 @@ void replotIfShown(QCustomPlot& chart)
 
 } // namespace
 
-ChartSeries::ChartSeries(QCPGraph& graph) : graph_(graph)
+// A chart out of sight is drawn when it comes into view, not at every command.
+ChartSeries::ChartSeries(QCPGraph& graph)
+    : graph_(graph), shown_(*graph.parentPlot(), [&graph] { graph.parentPlot()->replot(QCustomPlot::rpQueuedReplot); })
 {
-    new ReplotWhenShown(*graph.parentPlot());
 }
 
 void ChartSeries::clear()

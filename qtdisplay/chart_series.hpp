@@ -2,6 +2,7 @@
 
 #include "common/display_operations.hpp"
 #include "qtdisplay/pending_updates.hpp"
+#include "qtdisplay/when_shown.hpp"
 
 #include <qcustomplot.h>
 
@@ -34,6 +35,7 @@ private:
     bool clearFirst_ = false;
     std::optional<QCPRange> keys_;
     std::optional<QCPRange> values_;
+    WhenShown shown_;
 };
 
 } // namespace qtdisplay

@@ -7,6 +7,8 @@
 
 namespace qtdisplay {
 
+TextLines::TextLines(QPlainTextEdit& box) : box_(box), shown_(box, [this] { flush(); }) {}
+
 void TextLines::clear()
 {
     pending_.clear();
@@ -32,6 +34,7 @@ bool TextLines::endsInUnbrokenLine() const
 
 void TextLines::flush()
 {
+    if (!box_.isVisible()) return;
     // One edit through a cursor is several times cheaper than setPlainText;
     // like setPlainText it leaves no undo history, which would only cost.
     QTextDocument& document = *box_.document();

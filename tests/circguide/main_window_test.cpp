@@ -5,6 +5,7 @@
 #include "qtdisplay/regional_settings.hpp"
 #include "qtdisplay/text_lines.hpp"
 #include "support/chart_menu_driver.hpp"
+#include "support/list_in_view.hpp"
 #include "support/message_box_catcher.hpp"
 #include "support/spoken_captions.hpp"
 
@@ -74,7 +75,10 @@ protected:
         return boxShownBy([&] { control<QAction>(action).trigger(); });
     }
 
-    QStringList lines(const char* memo) { return qtdisplay::TextLines::linesOf(control<QPlainTextEdit>(memo).toPlainText()); }
+    QStringList lines(const char* memo)
+    {
+        return qtdisplay::TextLines::linesOf(testsupport::textInView(control<QPlainTextEdit>(memo)));
+    }
 
     Points points(const char* chart)
     {

@@ -8,6 +8,7 @@
 #include "qtdisplay/application_start.hpp"
 #include "qtdisplay/regional_settings.hpp"
 #include "qtdisplay/text_lines.hpp"
+#include "support/list_in_view.hpp"
 #include "support/chart_menu_driver.hpp"
 #include "support/message_box_catcher.hpp"
 #include "support/spoken_captions.hpp"
@@ -76,7 +77,7 @@ protected:
 
     QStringList lines(QWidget& window, const char* memo)
     {
-        return qtdisplay::TextLines::linesOf(control<QPlainTextEdit>(window, memo).toPlainText());
+        return qtdisplay::TextLines::linesOf(testsupport::textInView(control<QPlainTextEdit>(window, memo)));
     }
 
     QString caption(QWidget& window, const char* label) { return control<QLabel>(window, label).text(); }
@@ -346,7 +347,7 @@ protected:
 
 TEST_P(ListTest, TakesTypingWhereTheUserMayTypeAndPressesAppendAfterIt)
 {
-    const QString before = memo().toPlainText();
+    const QString before = testsupport::textInView(memo());
     memo().moveCursor(QTextCursor::End);
     QTest::keyClick(&memo(), Qt::Key_Return);
     QTest::keyClicks(&memo(), "note");

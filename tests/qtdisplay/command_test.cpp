@@ -17,6 +17,8 @@ using testsupport::boxShownBy;
 
 class CommandTest : public ::testing::Test {
 protected:
+    CommandTest() { window.show(); }
+
     QWidget window;
     QPlainTextEdit box{&window};
     qtdisplay::TextLines lines{box};

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTextCursor>
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ TEST_P(TextLinesTest, HoldsTheRightLinesAfterTheCommand)
     const LinesCase& c = GetParam();
     QPlainTextEdit box;
     box.setPlainText(c.initial);
+    box.show();
     TextLines lines(box);
     if (c.clearFirst) lines.clear();
     for (const std::string& line : c.appended) lines.append(line);
@@ -56,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TextLines, SecondCommandAppendsAfterTheFirst)
 {
     QPlainTextEdit box;
+    box.show();
     TextLines lines(box);
     lines.append("1");
     qtdisplay::flushPendingUpdates();
@@ -70,6 +73,7 @@ TEST(TextLines, BoxTextAfterSeveralCommands)
 {
     QPlainTextEdit box;
     box.setPlainText("typed");
+    box.show();
     TextLines lines(box);
     const auto command = [&](std::vector<std::string> appended) {
         for (const std::string& line : appended) lines.append(line);
@@ -88,11 +92,68 @@ TEST(TextLines, BoxTextAfterSeveralCommands)
 TEST(TextLines, WorkOutsideACommandReachesTheBoxOnTheNextEventLoopPass)
 {
     QPlainTextEdit box;
+    box.show();
     TextLines lines(box);
     lines.append("1");
     EXPECT_EQ(box.toPlainText(), "");
     QApplication::processEvents();
     EXPECT_EQ(TextLines::linesOf(box.toPlainText()), QStringList({"1"}));
+}
+
+struct HiddenCase {
+    const char* name;
+    QString initial;
+    std::vector<std::vector<std::string>> commands; // "" alone clears
+    QString expectedText;
+};
+
+void PrintTo(const HiddenCase& c, std::ostream* out) { *out << c.name; }
+
+class HiddenBoxTest : public ::testing::TestWithParam<HiddenCase> {};
+
+// A box out of sight takes nothing until it comes into view, then all the
+// commands' work in their order, as a box in view would have it.
+TEST_P(HiddenBoxTest, TakesItsLinesWhenShown)
+{
+    const HiddenCase& c = GetParam();
+    QWidget window;
+    QPlainTextEdit box(&window);
+    box.setPlainText(c.initial);
+    TextLines lines(box);
+    for (const auto& command : c.commands) {
+        for (const std::string& line : command) line.empty() ? lines.clear() : lines.append(line);
+        qtdisplay::flushPendingUpdates();
+    }
+    EXPECT_EQ(box.toPlainText(), c.initial);
+    window.show();
+    EXPECT_EQ(box.toPlainText(), c.expectedText);
+    window.hide();
+    window.show();
+    EXPECT_EQ(box.toPlainText(), c.expectedText) << "shown again: nothing twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HiddenBoxTest,
+    ::testing::Values(
+        HiddenCase{"OneCommand", "\n", {{"1", "2"}}, "\n1\n2\n"},
+        HiddenCase{"SeveralCommandsInOrder", "\n", {{"1"}, {"2", "3"}, {}}, "\n1\n2\n3\n"},
+        HiddenCase{"AfterALineWithoutABreak", "Memo1", {{"1"}, {"2"}}, "Memo1\n1\n2\n"},
+        HiddenCase{"ClearWhileHidden", "Memo1", {{"1"}, {"", "2"}}, "2\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextLines, BoxOnATabTakesItsLinesWhenTheTabIsChosen)
+{
+    QTabWidget tabs;
+    tabs.addTab(new QWidget, "first");
+    auto* box = new QPlainTextEdit;
+    tabs.addTab(box, "second");
+    tabs.show();
+    TextLines lines(*box);
+    lines.append("1");
+    qtdisplay::flushPendingUpdates();
+    EXPECT_EQ(box->toPlainText(), "");
+    tabs.setCurrentIndex(1);
+    EXPECT_EQ(box->toPlainText(), "1\n");
 }
 
 } // namespace
