@@ -1,0 +1,131 @@
+// coaxrect in its real windows, offscreen. Nothing is ever cleared there, so
+// the first benchmark presses the right "Расчитать" 200 times with all four
+// chart windows shown, flush and repaint included, and compares a late press
+// with the first. The second times one press of each column, repaint excluded,
+// against the bare sweep with its number display.
+
+#include "coaxrect/window/chart_window.hpp"
+#include "coaxrect/window/tform1.hpp"
+#include "coaxrect/window/tform6.hpp"
+#include "counting_columns.hpp"
+#include "qtdisplay/application_start.hpp"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+double peakMemoryMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
+// The program's six windows, created as it creates them; the chart windows
+// hidden as at start, or brought up by their buttons.
+struct Program {
+    coaxrect::CalcState state;
+    coaxrect::TForm1 form1{state};
+    coaxrect::TForm2 form2;
+    coaxrect::TForm3 form3;
+    coaxrect::TForm4 form4;
+    coaxrect::TForm5 form5;
+    coaxrect::TForm6 form6;
+
+    explicit Program(bool chartsShown)
+    {
+        form1.show();
+        if (chartsShown)
+            for (const char* name : {"Button2", "Button5", "Button4", "Button7"}) button(name).click();
+        settle();
+    }
+
+    QPushButton& button(const char* name) { return *form1.findChild<QPushButton*>(name); }
+
+    // Queued flushes and replots, then the paint events they post.
+    static void settle()
+    {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+};
+
+void RectangularPressesAccumulate(benchmark::State& run)
+{
+    constexpr int presses = 200;
+    for (auto _ : run) {
+        Program program(true);
+        QPushButton& calculate = program.button("Button3");
+        std::vector<double> milliseconds;
+        for (int press = 0; press < presses; ++press) {
+            const auto start = Clock::now();
+            calculate.click();
+            Program::settle();
+            milliseconds.push_back(seconds(Clock::now() - start) * 1e3);
+        }
+        run.counters["press_1_ms"] = milliseconds[0];
+        run.counters["press_100_ms"] = milliseconds[99];
+        run.counters["press_200_ms"] = milliseconds[199];
+        run.counters["press_100_over_1"] = milliseconds[99] / milliseconds[0];
+        run.counters["all_200_s"] = std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0) / 1e3;
+        run.counters["peak_MiB"] = peakMemoryMiB();
+    }
+}
+BENCHMARK(RectangularPressesAccumulate)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+template <typename Column>
+void PressOverBare(benchmark::State& run, const char* buttonName)
+{
+    Program program(run.range(0) != 0);
+    QPushButton& calculate = program.button(buttonName);
+    Column bare;
+    coaxrect::CalcState bareState;
+    double pressTotal = 0;
+    double bareTotal = 0;
+    for (auto _ : run) {
+        const auto start = Clock::now();
+        calculate.click();
+        const auto middle = Clock::now();
+        bare.press(bareState);
+        const auto end = Clock::now();
+        pressTotal += seconds(middle - start);
+        bareTotal += seconds(end - middle);
+        run.SetIterationTime(seconds(middle - start));
+        // Repaints happen outside the measured press.
+        Program::settle();
+    }
+    run.counters["bare_us"] = bareTotal * 1e6 / double(run.iterations());
+    run.counters["press_over_bare"] = pressTotal / bareTotal;
+}
+void CoaxialPressOverBare(benchmark::State& run) { PressOverBare<counting::CoaxDisplays>(run, "Button1"); }
+void RectangularPressOverBare(benchmark::State& run) { PressOverBare<counting::RectDisplays>(run, "Button3"); }
+// charts_shown 0: as the program starts, the chart windows hidden; 1: all four shown.
+BENCHMARK(CoaxialPressOverBare)->ArgName("charts_shown")->Arg(0)->Arg(1)
+    ->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(50)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(RectangularPressOverBare)->ArgName("charts_shown")->Arg(0)->Arg(1)
+    ->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(50)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    qtdisplay::prepareApplication();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+// Both columns of coaxrect with their default entries, into displays that only
+// count: a press costs its calculation and its number display, nothing else.
+
+#include "coaxrect/calc/coax_sweep.hpp"
+#include "coaxrect/calc/rect_sweep.hpp"
+#include "support/recording_display.hpp"
+
+#include <string>
+#include <vector>
+
+namespace counting {
+
+using coaxrect::CalcState;
+
+class CountingCaption : public display::Caption {
+public:
+    void setCaption(const std::string&) override {}
+};
+
+class CountingLines : public display::Lines {
+public:
+    void clear() override {}
+    void append(const std::string& line) override { characters += line.size(); }
+    std::size_t characters = 0;
+};
+
+// Counts, and records the points only when asked to.
+class CountingSeries : public display::Series {
+public:
+    void clear() override {}
+    void addPoint(double x, double y) override
+    {
+        sum += x + y;
+        if (recorded) recorded->insert(recorded->end(), {x, y});
+    }
+    double sum = 0;
+    std::vector<double>* recorded = nullptr;
+};
+
+struct CoaxDisplays {
+    fakes::Entry Edit2{"15"}, Edit3{"1.2e-3"}, Edit4{"4.4e-3"}, Edit5{"10e-3"}, Edit6{"30"};
+    CountingCaption Label15, Label16, Label27, Label28, Label29;
+    CountingLines Memo1, Form2Memo1, Form3Memo1;
+    CountingSeries amplitude, phase;
+    coaxrect::CoaxControls controls{Edit2, Edit3, Edit4, Edit5, Edit6, Label15, Label16, Label27, Label28,
+                                    Label29, Memo1, {amplitude, Form2Memo1}, {phase, Form3Memo1}};
+    void press(CalcState& state) { coaxrect::Button1Click(controls, state); }
+};
+
+struct RectDisplays {
+    fakes::Entry Edit7{"30"}, Edit8{"25"}, Edit9{"23e-3"}, Edit10{"10e-3"}, Edit11{"23e-3"}, Edit12{"45e-3"},
+        Edit14{"2.7e+7"}, Edit16{"1.2e-9"};
+    CountingCaption Label19, Label20, Label23, Label24;
+    CountingLines Memo2, Form4Memo1, Form5Memo1;
+    CountingSeries amplitude, phase;
+    coaxrect::RectControls controls{Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit14, Edit16, Label19,
+                                    Label20, Label23, Label24, Memo2, {amplitude, Form4Memo1}, {phase, Form5Memo1}};
+    void press(CalcState& state) { coaxrect::Button3Click(controls, state); }
+};
+
+} // namespace counting
