@@ -1,6 +1,7 @@
 #include "coaxrect/calc/coax_sweep.hpp"
 
 #include "calc_state_fields.hpp"
+#include "column_checks.hpp"
 #include "journal_display.hpp"
 #include "common/decimal_separator.hpp"
 #include "common/errors.hpp"
@@ -58,20 +59,13 @@ protected:
 
     testing::AssertionResult displaysHold(std::size_t points) const
     {
-        const std::size_t sizes[] = {amplitudes.points.size(), phases.points.size(), amplitudeList.lines.size(),
-                                     phaseList.lines.size(), frequencyList.lines.size()};
-        for (std::size_t size : sizes)
-            if (size != points)
-                return testing::AssertionFailure() << "series hold " << sizes[0] << ", " << sizes[1]
-                                                   << " points, lists " << sizes[2] << ", " << sizes[3] << ", "
-                                                   << sizes[4] << " lines; expected " << points;
-        return testing::AssertionSuccess();
+        return testing_columns::allHold({amplitudes.points.size(), phases.points.size(), amplitudeList.lines.size(),
+                                         phaseList.lines.size(), frequencyList.lines.size()},
+                                        points);
     }
 
-    std::vector<std::string> labels() const
-    {
-        return {label15.text, label16.text, label27.text, label28.text, label29.text};
-    }
+    // The labels in the order a press sets them.
+    std::vector<fakes::Caption*> labelsInOrder() { return {&label15, &label16, &label29, &label28, &label27}; }
 
     CalcState state;
     Journal journal;
@@ -201,7 +195,7 @@ class CoaxEdgeCase : public CoaxSweep, public testing::WithParamInterface<EdgeCa
 TEST_P(CoaxEdgeCase, SetsAllLabelsWithoutError)
 {
     ASSERT_EQ(run(GetParam().entries), "");
-    for (const std::string& label : labels()) EXPECT_EQ(label.rfind("Label", 0), std::string::npos) << label;
+    for (const fakes::Caption* label : labelsInOrder()) EXPECT_EQ(label->text.rfind("Label", 0), std::string::npos) << label->text;
     ASSERT_TRUE(displaysHold(GetParam().points));
     for (const fakes::Point& point : amplitudes.points) EXPECT_THAT(point.y, GetParam().everyK) << "at " << point.x;
 }
@@ -235,15 +229,12 @@ TEST_F(CoaxSweep, NegativeLongerWavelengthPassesBothEdgesThenFailsAtTheFirstPoin
     ASSERT_TRUE(displaysHold(0));
 }
 
-// The texts of the labels after a press, in the order the press sets them.
-const std::vector<std::string> labelOrder = {"Label15", "Label16", "Label29", "Label28", "Label27"};
-
 struct FailureCase {
     const char* name;
     Entries entries;
     std::string message;
     std::string firstUnwritten; // it and all later coaxial fields keep their values; empty: none
-    std::size_t labelsSet;      // how many labels of labelOrder the press sets first
+    std::size_t labelsSet;      // how many labels the press sets first, in the order 15, 16, 29, 28, 27
 };
 void PrintTo(const FailureCase& param, std::ostream* out) { *out << param.name; }
 
@@ -256,7 +247,7 @@ protected:
         CoaxSweep::SetUp();
         ASSERT_EQ(run(Entries{}), "");
         state = filledWithSentinels();
-        for (fakes::Caption* label : {&label15, &label16, &label27, &label28, &label29}) label->text = "unchanged";
+        testing_columns::markUnchanged(labelsInOrder());
     }
 };
 
@@ -267,11 +258,7 @@ TEST_P(CoaxFailure, StopsAtTheFailingStep)
     EXPECT_TRUE(displaysHold(270)) << "the good press's points only";
     EXPECT_EQ(changedFields(coaxWriteOrder, before, state), fieldsBefore(coaxWriteOrder, GetParam().firstUnwritten));
     EXPECT_EQ(changedFields(rectFields, before, state), std::vector<std::string>{});
-    const std::vector<std::pair<std::string, const fakes::Caption*>> shown = {
-        {"Label15", &label15}, {"Label16", &label16}, {"Label29", &label29}, {"Label28", &label28},
-        {"Label27", &label27}};
-    for (std::size_t k = 0; k < shown.size(); ++k)
-        EXPECT_EQ(shown[k].second->text != "unchanged", k < GetParam().labelsSet) << shown[k].first;
+    EXPECT_TRUE(testing_columns::firstSet(labelsInOrder(), GetParam().labelsSet));
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, CoaxFailure,

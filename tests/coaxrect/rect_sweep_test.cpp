@@ -1,6 +1,7 @@
 #include "coaxrect/calc/rect_sweep.hpp"
 
 #include "calc_state_fields.hpp"
+#include "column_checks.hpp"
 #include "common/decimal_separator.hpp"
 #include "common/number_display.hpp"
 #include "rect_column.hpp"
@@ -41,22 +42,14 @@ protected:
 
     testing::AssertionResult displaysHold(std::size_t points) const
     {
-        const std::size_t sizes[] = {column.phases.points.size(), column.amplitudes.points.size(),
-                                     column.frequencyList.lines.size(), column.amplitudeList.lines.size(),
-                                     column.phaseList.lines.size()};
-        for (std::size_t size : sizes)
-            if (size != points)
-                return testing::AssertionFailure() << "series hold " << sizes[0] << ", " << sizes[1]
-                                                   << " points, lists " << sizes[2] << ", " << sizes[3] << ", "
-                                                   << sizes[4] << " lines; expected " << points;
-        return testing::AssertionSuccess();
+        return testing_columns::allHold({column.phases.points.size(), column.amplitudes.points.size(),
+                                         column.frequencyList.lines.size(), column.amplitudeList.lines.size(),
+                                         column.phaseList.lines.size()},
+                                        points);
     }
 
     // The labels in the order a press sets them.
-    std::vector<const fakes::Caption*> labels() const
-    {
-        return {&column.label19, &column.label20, &column.label23, &column.label24};
-    }
+    std::vector<fakes::Caption*> labels() { return {&column.label19, &column.label20, &column.label23, &column.label24}; }
 
     CalcState state;
     Journal journal;
@@ -290,8 +283,7 @@ protected:
         RectSweep::SetUp();
         ASSERT_EQ(run(RectEntries{}), "");
         state = filledWithSentinels();
-        for (fakes::Caption* label : {&column.label19, &column.label20, &column.label23, &column.label24})
-            label->text = "unchanged";
+        testing_columns::markUnchanged(labels());
     }
 };
 
@@ -302,9 +294,7 @@ TEST_P(RectFailure, StopsAtTheFailingStep)
     EXPECT_TRUE(displaysHold(574)) << "the good press's points only";
     EXPECT_EQ(changedFields(rectWriteOrder, before, state), fieldsBefore(rectWriteOrder, GetParam().firstUnwritten));
     EXPECT_EQ(changedFields(coaxWriteOrder, before, state), std::vector<std::string>{});
-    const auto shown = labels();
-    for (std::size_t k = 0; k < shown.size(); ++k)
-        EXPECT_EQ(shown[k]->text != "unchanged", k < GetParam().labelsSet) << "label " << k;
+    EXPECT_TRUE(testing_columns::firstSet(labels(), GetParam().labelsSet));
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, RectFailure,
