@@ -452,6 +452,22 @@ TEST_P(SweepFileTest, PressesWithAnotherLengthAreRefusedWithoutAFile)
 INSTANTIATE_TEST_SUITE_P(Lines, SweepFileTest, ::testing::ValuesIn(sweepFileCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The default entries through both "Расчитать" buttons: the band edges and
+// the section at its edges, in the main window's labels (figures worked out apart).
+TEST_F(CoaxrectWindowsTest, DefaultPressesShowBothColumnsInTheMainWindow)
+{
+    EXPECT_FALSE(press("Button1"));
+    EXPECT_FALSE(press("Button3"));
+    const std::pair<const char*, QString> exact[] = {
+        {"Label15", "10000000"},         {"Label16", "30000000000"}, {"Label27", "0"},
+        {"Label29", "3.14159265358979"}, {"Label19", "6666666666.66667"}, {"Label20", "13043478260.8696"},
+    };
+    for (const auto& [label, text] : exact) EXPECT_EQ(caption(form1, label), text) << label;
+    const std::pair<const char*, double> near[] = {{"Label28", 0.48014676948809}, {"Label23", 2.08471278942902},
+                                                   {"Label24", 0.665548908831195}};
+    for (const auto& [label, value] : near) EXPECT_NEAR(number(form1, label), value, 1e-9) << label;
+}
+
 TEST_F(CoaxrectWindowsTest, ResultsBeforeAnyCalculationAreZeros)
 {
     EXPECT_FALSE(press("Button8"));
