@@ -85,6 +85,21 @@ TEST(CsvText, WritesEveryPointInTheGivenOrder)
     EXPECT_EQ(csvText({.x = "f", .y = "K"}, points, '.'), "f,K\r\n2,0.25\r\n1,0.5\r\n2,0.25\r\n");
 }
 
+// Lists put side by side: their fields as given, a row per position.
+TEST(CsvTable, PutsTheColumnsSideBySideRowByRow)
+{
+    const std::vector<std::string> freqs = {"1E10", "1.25E10"}, ks = {"0.5", "0.25"}, phases = {"1,5", "-2"};
+    const common::CsvColumn columns[] = {{"Частота (Гц)", freqs}, {"K", ks}, {"Фаза, рад", phases}};
+    EXPECT_EQ(csvText(columns, '.'),
+              "Частота (Гц),K,\"Фаза, рад\"\r\n"
+              "1E10,0.5,\"1,5\"\r\n"
+              "1.25E10,0.25,-2\r\n");
+    EXPECT_EQ(csvText(columns, ','),
+              "Частота (Гц);K;Фаза, рад\r\n"
+              "1E10;0.5;1,5\r\n"
+              "1.25E10;0.25;-2\r\n");
+}
+
 // What the number display shows for the special values, not a spreadsheet's
 // own spelling.
 TEST(CsvText, WritesSpecialValuesAsTheDisplayShowsThem)
