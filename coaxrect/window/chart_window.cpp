@@ -2,6 +2,7 @@
 
 #include "ui_chart_window.h"
 
+#include "coaxrect/calc/touchstone_comments.hpp"
 #include "coaxrect/window/chart_look.hpp"
 #include "coaxrect/window/secondary_windows.hpp"
 #include "qtdisplay/chart_series.hpp"
@@ -21,10 +22,9 @@ constexpr int listWidth = 185;
 
 using namespace Qt::Literals::StringLiterals;
 
-// Each line's Touchstone file is made of its two chart windows; the charts
-// may hold several presses, so only the line is named.
-qtdisplay::Sweep coaxSweep() { return {Form2->chart(), Form3->chart(), {"coaxrect", "Коаксиальная линия"}}; }
-qtdisplay::Sweep rectSweep() { return {Form4->chart(), Form5->chart(), {"coaxrect", "Прямоугольный волновод"}}; }
+// Each line's Touchstone file is made of its two chart windows.
+qtdisplay::Sweep coaxSweep() { return {Form2->chart(), Form3->chart(), coaxTouchstoneComments()}; }
+qtdisplay::Sweep rectSweep() { return {Form4->chart(), Form5->chart(), rectTouchstoneComments()}; }
 
 // Form3's and Form4's charts are one pixel narrower than first drawn, which
 // ran them under their lists.
