@@ -1,5 +1,7 @@
 #include "circguide/window/chart_looks.hpp"
 
+#include "common/chart_columns.hpp"
+
 #include <QApplication>
 #include <QPalette>
 
@@ -18,7 +20,7 @@ qtdisplay::ChartLook chartLook(const QString& title, QColor footFill, QPen line,
         .hoverPrefix = "f = ",
         // Grouped frequencies in Hz are long: fewer labels side by side keep them apart.
         .xTickCount = 3,
-        .columns = {QString::fromUtf8("Частота (Гц)"), valueColumn},
+        .columns = {QString::fromUtf8(common::chartColumns.frequency), valueColumn},
     };
 }
 
@@ -26,12 +28,12 @@ qtdisplay::ChartLook chartLook(const QString& title, QColor footFill, QPen line,
 
 qtdisplay::ChartLook amplitudeChartLook()
 {
-    return chartLook(QString::fromUtf8("К(t)"), QColor(216, 216, 197), QPen(Qt::red, 1), "K");
+    return chartLook(QString::fromUtf8("К(t)"), QColor(216, 216, 197), QPen(Qt::red, 1), QString::fromUtf8(common::chartColumns.amplitude));
 }
 
 qtdisplay::ChartLook phaseChartLook()
 {
-    return chartLook(QString::fromUtf8("Угол "), QColor(), QPen(Qt::blue, 2), QString::fromUtf8("Фаза (рад)"));
+    return chartLook(QString::fromUtf8("Угол "), QColor(), QPen(Qt::blue, 2), QString::fromUtf8(common::chartColumns.phase));
 }
 
 } // namespace circguide

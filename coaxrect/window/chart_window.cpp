@@ -5,6 +5,7 @@
 #include "coaxrect/calc/touchstone_comments.hpp"
 #include "coaxrect/window/chart_look.hpp"
 #include "coaxrect/window/secondary_windows.hpp"
+#include "common/chart_columns.hpp"
 #include "qtdisplay/chart_series.hpp"
 #include "qtdisplay/label_fitting.hpp"
 #include "qtdisplay/text_lines.hpp"
@@ -22,6 +23,9 @@ constexpr int listWidth = 185;
 
 using namespace Qt::Literals::StringLiterals;
 
+const QString amplitudeColumn = QString::fromUtf8(common::chartColumns.amplitude);
+const QString phaseColumn = QString::fromUtf8(common::chartColumns.phase);
+
 // Each line's Touchstone file is made of its two chart windows.
 qtdisplay::Sweep coaxSweep() { return {Form2->chart(), Form3->chart(), coaxTouchstoneComments()}; }
 qtdisplay::Sweep rectSweep() { return {Form4->chart(), Form5->chart(), rectTouchstoneComments()}; }
@@ -31,10 +35,10 @@ qtdisplay::Sweep rectSweep() { return {Form4->chart(), Form5->chart(), rectTouch
 // clang-format off
 const ChartWindowSettings chartWindows[] = {
     // caption          position     outer size   title    chart size   bevel  label          label at     list at      list height, read-only, value column, sweep
-    {u"График АЧХ"_s,   {37, 177},   {918, 488},  u"АЧХ"_s, {689, 457},  6,     u"Амплитуда"_s, {760, 40},  {696, 64},   377, false, u"K"_s,          coaxSweep}, // Form2
-    {u"График ФЧХ"_s,   {104, 117},  {901, 480},  u"ФЧХ"_s, {680, 449},  1,     u"Фаза"_s,      {760, 24},  {680, 48},   401, false, u"Фаза (рад)"_s, coaxSweep}, // Form3
-    {u"График АЧХ"_s,   {-18, 118},  {974, 481},  u"АЧХ"_s, {688, 449},  1,     u"Амплитуда"_s, {752, 24},  {688, 40},   409, true,  u"K"_s,          rectSweep}, // Form4
-    {u"График ФЧХ"_s,   {24, 55},    {940, 480},  u"ФЧХ"_s, {681, 449},  1,     u"Фаза"_s,      {768, 16},  {688, 40},   409, false, u"Фаза (рад)"_s, rectSweep}, // Form5
+    {u"График АЧХ"_s,   {37, 177},   {918, 488},  u"АЧХ"_s, {689, 457},  6,     u"Амплитуда"_s, {760, 40},  {696, 64},   377, false, amplitudeColumn, coaxSweep}, // Form2
+    {u"График ФЧХ"_s,   {104, 117},  {901, 480},  u"ФЧХ"_s, {680, 449},  1,     u"Фаза"_s,      {760, 24},  {680, 48},   401, false, phaseColumn,     coaxSweep}, // Form3
+    {u"График АЧХ"_s,   {-18, 118},  {974, 481},  u"АЧХ"_s, {688, 449},  1,     u"Амплитуда"_s, {752, 24},  {688, 40},   409, true,  amplitudeColumn, rectSweep}, // Form4
+    {u"График ФЧХ"_s,   {24, 55},    {940, 480},  u"ФЧХ"_s, {681, 449},  1,     u"Фаза"_s,      {768, 16},  {688, 40},   409, false, phaseColumn,     rectSweep}, // Form5
 };
 // clang-format on
 
