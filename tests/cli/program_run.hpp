@@ -17,11 +17,11 @@ struct ProgramRun {
 
 struct RunSettings {
     // NAME=value pairs set over the test's own environment; LC_ALL is C unless given.
-    std::vector<std::string> environment;
+    std::vector<std::string> environment = {};
     // The child cannot write files beyond this size; SIGXFSZ is ignored, so a write fails instead.
-    std::optional<rlim_t> fileSizeLimit;
+    std::optional<rlim_t> fileSizeLimit = {};
     // Standard output goes there instead of being kept.
-    std::optional<std::string> outputPath;
+    std::optional<std::string> outputPath = {};
 };
 
 ProgramRun runProgram(const std::vector<std::string>& arguments, const RunSettings& settings = {});
