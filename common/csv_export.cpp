@@ -2,8 +2,6 @@
 
 #include "common/number_display.hpp"
 
-#include <vector>
-
 namespace common {
 
 namespace {
@@ -14,10 +12,16 @@ constexpr std::string_view lineEnd = "\r\n";
 
 char fieldSeparatorFor(char decimalSeparator) { return decimalSeparator == ',' ? ';' : ','; }
 
+bool mustQuote(std::string_view field, char fieldSeparator)
+{
+    for (const char c : field)
+        if (c == fieldSeparator || c == '"' || c == '\r' || c == '\n') return true;
+    return false;
+}
+
 void appendField(std::string& out, std::string_view field, char fieldSeparator)
 {
-    const char mustQuote[] = {fieldSeparator, '"', '\r', '\n', '\0'};
-    if (field.find_first_of(mustQuote) == std::string_view::npos) {
+    if (!mustQuote(field, fieldSeparator)) {
         out += field;
         return;
     }
@@ -29,41 +33,33 @@ void appendField(std::string& out, std::string_view field, char fieldSeparator)
     out += '"';
 }
 
-template <typename FieldOf>
-void appendRecord(std::string& out, std::span<const CsvColumn> columns, char fieldSeparator, FieldOf fieldOf)
-{
-    for (std::size_t k = 0; k < columns.size(); ++k) {
-        if (k > 0) out += fieldSeparator;
-        appendField(out, fieldOf(columns[k]), fieldSeparator);
-    }
-    out += lineEnd;
-}
-
 } // namespace
 
-std::string csvText(std::span<const CsvColumn> columns, char decimalSeparator)
+CsvTable::CsvTable(std::span<const std::string_view> header, char decimalSeparator)
+    : fieldSeparator_(fieldSeparatorFor(decimalSeparator))
 {
-    const char fieldSeparator = fieldSeparatorFor(decimalSeparator);
-    const std::size_t rows = columns.empty() ? 0 : columns.front().fields.size();
-    std::string out;
-    appendRecord(out, columns, fieldSeparator, [](const CsvColumn& column) { return column.name; });
-    for (std::size_t row = 0; row < rows; ++row)
-        appendRecord(out, columns, fieldSeparator,
-                     [row](const CsvColumn& column) -> std::string_view { return column.fields[row]; });
-    return out;
+    addRow(header);
+}
+
+void CsvTable::addRow(std::span<const std::string_view> fields)
+{
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        if (k > 0) text_ += fieldSeparator_;
+        appendField(text_, fields[k], fieldSeparator_);
+    }
+    text_ += lineEnd;
 }
 
 std::string csvText(const CsvColumns& columns, std::span<const ChartPoint> points, char decimalSeparator)
 {
-    std::vector<std::string> xs, ys;
-    xs.reserve(points.size());
-    ys.reserve(points.size());
+    const std::string_view header[] = {columns.x, columns.y};
+    CsvTable table(header, decimalSeparator);
     for (const ChartPoint& point : points) {
-        xs.push_back(formatNumber(point.x, decimalSeparator));
-        ys.push_back(formatNumber(point.y, decimalSeparator));
+        const std::string x = formatNumber(point.x, decimalSeparator), y = formatNumber(point.y, decimalSeparator);
+        const std::string_view row[] = {x, y};
+        table.addRow(row);
     }
-    const CsvColumn table[] = {{columns.x, xs}, {columns.y, ys}};
-    return csvText(table, decimalSeparator);
+    return table.takeText();
 }
 
 } // namespace common

@@ -5,22 +5,29 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace common {
 
-// One column of a table: its name in the header line, then its fields from
-// the top down.
-struct CsvColumn {
-    std::string_view name;
-    std::span<const std::string> fields;
-};
+// A table as CSV text, built row by row: the header line, then one line per
+// row. Fields are separated by ";" when the numbers' decimal separator is ","
+// and by "," otherwise, the way a spreadsheet of the same language splits
+// them; a field holding the field separator, a quote or a line break is
+// quoted. Every line ends in CRLF.
+class CsvTable {
+public:
+    CsvTable(std::span<const std::string_view> header, char decimalSeparator);
 
-// A table as CSV: the header line, then one line per row, the columns side by
-// side; every column holds as many fields as the first. Fields are separated
-// by ";" when the numbers' decimal separator is "," and by "," otherwise, the
-// way a spreadsheet of the same language splits them; a field holding the
-// field separator, a quote or a line break is quoted. Every line ends in CRLF.
-std::string csvText(std::span<const CsvColumn> columns, char decimalSeparator);
+    // Room for that many more bytes, so that a long table is not copied as it grows.
+    void reserve(std::size_t bytes) { text_.reserve(text_.size() + bytes); }
+    void addRow(std::span<const std::string_view> fields);
+    const std::string& text() const { return text_; }
+    std::string takeText() { return std::move(text_); }
+
+private:
+    char fieldSeparator_;
+    std::string text_;
+};
 
 // The two column names of a chart's header line, as the user should read them.
 struct CsvColumns {

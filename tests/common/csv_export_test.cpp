@@ -85,19 +85,22 @@ TEST(CsvText, WritesEveryPointInTheGivenOrder)
     EXPECT_EQ(csvText({.x = "f", .y = "K"}, points, '.'), "f,K\r\n2,0.25\r\n1,0.5\r\n2,0.25\r\n");
 }
 
-// Lists put side by side: their fields as given, a row per position.
-TEST(CsvTable, PutsTheColumnsSideBySideRowByRow)
+// Rows of any width, their fields as given.
+TEST(CsvTable, WritesEachRowsFieldsSideBySide)
 {
-    const std::vector<std::string> freqs = {"1E10", "1.25E10"}, ks = {"0.5", "0.25"}, phases = {"1,5", "-2"};
-    const common::CsvColumn columns[] = {{"Частота (Гц)", freqs}, {"K", ks}, {"Фаза, рад", phases}};
-    EXPECT_EQ(csvText(columns, '.'),
-              "Частота (Гц),K,\"Фаза, рад\"\r\n"
-              "1E10,0.5,\"1,5\"\r\n"
-              "1.25E10,0.25,-2\r\n");
-    EXPECT_EQ(csvText(columns, ','),
-              "Частота (Гц);K;Фаза, рад\r\n"
-              "1E10;0.5;1,5\r\n"
-              "1.25E10;0.25;-2\r\n");
+    const std::string_view header[] = {"Частота (Гц)", "K", "Фаза, рад"};
+    const std::string_view rows[][3] = {{"1E10", "0.5", "1,5"}, {"1.25E10", "0.25", "-2"}};
+    common::CsvTable fullStop(header, '.'), comma(header, ',');
+    for (const auto& row : rows) {
+        fullStop.addRow(row);
+        comma.addRow(row);
+    }
+    EXPECT_EQ(fullStop.text(), "Частота (Гц),K,\"Фаза, рад\"\r\n"
+                               "1E10,0.5,\"1,5\"\r\n"
+                               "1.25E10,0.25,-2\r\n");
+    EXPECT_EQ(comma.text(), "Частота (Гц);K;Фаза, рад\r\n"
+                            "1E10;0.5;1,5\r\n"
+                            "1.25E10;0.25;-2\r\n");
 }
 
 // What the number display shows for the special values, not a spreadsheet's
