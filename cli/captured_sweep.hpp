@@ -4,6 +4,7 @@
 #include "common/display_operations.hpp"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,14 +16,44 @@ struct ShownValue {
     std::string text;
 };
 
-// What one press shows in the windows: the labels, the three lists and the
-// two charts, every number with "." whatever the regional settings; and the
+// A list's lines, each ended by a line feed, in blocks of text that are
+// filled one after the other: a long sweep is kept without an allocation per
+// line, and without copying what is kept as it grows.
+class ListText {
+public:
+    void clear();
+    void append(std::string_view line);
+    std::size_t size() const { return lines_; }
+    // Of all the lines, line feeds included.
+    std::size_t characters() const;
+
+private:
+    friend class LineReader;
+    std::vector<std::string> blocks_;
+    std::size_t lines_ = 0;
+};
+
+// Reads a list's lines one after the other, for as long as the list is not changed.
+class LineReader {
+public:
+    explicit LineReader(const ListText& list) : blocks_(list.blocks_) {}
+    // The next line without its line feed; empty after the last.
+    std::string_view next();
+
+private:
+    const std::vector<std::string>& blocks_;
+    std::size_t block_ = 0;
+    std::size_t offset_ = 0;
+};
+
+// What one press shows in the windows: the labels, the three lists and,
+// when asked for, the two charts, every number with "." whatever the regional settings; and the
 // comment lines the chart menu would give its Touchstone file.
 struct CapturedSweep {
     std::vector<ShownValue> values;
-    std::vector<std::string> frequencies;
-    std::vector<std::string> amplitudes;
-    std::vector<std::string> phases;
+    ListText frequencies;
+    ListText amplitudes;
+    ListText phases;
     std::vector<common::ChartPoint> amplitudeChart;
     std::vector<common::ChartPoint> phaseChart;
     std::vector<std::string> touchstoneComments;
@@ -61,22 +92,29 @@ private:
 
 class KeptLines : public display::Lines {
 public:
-    explicit KeptLines(std::vector<std::string>& lines) : lines_(lines) {}
+    explicit KeptLines(ListText& lines) : lines_(lines) {}
     void clear() override { lines_.clear(); }
-    void append(const std::string& line) override;
+    void append(const std::string& line) override { lines_.append(line); }
 
 private:
-    std::vector<std::string>& lines_;
+    ListText& lines_;
 };
 
+// Keeps nothing without a place to keep the points in.
 class KeptPoints : public display::Series {
 public:
-    explicit KeptPoints(std::vector<common::ChartPoint>& points) : points_(points) {}
-    void clear() override { points_.clear(); }
-    void addPoint(double x, double y) override { points_.push_back({x, y}); }
+    explicit KeptPoints(std::vector<common::ChartPoint>* points) : points_(points) {}
+    void clear() override
+    {
+        if (points_) points_->clear();
+    }
+    void addPoint(double x, double y) override
+    {
+        if (points_) points_->push_back({x, y});
+    }
 
 private:
-    std::vector<common::ChartPoint>& points_;
+    std::vector<common::ChartPoint>* points_;
 };
 
 } // namespace waveguide_sweep

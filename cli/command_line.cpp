@@ -73,7 +73,7 @@ std::string boxMetal(const std::string& name)
     return std::string(circguide::wallMetals[std::size_t(english - englishMetals.begin())]);
 }
 
-using Sweep = std::function<CapturedSweep()>;
+using Sweep = std::function<CapturedSweep(Charts)>;
 
 void addCirc(CLI::App& app, circguide::TypedEntries& entries, Output& output, Sweep& sweep)
 {
@@ -97,7 +97,7 @@ void addCirc(CLI::App& app, circguide::TypedEntries& entries, Output& output, Sw
     addOutputOptions(circ, output);
     circ.callback([&] {
         entries.metal = boxMetal(entries.metal);
-        sweep = [&entries] { return sweepCirc(entries); };
+        sweep = [&entries](Charts charts) { return sweepCirc(entries, charts); };
     });
 }
 
@@ -112,7 +112,7 @@ void addCoax(CLI::App& app, coaxrect::CoaxEntries& entries, Output& output, Swee
     addEntry(coax, "--lambda-min", entries.lambdaMin, "shorter wavelength, the upper band edge, m")->capture_default_str();
     addEntry(coax, "--lambda-max", entries.lambdaMax, "longer wavelength, the lower band edge, m")->capture_default_str();
     addOutputOptions(coax, output);
-    coax.callback([&] { sweep = [&entries] { return sweepCoax(entries); }; });
+    coax.callback([&] { sweep = [&entries](Charts charts) { return sweepCoax(entries, charts); }; });
 }
 
 void addRect(CLI::App& app, coaxrect::RectEntries& entries, Output& output, Sweep& sweep)
@@ -128,7 +128,7 @@ void addRect(CLI::App& app, coaxrect::RectEntries& entries, Output& output, Swee
     addEntry(rect, "--lambda-max", entries.lambdaMax, "longer wavelength, the lower band edge, m")->capture_default_str();
     addEntry(rect, "--sigma", entries.sigma, "wall conductivity, S/m")->capture_default_str();
     addOutputOptions(rect, output);
-    rect.callback([&] { sweep = [&entries] { return sweepRect(entries); }; });
+    rect.callback([&] { sweep = [&entries](Charts charts) { return sweepRect(entries, charts); }; });
 }
 
 void writeOut(const std::string& text, const Output& output)
@@ -174,7 +174,8 @@ int runCommandLine(int argc, char** argv)
     }
 
     try {
-        writeOut(outputText(sweep(), formats.at(output.format)), output);
+        const OutputFormat format = formats.at(output.format);
+        writeOut(outputText(sweep(format == OutputFormat::s2p ? Charts::kept : Charts::notKept), format), output);
     } catch (const common::CommandError& error) {
         std::cerr << programName << ": " << common::errorReportText(error.what()) << '\n';
         return calculationFailure;

@@ -23,9 +23,10 @@ int metalIndex(const std::string& metal)
 
 // The lists and charts every line fills.
 struct SweepDisplays {
-    explicit SweepDisplays(CapturedSweep& sweep)
+    SweepDisplays(CapturedSweep& sweep, Charts charts)
         : frequencies(sweep.frequencies), amplitudes(sweep.amplitudes), phases(sweep.phases),
-          amplitudeChart(sweep.amplitudeChart), phaseChart(sweep.phaseChart)
+          amplitudeChart(charts == Charts::kept ? &sweep.amplitudeChart : nullptr),
+          phaseChart(charts == Charts::kept ? &sweep.phaseChart : nullptr)
     {
     }
 
@@ -35,16 +36,16 @@ struct SweepDisplays {
 
 // The one row a press adds to the results window's lists.
 struct ResultsRow {
-    std::vector<std::string> frequency, phase, amplitude;
+    ListText frequency, phase, amplitude;
     KeptLines frequencyList{frequency}, phaseList{phase}, amplitudeList{amplitude};
 };
 
 } // namespace
 
-CapturedSweep sweepCirc(const circguide::TypedEntries& entries)
+CapturedSweep sweepCirc(const circguide::TypedEntries& entries, Charts charts)
 {
     CapturedSweep sweep;
-    SweepDisplays shown(sweep);
+    SweepDisplays shown(sweep, charts);
     GivenEntry length(entries.length), radius(entries.radius), lambdaMax(entries.lambdaMax),
         lambdaMin(entries.lambdaMin), amplitude(entries.amplitude);
     GivenChoice metal(metalIndex(entries.metal));
@@ -58,10 +59,10 @@ CapturedSweep sweepCirc(const circguide::TypedEntries& entries)
     return sweep;
 }
 
-CapturedSweep sweepCoax(const coaxrect::CoaxEntries& entries)
+CapturedSweep sweepCoax(const coaxrect::CoaxEntries& entries, Charts charts)
 {
     CapturedSweep sweep;
-    SweepDisplays shown(sweep);
+    SweepDisplays shown(sweep, charts);
     GivenEntry length(entries.length), a(entries.a), b(entries.b), lambdaMin(entries.lambdaMin),
         lambdaMax(entries.lambdaMax);
     KeptCaption fMin, fMax, phaseAtFMax, kAtFMax, phaseAtFMin;
@@ -81,10 +82,10 @@ CapturedSweep sweepCoax(const coaxrect::CoaxEntries& entries)
     return sweep;
 }
 
-CapturedSweep sweepRect(const coaxrect::RectEntries& entries)
+CapturedSweep sweepRect(const coaxrect::RectEntries& entries, Charts charts)
 {
     CapturedSweep sweep;
-    SweepDisplays shown(sweep);
+    SweepDisplays shown(sweep, charts);
     GivenEntry amplitude(entries.amplitude), length(entries.length), a(entries.a), b(entries.b),
         lambdaMin(entries.lambdaMin), lambdaMax(entries.lambdaMax), sigma(entries.sigma),
         pulseTime(entries.pulseTime);
@@ -116,9 +117,9 @@ CapturedSweep sweepRect(const coaxrect::RectEntries& entries)
                     {"lambda_guide", lambdaGuide.text()},
                     {"f_cut", fCut.text()},
                     {"f_critical", fCritical.text()},
-                    {"results_f", row.frequency.front()},
-                    {"results_phase", row.phase.front()},
-                    {"results_k", row.amplitude.front()}};
+                    {"results_f", std::string(LineReader(row.frequency).next())},
+                    {"results_phase", std::string(LineReader(row.phase).next())},
+                    {"results_k", std::string(LineReader(row.amplitude).next())}};
     sweep.touchstoneComments = coaxrect::rectTouchstoneComments();
     return sweep;
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -23,7 +24,7 @@ namespace {
 struct Case {
     std::string name;
     std::vector<std::string> arguments; // the subcommand and its entries
-    WindowView view;
+    std::function<WindowView()> view;   // run only by the tests of the case
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
@@ -38,7 +39,7 @@ Case circCase(std::string name, const circguide::TypedEntries& typed, int metal,
     return {std::move(name),
             {"circ", "--length", entries.length, "--radius", entries.radius, "--metal", metalArgument,
              "--lambda-max", entries.lambdaMax, "--lambda-min", entries.lambdaMin, "--amplitude", entries.amplitude},
-            circView(entries, metal)};
+            [entries, metal] { return circView(entries, metal); }};
 }
 
 Case coaxCase(std::string name, const coaxrect::CoaxEntries& entries)
@@ -46,7 +47,7 @@ Case coaxCase(std::string name, const coaxrect::CoaxEntries& entries)
     return {std::move(name),
             {"coax", "--length", entries.length, "--a", entries.a, "--b", entries.b, "--lambda-min", entries.lambdaMin,
              "--lambda-max", entries.lambdaMax},
-            coaxView(entries)};
+            [entries] { return coaxView(entries); }};
 }
 
 Case rectCase(std::string name, const coaxrect::RectEntries& entries)
@@ -54,7 +55,7 @@ Case rectCase(std::string name, const coaxrect::RectEntries& entries)
     return {std::move(name),
             {"rect", "--length", entries.length, "--a", entries.a, "--b", entries.b, "--lambda-min", entries.lambdaMin,
              "--lambda-max", entries.lambdaMax, "--sigma", entries.sigma},
-            rectView(entries)};
+            [entries] { return rectView(entries); }};
 }
 
 // Random numbers typed the ways users type them: plain, with an exponent, with few or many digits.
@@ -145,6 +146,8 @@ std::vector<Case> allCases()
                  0, true),
         coaxCase("CoaxDefaults", {}),
         rectCase("RectDefaults", {}),
+        // The most points a sweep may take.
+        coaxCase("CoaxHundredThousandPoints", {.lambdaMin = "2.7e-5"}),
     };
     RandomTyping r(20261222);
     for (auto* random : {randomCircCases, randomCoaxCases, randomRectCases})
@@ -177,7 +180,6 @@ protected:
     bool ranAsTheWindows(const std::string& format)
     {
         run = runProgram(plus(GetParam().arguments, {"--format", format}));
-        const WindowView& view = GetParam().view;
         if (view.error.empty()) {
             EXPECT_EQ(run.err, "");
             EXPECT_EQ(run.status, 0);
@@ -189,13 +191,13 @@ protected:
         return false;
     }
 
+    const WindowView view = GetParam().view();
     ProgramRun run;
 };
 
 TEST_P(AgreementTest, TableHoldsTheLabelsThenTheListsLineByLine)
 {
     if (!ranAsTheWindows("table")) return;
-    const WindowView& view = GetParam().view;
     std::vector<std::string> expected;
     for (const auto& [name, caption] : view.labels) expected.push_back("# " + name + " " + caption);
     for (std::size_t k = 0; k < view.frequencies.size(); ++k)
@@ -207,7 +209,6 @@ TEST_P(AgreementTest, TableHoldsTheLabelsThenTheListsLineByLine)
 TEST_P(AgreementTest, CsvPutsTheListsSideBySideUnderTheChartsHeader)
 {
     if (!ranAsTheWindows("csv")) return;
-    const WindowView& view = GetParam().view;
     std::vector<std::string> expected = {"Частота (Гц),K,Фаза (рад)"};
     for (std::size_t k = 0; k < view.frequencies.size(); ++k)
         expected.push_back(view.frequencies[k] + "," + view.amplitudes[k] + "," + view.phases[k]);
@@ -218,7 +219,6 @@ TEST_P(AgreementTest, CsvPutsTheListsSideBySideUnderTheChartsHeader)
 // Made by the Touchstone text the chart menu makes, from the charts' points and the menu's comment lines.
 TEST_P(AgreementTest, TouchstoneIsByteForByteTheChartMenusFile)
 {
-    const WindowView& view = GetParam().view;
     if (!ranAsTheWindows("s2p")) return;
     EXPECT_EQ(run.out, common::touchstoneText({.amplitude = view.amplitudeChart, .phase = view.phaseChart},
                                               view.touchstoneComments));
@@ -234,7 +234,7 @@ TEST(AgreementCases, RandomEntriesBothSweepAndFailOnEveryLine)
         int swept = 0, failed = 0;
         for (const Case& c : allCases()) {
             if (c.name.rfind(line, 0) != 0) continue;
-            ++(c.view.error.empty() ? swept : failed);
+            ++(c.view().error.empty() ? swept : failed);
         }
         EXPECT_GT(swept, 5) << line;
         EXPECT_GT(failed, 0) << line;
