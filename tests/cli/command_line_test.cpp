@@ -178,3 +178,35 @@ TEST_F(RussianLocaleTest, CoaxReadsAndWritesAsInTheCLocale)
 
 } // namespace
 } // namespace cli_tests
+
+namespace cli_tests {
+namespace {
+
+// Every option a subcommand's help lists, as "--name".
+std::vector<std::string> optionsIn(const std::string& help)
+{
+    std::vector<std::string> options;
+    for (std::size_t at = help.find("  --"); at != std::string::npos; at = help.find("  --", at + 1)) {
+        const std::size_t end = help.find_first_of(" =\n", at + 2);
+        options.push_back(help.substr(at + 2, end - at - 2));
+    }
+    return options;
+}
+
+TEST(ManualPage, DescribesEveryOptionTheHelpLists)
+{
+    const std::string manual = fileBytes(WAVEGUIDE_SWEEP_MANUAL).value_or("");
+    for (const char* subcommand : {"circ", "coax", "rect"}) {
+        const std::vector<std::string> options = optionsIn(runProgram({subcommand, "--help"}).out);
+        EXPECT_GE(options.size(), 6u) << subcommand;
+        for (std::string option : options) {
+            // roff spells each "-" as "\-".
+            for (std::size_t at = option.find('-'); at != std::string::npos; at = option.find('-', at + 2))
+                option.insert(at, "\\");
+            EXPECT_NE(manual.find(option), std::string::npos) << subcommand << ' ' << option;
+        }
+    }
+}
+
+} // namespace
+} // namespace cli_tests
