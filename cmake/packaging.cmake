@@ -25,7 +25,8 @@ circular waveguide, coaxrect for a coaxial line and a rectangular waveguide
 side by side. Given the dimensions of a line, the length of a section and the
 operating band, each sweeps the band and shows the amplitude transfer
 coefficient due to the loss in the metal walls and the phase across the
-section, as charts and as lists of numbers.")
+section, as charts and as lists of numbers. waveguide-sweep runs the same
+sweeps from the command line, for scripts and circuit simulators.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -83,21 +83,33 @@ check_program() { # prefix program
         "$(sed -n 's:.*<release version="\([^"]*\)".*:\1:p' "$metainfo" | head -n 1)" "$version"
 }
 
+# The command-line program needs no display: it runs, and its manual page is there.
+check_command_line() { # prefix
+    local binary=$1/bin/waveguide-sweep page=$1/share/man/man1/waveguide-sweep.1
+    expect_equal "waveguide-sweep --version" "$("$binary" --version 2>&1)" "waveguide-sweep $version"
+    [[ -f $page ]] || fail "waveguide-sweep: no manual page at $page"
+}
+
 check_tree() { # prefix
     for program in "${!window_title[@]}"; do
         check_program "$1" "$program"
     done
+    check_command_line "$1"
 }
 
 # Every file the package may hold, and nothing besides: no tests, libraries or headers.
 expected_package_files() {
-    for program in "${!window_title[@]}"; do
-        local id=$id_prefix.$program
-        echo "usr/bin/$program"
-        echo "usr/share/applications/$id.desktop"
-        echo "usr/share/icons/hicolor/scalable/apps/$id.svg"
-        echo "usr/share/metainfo/$id.metainfo.xml"
-    done | sort
+    {
+        for program in "${!window_title[@]}"; do
+            local id=$id_prefix.$program
+            echo "usr/bin/$program"
+            echo "usr/share/applications/$id.desktop"
+            echo "usr/share/icons/hicolor/scalable/apps/$id.svg"
+            echo "usr/share/metainfo/$id.metainfo.xml"
+        done
+        echo usr/bin/waveguide-sweep
+        echo usr/share/man/man1/waveguide-sweep.1
+    } | sort
 }
 
 field() { # deb name
