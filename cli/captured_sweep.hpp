@@ -59,8 +59,8 @@ struct CapturedSweep {
     std::vector<std::string> touchstoneComments;
 };
 
-// The display operations of a press with no window, each into its part of a
-// CapturedSweep.
+// The display operations of a press with no window: the entries hold the
+// command line's texts, the rest keep what they are given.
 
 class GivenEntry : public display::Entry {
 public:
@@ -100,7 +100,7 @@ private:
     ListText& lines_;
 };
 
-// Keeps nothing without a place to keep the points in.
+// Without a place to keep them in, the points are let go.
 class KeptPoints : public display::Series {
 public:
     explicit KeptPoints(std::vector<common::ChartPoint>* points) : points_(points) {}

@@ -1,5 +1,6 @@
 #include "cli/command_line.hpp"
 
+#include "circguide/calc/wall_metals.hpp"
 #include "cli/line_sweeps.hpp"
 #include "cli/output_file.hpp"
 #include "cli/output_text.hpp"
@@ -8,16 +9,15 @@
 #include "common/error_report.hpp"
 #include "common/errors.hpp"
 
-#include "circguide/calc/wall_metals.hpp"
-
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <iostream>
-#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace waveguide_sweep {
@@ -28,8 +28,32 @@ constexpr const char* programName = "waveguide-sweep";
 constexpr int calculationFailure = 1;
 constexpr int usageFailure = 2;
 
-const std::map<std::string, OutputFormat> formats = {
+// The values an option takes by name, in the order the help lists them.
+template <typename Value>
+using Names = std::vector<std::pair<std::string, Value>>;
+
+// Only for names the option's check has let through.
+template <typename Value>
+const Value& named(const Names<Value>& names, const std::string& name)
+{
+    return std::find_if(names.begin(), names.end(), [&name](const auto& entry) { return entry.first == name; })
+        ->second;
+}
+
+const Names<OutputFormat> formats = {
     {"table", OutputFormat::table}, {"csv", OutputFormat::csv}, {"s2p", OutputFormat::s2p}};
+
+// Each metal as the box shows it, by its English name and by that text itself.
+Names<std::string> metalNames()
+{
+    const char* const english[] = {"copper", "brass", "silver"}; // in the box's order
+    static_assert(std::size(english) == circguide::wallMetals.size());
+    Names<std::string> names;
+    for (std::size_t k = 0; k < circguide::wallMetals.size(); ++k)
+        names.emplace_back(english[k], circguide::wallMetals[k]);
+    for (const std::string_view metal : circguide::wallMetals) names.emplace_back(metal, metal);
+    return names;
+}
 
 struct Output {
     std::string format = "table";
@@ -42,35 +66,33 @@ CLI::Option* addEntry(CLI::App& command, const std::string& name, std::string& t
     return command.add_option(name, text, meaning)->type_name("TEXT");
 }
 
+// The same with the entry's starting text shown in the help.
+void addDefaultedEntry(CLI::App& command, const std::string& name, std::string& text, const std::string& meaning)
+{
+    addEntry(command, name, text, meaning)->capture_default_str();
+}
+
+// The entries both coaxrect columns read, with their own meanings of a and b.
+template <typename Entries>
+void addColumnEntries(CLI::App& command, Entries& entries, const std::string& aMeaning, const std::string& bMeaning)
+{
+    addDefaultedEntry(command, "--length", entries.length, "section length L, m");
+    addDefaultedEntry(command, "--a", entries.a, aMeaning);
+    addDefaultedEntry(command, "--b", entries.b, bMeaning);
+    addDefaultedEntry(command, "--lambda-min", entries.lambdaMin, "shorter wavelength, the upper band edge, m");
+    addDefaultedEntry(command, "--lambda-max", entries.lambdaMax, "longer wavelength, the lower band edge, m");
+}
+
 void addOutputOptions(CLI::App& command, Output& output)
 {
     command
         .add_option("--format", output.format,
                     "table: the windows' values as \"# name value\" lines, then frequency (Hz), K and phase (rad) "
                     "a line, tab-separated; csv: the charts' CSV side by side; s2p: the chart menu's Touchstone file")
-        ->check(CLI::IsMember(std::vector<std::string>{"table", "csv", "s2p"}))
+        ->check(CLI::IsMember(formats))
         ->capture_default_str();
     command.add_option("-o,--output", output.path, "write into FILE, whole or not at all, instead of standard output")
         ->type_name("FILE");
-}
-
-// In English, in the box's order.
-const std::array<std::string, circguide::wallMetals.size()> englishMetals = {"copper", "brass", "silver"};
-
-// The English names, then the box's own, which "Латунь " spells with a blank at the end.
-std::vector<std::string> metalNames()
-{
-    std::vector<std::string> names(englishMetals.begin(), englishMetals.end());
-    names.insert(names.end(), circguide::wallMetals.begin(), circguide::wallMetals.end());
-    return names;
-}
-
-// The metal as the box shows it.
-std::string boxMetal(const std::string& name)
-{
-    const auto english = std::find(englishMetals.begin(), englishMetals.end(), name);
-    if (english == englishMetals.end()) return name;
-    return std::string(circguide::wallMetals[std::size_t(english - englishMetals.begin())]);
 }
 
 using Sweep = std::function<CapturedSweep(Charts)>;
@@ -82,21 +104,21 @@ void addCirc(CLI::App& app, circguide::TypedEntries& entries, Output& output, Sw
                                                  "separator of the regional settings (LC_ALL, LC_NUMERIC, LANG).");
     addEntry(circ, "--length", entries.length, "section length L, m")->required();
     addEntry(circ, "--radius", entries.radius, "inner radius, mm")->required();
+    const Names<std::string> metals = metalNames();
     circ.add_option("--metal", entries.metal,
                     "wall metal: copper, brass or silver, or as circguide's box names it: \"Медь\", \"Латунь \" "
                     "(with its blank), \"Серебро\"")
         ->required()
-        ->check(CLI::IsMember(metalNames()));
+        ->check(CLI::IsMember(metals));
     addEntry(circ, "--lambda-max", entries.lambdaMax, "longest free-space wavelength, the lower band edge, m")
         ->required();
     addEntry(circ, "--lambda-min", entries.lambdaMin, "shortest free-space wavelength, the upper band edge, m")
         ->required();
     entries.amplitude = "1";
-    addEntry(circ, "--amplitude", entries.amplitude, "field amplitude, V/m; read, but no result depends on it")
-        ->capture_default_str();
+    addDefaultedEntry(circ, "--amplitude", entries.amplitude, "field amplitude, V/m; read, but no result depends on it");
     addOutputOptions(circ, output);
-    circ.callback([&] {
-        entries.metal = boxMetal(entries.metal);
+    circ.callback([&entries, &sweep, metals] {
+        entries.metal = named(metals, entries.metal);
         sweep = [&entries](Charts charts) { return sweepCirc(entries, charts); };
     });
 }
@@ -106,11 +128,7 @@ void addCoax(CLI::App& app, coaxrect::CoaxEntries& entries, Output& output, Swee
     CLI::App& coax = *app.add_subcommand("coax", "A length of coaxial line with copper conductors, as coaxrect's left "
                                                  "column sweeps it. Numbers are read as coaxrect reads them, with \".\" "
                                                  "whatever the regional settings; the defaults are its entries' texts.");
-    addEntry(coax, "--length", entries.length, "section length L, m")->capture_default_str();
-    addEntry(coax, "--a", entries.a, "inner conductor radius, m")->capture_default_str();
-    addEntry(coax, "--b", entries.b, "outer conductor radius, m")->capture_default_str();
-    addEntry(coax, "--lambda-min", entries.lambdaMin, "shorter wavelength, the upper band edge, m")->capture_default_str();
-    addEntry(coax, "--lambda-max", entries.lambdaMax, "longer wavelength, the lower band edge, m")->capture_default_str();
+    addColumnEntries(coax, entries, "inner conductor radius, m", "outer conductor radius, m");
     addOutputOptions(coax, output);
     coax.callback([&] { sweep = [&entries](Charts charts) { return sweepCoax(entries, charts); }; });
 }
@@ -121,12 +139,8 @@ void addRect(CLI::App& app, coaxrect::RectEntries& entries, Output& output, Swee
                                                  "coaxrect's right column sweeps it. Numbers are read as coaxrect reads "
                                                  "them, with \".\" whatever the regional settings; the defaults are its "
                                                  "entries' texts.");
-    addEntry(rect, "--length", entries.length, "section length L, m")->capture_default_str();
-    addEntry(rect, "--a", entries.a, "broad wall width, m")->capture_default_str();
-    addEntry(rect, "--b", entries.b, "narrow wall height, m")->capture_default_str();
-    addEntry(rect, "--lambda-min", entries.lambdaMin, "shorter wavelength, the upper band edge, m")->capture_default_str();
-    addEntry(rect, "--lambda-max", entries.lambdaMax, "longer wavelength, the lower band edge, m")->capture_default_str();
-    addEntry(rect, "--sigma", entries.sigma, "wall conductivity, S/m")->capture_default_str();
+    addColumnEntries(rect, entries, "broad wall width, m", "narrow wall height, m");
+    addDefaultedEntry(rect, "--sigma", entries.sigma, "wall conductivity, S/m");
     addOutputOptions(rect, output);
     rect.callback([&] { sweep = [&entries](Charts charts) { return sweepRect(entries, charts); }; });
 }
@@ -174,7 +188,7 @@ int runCommandLine(int argc, char** argv)
     }
 
     try {
-        const OutputFormat format = formats.at(output.format);
+        const OutputFormat format = named(formats, output.format);
         writeOut(outputText(sweep(format == OutputFormat::s2p ? Charts::kept : Charts::notKept), format), output);
     } catch (const common::CommandError& error) {
         std::cerr << programName << ": " << common::errorReportText(error.what()) << '\n';

@@ -22,7 +22,8 @@ void forEachRow(const CapturedSweep& sweep, TakeRow takeRow)
     }
 }
 
-// The three lists' characters and a separator or line end after each line.
+// The rows' characters: the lists' lines, each line feed standing for the
+// separator or line end after each field.
 std::size_t rowsSize(const CapturedSweep& sweep)
 {
     return sweep.frequencies.characters() + sweep.amplitudes.characters() + sweep.phases.characters();
