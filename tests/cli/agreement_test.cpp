@@ -243,3 +243,72 @@ TEST(AgreementCases, RandomEntriesBothSweepAndFailOnEveryLine)
 
 } // namespace
 } // namespace cli_tests
+
+namespace cli_tests {
+namespace {
+
+// A point of a table line, read back.
+struct TablePoint {
+    double frequency;
+    double k;
+};
+
+TablePoint pointOf(const std::string& line)
+{
+    const std::size_t tab = line.find('\t');
+    return {std::stod(line.substr(0, tab)), std::stod(line.substr(tab + 1))};
+}
+
+struct WorkedExample {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> valueLines; // the "# name value" lines, worked out apart
+    std::size_t points;
+    TablePoint first, last; // K to three decimals; the frequency as summed step by step, to 12 digits
+};
+
+std::ostream& operator<<(std::ostream& out, const WorkedExample& e) { return out << e.name; }
+
+class WorkedExampleTest : public testing::TestWithParam<WorkedExample> {};
+
+// The README's examples: 3e8 / 0.045, 3e8 / 0.023 and 3e8 / 0.046 Hz to 15
+// digits, 2a = 0.046 m, the point counts, the band's frequencies and K at its ends.
+TEST_P(WorkedExampleTest, TableShowsTheWorkedFigures)
+{
+    const WorkedExample& e = GetParam();
+    const ProgramRun run = runProgram(e.arguments);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> lines = linesOf(run.out, "\n");
+    std::vector<std::string> values;
+    while (!lines.empty() && lines.front().rfind("# ", 0) == 0) {
+        values.push_back(lines.front());
+        lines.erase(lines.begin());
+    }
+    for (const std::string& line : e.valueLines)
+        EXPECT_NE(std::find(values.begin(), values.end(), line), values.end()) << line;
+    ASSERT_EQ(lines.size(), e.points);
+    for (const auto& [expected, line] : {std::pair{e.first, lines.front()}, std::pair{e.last, lines.back()}}) {
+        const TablePoint point = pointOf(line);
+        EXPECT_NEAR(point.frequency, expected.frequency, expected.frequency * 1e-12) << line;
+        EXPECT_NEAR(point.k, expected.k, 0.0005) << line;
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Readme, WorkedExampleTest, testing::Values(
+    WorkedExample{"Circ", {"circ", "--length", "1", "--radius", "10", "--metal", "Медь", "--lambda-max", "0.03",
+                           "--lambda-min", "0.02"},
+                  {}, 21, {1e10, 0.983}, {1.5e10, 0.992}},
+    // The last point is 269 steps of 111111119.119 Hz above 1E7.
+    WorkedExample{"Coax", {"coax"}, {"# f_min 10000000", "# f_max 30000000000"}, 270,
+                  {1e7, 0.987}, {29898891043.011, 0.481}},
+    // The last point is 573 steps of 11111111.15429 Hz above 3e8 / 0.045.
+    WorkedExample{"Rect", {"rect"},
+                  {"# f_min 6666666666.66667", "# f_max 13043478260.8696", "# lambda_critical 0.046",
+                   "# f_cut 6666666666.66667", "# f_critical 6521739130.43478"},
+                  574, {6666666666.6666667, 0.161}, {13033333358.074837, 0.666}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+} // namespace
+} // namespace cli_tests
