@@ -2,6 +2,8 @@
 
 #include "common/number_display.hpp"
 
+#include <initializer_list>
+
 namespace common {
 
 namespace {
@@ -12,16 +14,27 @@ constexpr std::string_view lineEnd = "\r\n";
 
 char fieldSeparatorFor(char decimalSeparator) { return decimalSeparator == ',' ? ';' : ','; }
 
-bool mustQuote(std::string_view field, char fieldSeparator)
+// The characters that put a field in quotes, looked up rather than compared:
+// a long table has many fields to look at.
+using QuoteSet = std::array<bool, 256>;
+
+QuoteSet quoteSetFor(char fieldSeparator)
 {
-    for (const char c : field)
-        if (c == fieldSeparator || c == '"' || c == '\r' || c == '\n') return true;
-    return false;
+    QuoteSet set = {};
+    for (const char c : {fieldSeparator, '"', '\r', '\n'}) set[static_cast<unsigned char>(c)] = true;
+    return set;
 }
 
-void appendField(std::string& out, std::string_view field, char fieldSeparator)
+bool mustQuote(std::string_view field, const QuoteSet& quoted)
 {
-    if (!mustQuote(field, fieldSeparator)) {
+    bool quote = false;
+    for (const char c : field) quote |= quoted[static_cast<unsigned char>(c)];
+    return quote;
+}
+
+void appendField(std::string& out, std::string_view field, const QuoteSet& quoted)
+{
+    if (!mustQuote(field, quoted)) {
         out += field;
         return;
     }
@@ -35,31 +48,32 @@ void appendField(std::string& out, std::string_view field, char fieldSeparator)
 
 } // namespace
 
-CsvTable::CsvTable(std::span<const std::string_view> header, char decimalSeparator)
-    : fieldSeparator_(fieldSeparatorFor(decimalSeparator))
+CsvWriter::CsvWriter(char decimalSeparator)
+    : fieldSeparator_(fieldSeparatorFor(decimalSeparator)), quoted_(quoteSetFor(fieldSeparator_))
 {
-    addRow(header);
 }
 
-void CsvTable::addRow(std::span<const std::string_view> fields)
+void CsvWriter::appendRow(std::string& text, std::span<const std::string_view> fields) const
 {
     for (std::size_t k = 0; k < fields.size(); ++k) {
-        if (k > 0) text_ += fieldSeparator_;
-        appendField(text_, fields[k], fieldSeparator_);
+        if (k > 0) text += fieldSeparator_;
+        appendField(text, fields[k], quoted_);
     }
-    text_ += lineEnd;
+    text += lineEnd;
 }
 
 std::string csvText(const CsvColumns& columns, std::span<const ChartPoint> points, char decimalSeparator)
 {
+    const CsvWriter csv(decimalSeparator);
+    std::string text;
     const std::string_view header[] = {columns.x, columns.y};
-    CsvTable table(header, decimalSeparator);
+    csv.appendRow(text, header);
     for (const ChartPoint& point : points) {
         const std::string x = formatNumber(point.x, decimalSeparator), y = formatNumber(point.y, decimalSeparator);
         const std::string_view row[] = {x, y};
-        table.addRow(row);
+        csv.appendRow(text, row);
     }
-    return table.takeText();
+    return text;
 }
 
 } // namespace common

@@ -2,31 +2,27 @@
 
 #include "common/chart_point.hpp"
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace common {
 
-// A table as CSV text, built row by row: the header line, then one line per
-// row. Fields are separated by ";" when the numbers' decimal separator is ","
-// and by "," otherwise, the way a spreadsheet of the same language splits
-// them; a field holding the field separator, a quote or a line break is
-// quoted. Every line ends in CRLF.
-class CsvTable {
+// Lines of CSV text: a table's header line and rows, appended to a text one
+// at a time. Fields are separated by ";" when the numbers' decimal separator
+// is "," and by "," otherwise, the way a spreadsheet of the same language
+// splits them; a field holding the field separator, a quote or a line break
+// is quoted. Every line ends in CRLF.
+class CsvWriter {
 public:
-    CsvTable(std::span<const std::string_view> header, char decimalSeparator);
+    explicit CsvWriter(char decimalSeparator);
 
-    // Room for that many more bytes, so that a long table is not copied as it grows.
-    void reserve(std::size_t bytes) { text_.reserve(text_.size() + bytes); }
-    void addRow(std::span<const std::string_view> fields);
-    const std::string& text() const { return text_; }
-    std::string takeText() { return std::move(text_); }
+    void appendRow(std::string& text, std::span<const std::string_view> fields) const;
 
 private:
     char fieldSeparator_;
-    std::string text_;
+    std::array<bool, 256> quoted_; // the characters that put a field in quotes
 };
 
 // The two column names of a chart's header line, as the user should read them.
@@ -35,8 +31,8 @@ struct CsvColumns {
     std::string_view y; // "K"
 };
 
-// A chart's points as that table, in the given order, each number as the
-// number display shows it with the given decimal separator.
+// A chart's points as CSV under that header line, in the given order, each
+// number as the number display shows it with the given decimal separator.
 std::string csvText(const CsvColumns& columns, std::span<const ChartPoint> points, char decimalSeparator);
 
 } // namespace common
