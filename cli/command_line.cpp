@@ -3,7 +3,6 @@
 #include "circguide/calc/wall_metals.hpp"
 #include "cli/line_sweeps.hpp"
 #include "cli/output_file.hpp"
-#include "cli/output_text.hpp"
 #include "cli/regional_separator.hpp"
 #include "common/decimal_separator.hpp"
 #include "common/error_report.hpp"
@@ -14,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -95,7 +95,7 @@ void addOutputOptions(CLI::App& command, Output& output)
         ->type_name("FILE");
 }
 
-using Sweep = std::function<CapturedSweep(Charts)>;
+using Sweep = std::function<void(SweepOutput&)>;
 
 void addCirc(CLI::App& app, circguide::TypedEntries& entries, Output& output, Sweep& sweep)
 {
@@ -119,7 +119,7 @@ void addCirc(CLI::App& app, circguide::TypedEntries& entries, Output& output, Sw
     addOutputOptions(circ, output);
     circ.callback([&entries, &sweep, metals] {
         entries.metal = named(metals, entries.metal);
-        sweep = [&entries](Charts charts) { return sweepCirc(entries, charts); };
+        sweep = [&entries](SweepOutput& output) { sweepCirc(entries, output); };
     });
 }
 
@@ -130,7 +130,7 @@ void addCoax(CLI::App& app, coaxrect::CoaxEntries& entries, Output& output, Swee
                                                  "whatever the regional settings; the defaults are its entries' texts.");
     addColumnEntries(coax, entries, "inner conductor radius, m", "outer conductor radius, m");
     addOutputOptions(coax, output);
-    coax.callback([&] { sweep = [&entries](Charts charts) { return sweepCoax(entries, charts); }; });
+    coax.callback([&] { sweep = [&entries](SweepOutput& output) { sweepCoax(entries, output); }; });
 }
 
 void addRect(CLI::App& app, coaxrect::RectEntries& entries, Output& output, Sweep& sweep)
@@ -142,15 +142,13 @@ void addRect(CLI::App& app, coaxrect::RectEntries& entries, Output& output, Swee
     addColumnEntries(rect, entries, "broad wall width, m", "narrow wall height, m");
     addDefaultedEntry(rect, "--sigma", entries.sigma, "wall conductivity, S/m");
     addOutputOptions(rect, output);
-    rect.callback([&] { sweep = [&entries](Charts charts) { return sweepRect(entries, charts); }; });
+    rect.callback([&] { sweep = [&entries](SweepOutput& output) { sweepRect(entries, output); }; });
 }
 
-void writeOut(const std::string& text, const Output& output)
+std::unique_ptr<TextSink> sinkFor(const Output& output)
 {
-    if (output.path.empty())
-        writeStandardOutput(text);
-    else
-        writeWholeFile(output.path, text);
+    if (output.path.empty()) return std::make_unique<StandardOutput>();
+    return std::make_unique<WholeFile>(output.path);
 }
 
 int reportUsageError(const CLI::ParseError& error)
@@ -188,8 +186,11 @@ int runCommandLine(int argc, char** argv)
     }
 
     try {
-        const OutputFormat format = named(formats, output.format);
-        writeOut(outputText(sweep(format == OutputFormat::s2p ? Charts::kept : Charts::notKept), format), output);
+        const std::unique_ptr<TextSink> sink = sinkFor(output);
+        const std::unique_ptr<SweepOutput> made = outputIn(named(formats, output.format), *sink);
+        sweep(*made);
+        made->finish();
+        sink->finish();
     } catch (const common::CommandError& error) {
         std::cerr << programName << ": " << common::errorReportText(error.what()) << '\n';
         return calculationFailure;

@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace waveguide_sweep {
 
@@ -17,8 +19,6 @@ namespace {
 {
     throw common::CommandError("Не удалось записать " + std::string(where) + ": " + std::strerror(error));
 }
-
-std::string fileNamed(const std::string& path) { return "файл «" + path + "»"; }
 
 // Every byte, however many writes it takes; false with errno set when one fails.
 bool writeAll(int descriptor, std::string_view text)
@@ -44,34 +44,51 @@ mode_t permissionsFor(const std::string& path)
     return 0666 & ~mask;
 }
 
-// The text in a file of its own, flushed to the disk and closed; false with
-// errno set at the first step that fails.
-bool writeClosed(int descriptor, std::string_view text, mode_t permissions)
-{
-    const bool written = writeAll(descriptor, text) && ::fchmod(descriptor, permissions) == 0 && ::fsync(descriptor) == 0;
-    const int error = errno;
-    const bool closed = ::close(descriptor) == 0;
-    if (!written) errno = error;
-    return written && closed;
-}
-
 } // namespace
 
-void writeWholeFile(const std::string& path, std::string_view text)
+WholeFile::WholeFile(const std::string& path) : path_(path), temporary_(path + ".XXXXXX")
 {
-    std::string temporary = path + ".XXXXXX";
-    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (descriptor < 0) cannotWrite(fileNamed(path), errno);
-    if (writeClosed(descriptor, text, permissionsFor(path)) && ::rename(temporary.c_str(), path.c_str()) == 0)
-        return;
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    cannotWrite(fileNamed(path), error);
+    descriptor_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
+    if (descriptor_ < 0) fail(errno);
 }
 
-void writeStandardOutput(std::string_view text)
+WholeFile::~WholeFile()
 {
-    if (!writeAll(STDOUT_FILENO, text)) cannotWrite("стандартный вывод", errno);
+    if (named_) return;
+    if (descriptor_ >= 0) ::close(descriptor_);
+    ::unlink(temporary_.c_str());
+}
+
+void WholeFile::take(std::string& piece)
+{
+    if (!writeAll(descriptor_, piece)) fail(errno);
+    piece.clear();
+}
+
+// The new file flushed to the disk and closed before it takes the name.
+void WholeFile::finish()
+{
+    const bool written = ::fchmod(descriptor_, permissionsFor(path_)) == 0 && ::fsync(descriptor_) == 0;
+    const int error = errno;
+    const bool closed = ::close(descriptor_) == 0;
+    descriptor_ = -1;
+    if (!written) fail(error);
+    if (!closed || ::rename(temporary_.c_str(), path_.c_str()) != 0) fail(errno);
+    named_ = true;
+}
+
+void WholeFile::fail(int error) const { cannotWrite("файл «" + path_ + "»", error); }
+
+void StandardOutput::take(std::string& piece)
+{
+    pieces_.push_back(std::move(piece));
+    piece.clear();
+}
+
+void StandardOutput::finish()
+{
+    for (const std::string& piece : pieces_)
+        if (!writeAll(STDOUT_FILENO, piece)) cannotWrite("стандартный вывод", errno);
 }
 
 } // namespace waveguide_sweep
