@@ -71,6 +71,21 @@ TEST_P(OutputFileTest, FullDiskLeavesTheEarlierFileWhole)
 
 INSTANTIATE_TEST_SUITE_P(Formats, OutputFileTest, testing::Values("table", "csv", "s2p"));
 
+// The CSV of a long sweep goes into the file while the sweep runs: the disk
+// fills up before the sweep is over.
+TEST(OutputFile, FullDiskDuringALongSweepLeavesTheEarlierFileWhole)
+{
+    const TemporaryFolder folder;
+    const std::string target = folder.file("section.csv");
+    write(target, earlier);
+    const ProgramRun run = runProgram({"coax", "--lambda-min", "2.7e-5", "--format", "csv", "-o", target},
+                                      {.fileSizeLimit = 1536 * 1024});
+    EXPECT_EQ(run.err, cannotWrite(target, "File too large"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(fileBytes(target), earlier);
+    EXPECT_EQ(folderContents(folder.path()), std::vector<std::string>{"section.csv"});
+}
+
 TEST(OutputFile, FailedCalculationLeavesTheEarlierFileAlone)
 {
     const TemporaryFolder folder;
