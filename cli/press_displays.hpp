@@ -90,8 +90,10 @@ private:
 // The two charts of a sweep, each point handed on to the output as it comes.
 class ChartFeeds {
 public:
-    explicit ChartFeeds(SweepOutput& output) : amplitude_(output, &SweepOutput::amplitudePoint),
-                                               phase_(output, &SweepOutput::phasePoint) {}
+    explicit ChartFeeds(SweepOutput& output)
+        : amplitude_(output, &SweepOutput::amplitudePoint), phase_(output, &SweepOutput::phasePoint)
+    {
+    }
 
     display::Series& amplitude() { return amplitude_; }
     display::Series& phase() { return phase_; }
