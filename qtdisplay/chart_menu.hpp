@@ -11,10 +11,12 @@ class QMenu;
 
 namespace qtdisplay {
 
-// The header line of a chart's saved data.
+// The header line of a chart's saved data, and the name its files are
+// offered under.
 struct ChartColumns {
-    QString x; // "Частота (Гц)"
-    QString y; // "K"
+    QString x;    // "Частота (Гц)"
+    QString y;    // "K"
+    QString name; // "АЧХ"
 };
 
 // Gives the chart its context menu: save the picture as PNG or PDF, copy it,
@@ -29,6 +31,8 @@ QMenu& attachChartMenu(QCustomPlot& chart, const ChartColumns& columns);
 struct Sweep {
     QCustomPlot& amplitude; // K
     QCustomPlot& phase;     // rad
+    // The program, then the line, whose name the file is offered under, then
+    // anything else worth knowing.
     std::vector<std::string> comments;
 };
 using SweepSource = std::function<Sweep()>;

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -319,6 +320,21 @@ TEST_F(ChartFileTest, BothChartsSaveOneTouchstoneFileNamingTheEntriesOfThePress)
     ASSERT_EQ(fromK.size(), header.size() + 21);
     EXPECT_EQ(fromK.mid(0, header.size()), header);
     EXPECT_TRUE(fromK.at(header.size()).startsWith("10000000000 0 0 0.98")) << fromK.at(header.size()).toStdString();
+}
+
+TEST_F(ChartFileTest, EachDialogOffersTheNameOfWhatItSaves)
+{
+    typeWorkedExample();
+    EXPECT_FALSE(press("Button1"));
+    const char* offers[][3] = {{"Chart1", "Сохранить рисунок…", "АЧХ.png"},
+                               {"Chart2", "Сохранить данные…", "ФЧХ.csv"},
+                               {"Chart2", "Сохранить как Touchstone…", "Круглый волновод.s2p"}};
+    for (const auto& [chart, item, offered] : offers) {
+        const testsupport::SaveDialogAnswer cancelled("");
+        EXPECT_FALSE(testsupport::choose(control<QCustomPlot>(chart), QString::fromUtf8(item))) << item;
+        ASSERT_EQ(cancelled.questions().size(), 1u) << item;
+        EXPECT_EQ(QFileInfo(cancelled.questions().front().start).fileName(), QString::fromUtf8(offered));
+    }
 }
 
 TEST_F(ChartFileTest, AfterClearingTheTouchstoneFileNamesNoEntries)

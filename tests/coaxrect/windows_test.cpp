@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -434,6 +435,27 @@ TEST_P(SweepFileTest, BothChartsOfTheLineSaveOneFileWithRepeatedPressesWrittenOn
     EXPECT_EQ(savedLines(GetParam().phase, "phase.s2p"), fromK);
     ASSERT_EQ(fromK.size(), 3 + GetParam().points);
     EXPECT_EQ(fromK.mid(0, 3), QStringList({"! coaxrect", "! " + utf8(GetParam().line), "# HZ S MA R 50"}));
+}
+
+TEST_P(SweepFileTest, EachDialogOffersTheNameOfWhatItSaves)
+{
+    fill();
+    struct Offer {
+        int window;
+        const char* item;
+        QString offered;
+    };
+    const Offer offers[] = {
+        {GetParam().amplitude, "Сохранить рисунок…", utf8("АЧХ.png")},
+        {GetParam().phase, "Сохранить данные…", utf8("ФЧХ.csv")},
+        {GetParam().phase, "Сохранить как Touchstone…", utf8(GetParam().line) + ".s2p"},
+    };
+    for (const auto& [window, item, offered] : offers) {
+        const testsupport::SaveDialogAnswer cancelled("");
+        EXPECT_FALSE(testsupport::choose(chart(window), utf8(item))) << item;
+        ASSERT_EQ(cancelled.questions().size(), 1u) << item;
+        EXPECT_EQ(QFileInfo(cancelled.questions().front().start).fileName(), offered);
+    }
 }
 
 TEST_P(SweepFileTest, PressesWithAnotherLengthAreRefusedWithoutAFile)
