@@ -383,17 +383,34 @@ QString startOfDialog(QCustomPlot& chart, const QString& item)
     return answer.questions().empty() ? QString() : answer.questions().front().start;
 }
 
+// While it lives, the user's home is another folder, with no folders of its
+// own named in a configuration.
+class HomeElsewhere {
+public:
+    explicit HomeElsewhere(const QString& home) : home_(qgetenv("HOME")), configHome_(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("HOME", home.toUtf8());
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    ~HomeElsewhere()
+    {
+        qputenv("HOME", home_);
+        if (!configHome_.isEmpty()) qputenv("XDG_CONFIG_HOME", configHome_);
+    }
+    HomeElsewhere(const HomeElsewhere&) = delete;
+    HomeElsewhere& operator=(const HomeElsewhere&) = delete;
+
+private:
+    const QByteArray home_;
+    const QByteArray configHome_;
+};
+
 TEST_F(ChartMenuTest, WithNothingRememberedTheDialogOpensInTheDocumentsFolderElseAtHome)
 {
-    const QByteArray home = qgetenv("HOME");
-    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", folder.path().toUtf8());
-    qunsetenv("XDG_CONFIG_HOME");
+    const HomeElsewhere home(folder.path());
     EXPECT_EQ(startOfDialog(amplitude, savePicture), path(u"АЧХ.png"_s));
     ASSERT_TRUE(QDir(folder.path()).mkdir(u"Documents"_s));
     EXPECT_EQ(startOfDialog(phase, saveData), path(u"Documents/ФЧХ.csv"_s));
-    qputenv("HOME", home);
-    if (!configHome.isEmpty()) qputenv("XDG_CONFIG_HOME", configHome);
 }
 
 TEST_F(ChartMenuTest, EachDialogOpensInTheFolderOfTheLastSaveWithTheChartsName)
