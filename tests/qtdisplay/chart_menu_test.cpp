@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -317,10 +318,12 @@ TEST_P(UnwritableTest, ShowsTheSystemsReasonAndLeavesTheChartAsItWas)
     ASSERT_TRUE(box);
     const QString start = u"Не удалось записать файл «"_s + typed;
     EXPECT_TRUE(box->text.startsWith(start)) << box->text.toStdString();
-    // The reason follows the name: "«…»: No such file or directory." or the like.
+    // The reason follows the name, in Russian: "«…»: Нет такого файла или каталога." or the like.
     const qsizetype reasonAt = box->text.indexOf(u"»: "_s, start.size());
-    EXPECT_GT(reasonAt, 0) << box->text.toStdString();
-    EXPECT_GT(box->text.size(), reasonAt + 4) << box->text.toStdString();
+    ASSERT_GT(reasonAt, 0) << box->text.toStdString();
+    const QString reason = box->text.mid(reasonAt + 3);
+    EXPECT_GT(reason.size(), 4) << box->text.toStdString();
+    EXPECT_FALSE(reason.contains(QRegularExpression(u"[A-Za-z]"_s))) << box->text.toStdString();
     EXPECT_EQ(box->icon, QMessageBox::Critical);
     EXPECT_TRUE(shown(amplitude) == before);
     EXPECT_FALSE(QFile::exists(typed)) << typed.toStdString();
