@@ -21,8 +21,9 @@ struct ChartColumns {
 
 // Gives the chart its context menu: save the picture as PNG or PDF, copy it,
 // save the points as CSV, show all points; and, once offered, the Touchstone
-// file of its sweep. A file is written only there and only when asked for; a
-// failure is shown in the error report and changes nothing. Returns the menu,
+// file of its sweep. A file is written only there and only when asked for,
+// replacing one only when the user agrees; a failure is shown in the error
+// report and changes nothing. Returns the menu,
 // for the mouse handling to open.
 QMenu& attachChartMenu(QCustomPlot& chart, const ChartColumns& columns);
 

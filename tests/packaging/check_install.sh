@@ -71,7 +71,8 @@ check_answers() { # program bindir
         "$1 $version"
 }
 
-# A manual page in section 1 that man renders without a warning, and names the program.
+# A manual page in section 1, compressed as Debian wants it, that man renders without a warning
+# and that names the program.
 check_manual() { # program prefix
     local page=$2/share/man/man1/$1.1.gz text
     [[ $(file -b "$page" 2>/dev/null) == "gzip compressed data, max compression"* ]] \
@@ -97,7 +98,6 @@ check_program() { # prefix program
     expect_equal "$program: Exec" "$exec" "$program"
     check_starts "$program" "$exec" "$prefix/bin"
     check_answers "$program" "$prefix/bin"
-    check_manual "$program" "$prefix"
     expect_equal "$program: Name[ru]" "$(desktop_key "$entry" 'Name[ru]')" "${window_title[$program]}"
     icon=$(desktop_key "$entry" Icon)
     expect_equal "$program: Icon" "$icon" "$id"
@@ -120,6 +120,10 @@ check_program() { # prefix program
 check_tree() { # prefix
     for program in "${!window_title[@]}"; do
         check_program "$1" "$program"
+    done
+    # Every program installed, with a window or without.
+    for binary in "$1"/bin/*; do
+        check_manual "$(basename "$binary")" "$1"
     done
     [[ -f $1/$doc/copyright ]] || fail "no copyright file in $1/$doc"
     expect_equal "changelog version" "$(zcat "$1/$doc/changelog.gz" | dpkg-parsechangelog -l- -SVersion)" "$version"
