@@ -1,7 +1,7 @@
 #include "qtdisplay/system_reason.hpp"
 
-#include <clocale>
-#include <cstring>
+#include <algorithm>
+#include <string.h>
 #include <locale.h>
 #include <optional>
 
@@ -25,13 +25,19 @@ locale_t russianLocale()
     return russian;
 }
 
-// Where the C library has no Russian messages installed it answers in English.
+bool isRussian(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
+// Where the C library has no Russian messages installed it answers in English;
+// and gettext takes the languages LANGUAGE names before the locale's.
 std::optional<QString> cLibraryRussian(int number)
 {
     if (!russianLocale()) return std::nullopt;
-    const char* text = strerror_l(number, russianLocale());
-    if (std::strcmp(text, strerrordesc_np(number)) == 0) return std::nullopt;
-    return QString::fromUtf8(text);
+    const QString text = QString::fromUtf8(strerror_l(number, russianLocale()));
+    if (!isRussian(text)) return std::nullopt;
+    return text;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "qtdisplay/chart_series.hpp"
 #include "qtdisplay/chart_setup.hpp"
 #include "support/chart_menu_driver.hpp"
+#include "support/scoped_environment.hpp"
 
 #include <qcustomplot.h>
 
@@ -386,31 +387,11 @@ QString startOfDialog(QCustomPlot& chart, const QString& item)
     return answer.questions().empty() ? QString() : answer.questions().front().start;
 }
 
-// While it lives, the user's home is another folder, with no folders of its
-// own named in a configuration.
-class HomeElsewhere {
-public:
-    explicit HomeElsewhere(const QString& home) : home_(qgetenv("HOME")), configHome_(qgetenv("XDG_CONFIG_HOME"))
-    {
-        qputenv("HOME", home.toUtf8());
-        qunsetenv("XDG_CONFIG_HOME");
-    }
-    ~HomeElsewhere()
-    {
-        qputenv("HOME", home_);
-        if (!configHome_.isEmpty()) qputenv("XDG_CONFIG_HOME", configHome_);
-    }
-    HomeElsewhere(const HomeElsewhere&) = delete;
-    HomeElsewhere& operator=(const HomeElsewhere&) = delete;
-
-private:
-    const QByteArray home_;
-    const QByteArray configHome_;
-};
-
 TEST_F(ChartMenuTest, WithNothingRememberedTheDialogOpensInTheDocumentsFolderElseAtHome)
 {
-    const HomeElsewhere home(folder.path());
+    // A home of the test's own, with no folders of its own named in a configuration.
+    const testsupport::ScopedEnvironment home("HOME", folder.path().toUtf8());
+    const testsupport::ScopedEnvironment noConfiguration("XDG_CONFIG_HOME", std::nullopt);
     EXPECT_EQ(startOfDialog(amplitude, savePicture), path(u"АЧХ.png"_s));
     ASSERT_TRUE(QDir(folder.path()).mkdir(u"Documents"_s));
     EXPECT_EQ(startOfDialog(phase, saveData), path(u"Documents/ФЧХ.csv"_s));

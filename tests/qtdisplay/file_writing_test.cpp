@@ -1,6 +1,7 @@
 #include "qtdisplay/file_writing.hpp"
 
 #include "common/errors.hpp"
+#include "support/scoped_environment.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -84,8 +86,13 @@ struct SizeLimitCase {
 
 void PrintTo(const SizeLimitCase& c, std::ostream* out) { *out << c.name; }
 
+// gettext answers in the first language LANGUAGE names, whatever the locale:
+// the tests' reasons do not depend on the tester's own choice.
+const std::optional<QByteArray> anyLanguage = std::nullopt;
+
 class SizeLimitTest : public ::testing::TestWithParam<SizeLimitCase> {
 protected:
+    const testsupport::ScopedEnvironment language{"LANGUAGE", anyLanguage};
     QTemporaryDir folder;
 };
 
@@ -128,10 +135,12 @@ TEST(FileWritingTest, AWriteWithinTheLimitReplacesTheFileWhole)
     EXPECT_EQ(contentsOf(path), bytes);
 }
 
-// The C library's wording where the system has a Russian locale; where it has
-// none (run apart), Qt's own.
-void reportsAMissingFolderInRussian(const char* reason)
+// The C library's wording where the system has a Russian locale and gettext
+// is not steered to another language; Qt's own otherwise. The case without
+// any locale but the built-in ones runs apart.
+void reportsAMissingFolderInRussian(const std::optional<QByteArray>& language, const char* reason)
 {
+    const testsupport::ScopedEnvironment languages("LANGUAGE", language);
     const QTemporaryDir folder;
     const QString path = folder.filePath(u"gone/data.csv"_s);
     EXPECT_EQ(messageOf(path, "x"), "Не удалось записать файл «" + path.toStdString() + "»: " + reason);
@@ -140,12 +149,18 @@ void reportsAMissingFolderInRussian(const char* reason)
 
 TEST(FileWritingTest, AMissingFolderIsReportedInTheCLibrarysRussian)
 {
-    reportsAMissingFolderInRussian("Нет такого файла или каталога");
+    reportsAMissingFolderInRussian(anyLanguage, "Нет такого файла или каталога");
+    reportsAMissingFolderInRussian("ru", "Нет такого файла или каталога");
+}
+
+TEST(FileWritingTest, WithGettextSteeredToAnotherLanguageQtsRussianIsTaken)
+{
+    reportsAMissingFolderInRussian("fr", "Файл или каталог не существует");
 }
 
 TEST(FileWritingWithoutRussianLocaleTest, AMissingFolderIsReportedInQtsRussian)
 {
-    reportsAMissingFolderInRussian("Файл или каталог не существует");
+    reportsAMissingFolderInRussian(anyLanguage, "Файл или каталог не существует");
 }
 
 } // namespace
