@@ -25,7 +25,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -429,10 +428,8 @@ struct ShownDialog {
 std::optional<ShownDialog> fileDialogShownBy(const std::function<void()>& action)
 {
     std::optional<ShownDialog> shown;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    testsupport::answerModalWindows(action, [&](QWidget& window) {
+        auto* dialog = qobject_cast<QFileDialog*>(&window);
         if (!dialog) return;
         shown = ShownDialog{dialog->directory().path(), dialog->selectedFiles(), {}, {}};
         for (const QLabel* label : dialog->findChildren<QLabel*>())
@@ -441,8 +438,6 @@ std::optional<ShownDialog> fileDialogShownBy(const std::function<void()>& action
             shown->buttons << button->text();
         dialog->reject();
     });
-    poll.start();
-    action();
     return shown;
 }
 

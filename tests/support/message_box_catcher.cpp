@@ -6,13 +6,22 @@
 
 namespace testsupport {
 
-std::optional<ShownBox> boxShownBy(const std::function<void()>& action, QMessageBox::StandardButton answer)
+void answerModalWindows(const std::function<void()>& action, const std::function<void(QWidget& window)>& answer)
 {
-    std::optional<ShownBox> shown;
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (QWidget* window = QApplication::activeModalWidget()) answer(*window);
+    });
+    poll.start();
+    action();
+}
+
+std::optional<ShownBox> boxShownBy(const std::function<void()>& action, QMessageBox::StandardButton answer)
+{
+    std::optional<ShownBox> shown;
+    answerModalWindows(action, [&](QWidget& window) {
+        auto* box = qobject_cast<QMessageBox*>(&window);
         if (!box) return;
         shown = ShownBox{box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
         // A click, as the user gives it: a box closed otherwise answers no button.
@@ -21,8 +30,6 @@ std::optional<ShownBox> boxShownBy(const std::function<void()>& action, QMessage
         else
             box->reject();
     });
-    poll.start();
-    action();
     return shown;
 }
 
