@@ -72,7 +72,7 @@ check_answers() { # program bindir
 }
 
 # A manual page in section 1, compressed as Debian wants it, that man renders without a warning
-# and that names the program.
+# and that names the program and the version.
 check_manual() { # program prefix
     local page=$2/share/man/man1/$1.1.gz text
     [[ $(file -b "$page" 2>/dev/null) == "gzip compressed data, max compression"* ]] \
@@ -81,6 +81,7 @@ check_manual() { # program prefix
         || fail "$1: man cannot render $page"
     [[ -z $text ]] || fail "$1: man warns about $page: $text"
     zcat "$page" | grep -q "^$1 \\\\- " || fail "$1: the manual page's NAME line does not name it"
+    zcat "$page" | grep -q "^\\.TH .* \"waveguides $version\"" || fail "$1: the manual page is not of version $version"
 }
 
 check_program() { # prefix program
