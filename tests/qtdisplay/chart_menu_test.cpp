@@ -405,7 +405,8 @@ TEST_F(ChartMenuTest, EachDialogOpensInTheFolderOfTheLastSaveWithTheChartsName)
         const SaveDialogAnswer answer(elsewhere + u"/first"_s);
         EXPECT_FALSE(choose(amplitude, saveData));
     }
-    const QString expected[][2] = {{savePicture, u"АЧХ.png"_s}, {saveData, u"АЧХ.csv"_s}, {saveTouchstone, u"Линия.s2p"_s}};
+    const QString expected[][2] = {
+        {savePicture, u"АЧХ.png"_s}, {saveData, u"АЧХ.csv"_s}, {saveTouchstone, u"Линия.s2p"_s}};
     for (const auto& [item, name] : expected) EXPECT_EQ(startOfDialog(amplitude, item), elsewhere + '/' + name);
     EXPECT_EQ(startOfDialog(phase, savePicture), elsewhere + u"/ФЧХ.png"_s);
 
