@@ -16,7 +16,8 @@ function(waveguides_install_gzipped source destination)
     install(FILES ${gzipped} DESTINATION ${destination} COMPONENT programs)
 endfunction()
 
-# Every installed program has its manual page in section 1, man/PROGRAM.1.
+# A program with its manual page, man/PROGRAM.1, in section 1: what every program gets, with a
+# window or without.
 function(waveguides_install_program program)
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs)
     waveguides_install_gzipped(${PROJECT_SOURCE_DIR}/man/${program}.1 ${CMAKE_INSTALL_MANDIR}/man1)
