@@ -4,6 +4,7 @@
 
 #include <qcustomplot.h>
 
+#include <QBrush>
 #include <QFont>
 #include <QRectF>
 #include <QString>
@@ -34,12 +35,13 @@ ModeMarksLayout layOutModeMarks(std::span<const common::ModeCutoff> modes, const
 
 // The higher modes' cutoffs on a chart, laid out afresh at each replot, so
 // that zooming and moving keep them at their frequencies and a saved picture
-// shows them as the screen does. They lie on a layer of their own under the
-// curves, and are switched off and on with setVisible. A change shows at the
-// chart's next replot.
+// shows them as the screen does. They lie on a layer of their own over the
+// chart's background and under its grid and curves, the tint taking the
+// place of the background, which they are given. They are switched off and
+// on with setVisible. A change shows at the chart's next replot.
 class ModeMarks : public QCPLayerable {
 public:
-    ModeMarks(QCustomPlot& chart, QCPAxis& frequencyAxis);
+    ModeMarks(QCustomPlot& chart, QCPAxis& frequencyAxis, const QBrush& chartBackground);
 
     void show(common::ModeCutoffs modes);
     void clear();
@@ -52,10 +54,11 @@ protected:
 
 private:
     QCPAxis& axis_;
+    QBrush chartBackground_;
     common::ModeCutoffs modes_;
 };
 
 // Marks for a chart whose frequency axis is horizontal; the chart owns them.
-ModeMarks& addModeMarks(QCustomPlot& chart, QCPAxis& frequencyAxis);
+ModeMarks& addModeMarks(QCustomPlot& chart, QCPAxis& frequencyAxis, const QBrush& chartBackground);
 
 } // namespace qtdisplay

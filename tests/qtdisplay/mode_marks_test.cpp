@@ -3,6 +3,7 @@
 #include <qcustomplot.h>
 
 #include <QImage>
+#include <QLinearGradient>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ protected:
     ModeMarksTest()
     {
         chart.resize(400, 300);
+        chart.setBackground(Qt::white);
         chart.addGraph()->setData({10e9, 12e9, 15e9}, {0.99, 0.985, 0.98});
         chart.xAxis->setRange(10e9, 15e9);
         chart.yAxis->setRange(0.97, 1);
@@ -56,7 +58,7 @@ protected:
     }
 
     QCustomPlot chart;
-    qtdisplay::ModeMarks& marks = qtdisplay::addModeMarks(chart, *chart.xAxis);
+    qtdisplay::ModeMarks& marks = qtdisplay::addModeMarks(chart, *chart.xAxis, Qt::white);
 };
 
 TEST_F(ModeMarksTest, PlaceALineAndANameAtEachCutoffInView)
@@ -145,10 +147,43 @@ TEST_F(ModeMarksTest, LeaveNothingWhenClearedOrSwitchedOff)
     EXPECT_FALSE(layout().tint);
 }
 
-TEST_F(ModeMarksTest, LieUnderTheCurves)
+TEST_F(ModeMarksTest, LieUnderTheGridAndTheCurves)
 {
+    EXPECT_LT(marks.layer()->index(), chart.xAxis->grid()->layer()->index());
     EXPECT_LT(marks.layer()->index(), chart.graph(0)->layer()->index());
-    EXPECT_NE(marks.layer(), chart.graph(0)->layer());
+}
+
+// The tint is the chart's own gradient, tinted: row by row the same share of
+// the way from the background to the tint's colour, with no step where the
+// tint meets the background's own rows.
+TEST(ModeMarksOnAGradient, TintTheBackgroundAsItRuns)
+{
+    QLinearGradient panel(0, 0, 0, 1);
+    panel.setCoordinateMode(QGradient::ObjectMode);
+    panel.setColorAt(0, Qt::white);
+    panel.setColorAt(1, QColor(128, 128, 255));
+    QCustomPlot chart;
+    chart.resize(400, 300);
+    chart.setBackground(QBrush(panel));
+    chart.axisRect()->setBackground(Qt::NoBrush);
+    chart.xAxis->grid()->setVisible(false);
+    chart.yAxis->grid()->setVisible(false);
+    chart.xAxis->setRange(10e9, 15e9);
+    chart.show();
+    chart.replot();
+    const QImage plain = chart.toPixmap(400, 300).toImage();
+    qtdisplay::addModeMarks(chart, *chart.xAxis, QBrush(panel)).show({{"TM01", 9e9}});
+    chart.replot();
+    const QImage tinted = chart.toPixmap(400, 300).toImage();
+    const QRect area = chart.axisRect()->rect();
+    const int x = area.center().x();
+    const auto belowWhite = [x](const QImage& image, int y) { return 255 - image.pixelColor(x, y).red(); };
+    const int lowest = area.bottom() - 2; // above the axis line
+    const double share = double(belowWhite(tinted, lowest)) / belowWhite(plain, lowest);
+    EXPECT_GT(share, 0.7);
+    EXPECT_LT(share, 0.95);
+    for (int y = area.top(); y <= lowest; y += 10)
+        EXPECT_NEAR(belowWhite(tinted, y), share * belowWhite(plain, y), 2) << "row " << y;
 }
 
 } // namespace
