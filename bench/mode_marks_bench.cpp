@@ -1,8 +1,9 @@
 // What the higher modes' marks cost on coaxrect's charts, offscreen: the
 // replot of the coaxial "АЧХ" after one default press, without marks, with
-// the default line's one mode and with a hundred; and a default coaxial press
+// the default line's one mode and with a hundred; a default coaxial press
 // with all four chart windows shown, flush and repaint included, with and
-// without marks on its two charts.
+// without its modes worked out and marked on its two charts; and the modes
+// alone.
 
 #include "coaxrect/window/chart_look.hpp"
 #include "coaxrect/window/chart_window.hpp"
@@ -62,10 +63,12 @@ struct ShownWindows {
         settle();
     }
 
-    void markCoaxialCharts(const common::ModeCutoffs& modes)
+    // As a press would mark its two charts: the line's modes worked out afresh.
+    void markCoaxialCharts(qtdisplay::ModeMarks& amplitude, qtdisplay::ModeMarks& phase)
     {
-        for (coaxrect::ChartWindow* window : {static_cast<coaxrect::ChartWindow*>(&form2), static_cast<coaxrect::ChartWindow*>(&form3)})
-            qtdisplay::addModeMarks(window->chart(), *window->chart().xAxis, chartBackground()).show(modes);
+        const common::ModeCutoffs modes = defaultCoaxialModes();
+        amplitude.show(modes);
+        phase.show(modes);
     }
 
     // Queued flushes and replots, then the paint events they post.
@@ -90,18 +93,21 @@ void CoaxialChartReplot(benchmark::State& run)
 }
 BENCHMARK(CoaxialChartReplot)->ArgName("marks")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// Each round a fresh program, the first press of the run, once with the marks
-// and once without, taken in turn so that drift falls on both alike.
+// Each round a fresh program and the first press of the run, once with the
+// marks and once without, taken in turn so that drift falls on both alike.
 void DefaultCoaxialPress(benchmark::State& run)
 {
-    const common::ModeCutoffs modes = defaultCoaxialModes();
     double withMarks = 0;
     double withoutMarks = 0;
     for (auto _ : run) {
         for (const bool marked : {true, false}) {
             ShownWindows windows;
-            if (marked) windows.markCoaxialCharts(modes);
+            QCustomPlot& amplitude = windows.form2.chart();
+            QCustomPlot& phase = windows.form3.chart();
+            auto& amplitudeMarks = qtdisplay::addModeMarks(amplitude, *amplitude.xAxis, chartBackground());
+            auto& phaseMarks = qtdisplay::addModeMarks(phase, *phase.xAxis, chartBackground());
             const auto start = Clock::now();
+            if (marked) windows.markCoaxialCharts(amplitudeMarks, phaseMarks);
             windows.pressCoaxial();
             (marked ? withMarks : withoutMarks) += seconds(Clock::now() - start);
         }

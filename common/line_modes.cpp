@@ -41,12 +41,15 @@ struct Mode {
 // past the last.
 using Cutoffs = std::function<double()>;
 
-// One kind of modes of a line. From order 1 on, the lowest cutoff of each
-// order lies above that of the order before, so an order is looked at only
-// once the lowest mode of the one before is taken.
+// One kind of modes of a line. From order ascendingFrom on, the lowest cutoff
+// of each order lies above that of the order before, so such an order is
+// looked at only once the lowest mode of the one before is taken. (TE_01
+// lies above TE_11 in the circle and the coaxial line, and above TE_10 in a
+// flat rectangle; the rectangle has no TM_0n.)
 struct Family {
     Kind kind;
     std::function<Cutoffs(int order)> cutoffsOf;
+    int ascendingFrom = 1;
     std::function<int(int order)> firstIndex = [](int) { return 1; };
 };
 
@@ -65,10 +68,11 @@ public:
     explicit ModesInOrder(std::span<const Family> families)
     {
         for (const Family& family : families) {
-            open(family, 0);
-            open(family, 1);
+            for (int order = 0; order <= family.ascendingFrom; ++order) open(family, order);
         }
     }
+
+    double lowestCutoff() const { return orders_.front().cutoff; }
 
     Mode take()
     {
@@ -76,7 +80,7 @@ public:
         OpenOrder lowest = std::move(orders_.back());
         orders_.pop_back();
         const Mode mode{{lowest.family->kind, lowest.order, lowest.index}, lowest.cutoff};
-        if (lowest.order >= 1 && lowest.index == lowest.family->firstIndex(lowest.order))
+        if (lowest.order >= lowest.family->ascendingFrom && lowest.index == lowest.family->firstIndex(lowest.order))
             open(*lowest.family, lowest.order + 1);
         lowest.cutoff = lowest.next();
         ++lowest.index;
@@ -127,7 +131,8 @@ ModeCutoffs lowestModes(std::span<const Family> families, std::optional<ModeIndi
 {
     ModesInOrder modes(families);
     std::vector<std::vector<Mode>> listed;
-    for (Mode mode = modes.take(); mode.cutoff <= upTo; mode = modes.take()) {
+    while (modes.lowestCutoff() <= upTo) {
+        const Mode mode = modes.take();
         if (mode.indices == assumed) continue;
         if (!listed.empty() && mode.cutoff - listed.back().front().cutoff <= sameCutoff * mode.cutoff)
             listed.back().push_back(mode);
@@ -157,7 +162,7 @@ ModeCutoffs circularModes(double radius, double upTo, std::size_t limit)
     if (!isLength(radius)) return {};
     const Family families[] = {
         {.kind = Kind::TE, .cutoffsOf = [radius](int n) { return fromZeros(besselDerivativeZeros(n), radius); }},
-        {.kind = Kind::TM, .cutoffsOf = [radius](int n) { return fromZeros(besselZeros(n), radius); }},
+        {.kind = Kind::TM, .cutoffsOf = [radius](int n) { return fromZeros(besselZeros(n), radius); }, .ascendingFrom = 0},
     };
     return lowestModes(families, ModeIndices{Kind::TE, 1, 1}, upTo, limit);
 }
@@ -187,7 +192,7 @@ ModeCutoffs coaxialModes(double a, double b, double upTo, std::size_t limit)
     const double ratio = b / a;
     const Family families[] = {
         {.kind = Kind::TE, .cutoffsOf = [=](int n) { return fromZeros(derivativeCrossProductZeros(n, ratio), a); }},
-        {.kind = Kind::TM, .cutoffsOf = [=](int n) { return fromZeros(crossProductZeros(n, ratio), a); }},
+        {.kind = Kind::TM, .cutoffsOf = [=](int n) { return fromZeros(crossProductZeros(n, ratio), a); }, .ascendingFrom = 0},
     };
     return lowestModes(families, std::nullopt, upTo, limit);
 }
