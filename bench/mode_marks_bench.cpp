@@ -6,21 +6,16 @@
 // alone.
 
 #include "coaxrect/window/chart_look.hpp"
-#include "coaxrect/window/chart_window.hpp"
-#include "coaxrect/window/tform1.hpp"
-#include "coaxrect/window/tform6.hpp"
+#include "coaxrect_program.hpp"
 #include "common/line_modes.hpp"
-#include "qtdisplay/application_start.hpp"
 #include "qtdisplay/mode_marks.hpp"
 
 #include <qcustomplot.h>
 
-#include <QApplication>
-#include <QPushButton>
-
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 
 namespace {
 
@@ -41,50 +36,19 @@ common::ModeCutoffs hundredModes()
     return modes;
 }
 
-// coaxrect's windows with every chart window shown.
-struct ShownWindows {
-    coaxrect::CalcState state;
-    coaxrect::TForm1 form1{state};
-    coaxrect::TForm2 form2;
-    coaxrect::TForm3 form3;
-    coaxrect::TForm4 form4;
-    coaxrect::TForm5 form5;
-    coaxrect::TForm6 form6;
-
-    ShownWindows()
-    {
-        for (QWidget* window : std::initializer_list<QWidget*>{&form1, &form2, &form3, &form4, &form5}) window->show();
-        settle();
-    }
-
-    void pressCoaxial()
-    {
-        form1.findChild<QPushButton*>("Button1")->click();
-        settle();
-    }
-
-    // As a press would mark its two charts: the line's modes worked out afresh.
-    void markCoaxialCharts(qtdisplay::ModeMarks& amplitude, qtdisplay::ModeMarks& phase)
-    {
-        const common::ModeCutoffs modes = defaultCoaxialModes();
-        amplitude.show(modes);
-        phase.show(modes);
-    }
-
-    // Queued flushes and replots, then the paint events they post.
-    static void settle()
-    {
-        QApplication::processEvents();
-        QApplication::processEvents();
-    }
-};
+// The press of the left "Расчитать", flush and repaint included.
+void pressCoaxial(CoaxrectProgram& program)
+{
+    program.button("Button1").click();
+    CoaxrectProgram::settle();
+}
 
 // marks 0: none; 1: the default line's; 2: a hundred.
 void CoaxialChartReplot(benchmark::State& run)
 {
-    ShownWindows windows;
-    windows.pressCoaxial();
-    QCustomPlot& chart = windows.form2.chart();
+    CoaxrectProgram program(true);
+    pressCoaxial(program);
+    QCustomPlot& chart = program.form2.chart();
     if (run.range(0) > 0) {
         auto& marks = qtdisplay::addModeMarks(chart, *chart.xAxis, chartBackground());
         marks.show(run.range(0) == 1 ? defaultCoaxialModes() : hundredModes());
@@ -94,24 +58,33 @@ void CoaxialChartReplot(benchmark::State& run)
 BENCHMARK(CoaxialChartReplot)->ArgName("marks")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Each round a fresh program and the first press of the run, once with the
-// marks and once without, taken in turn so that drift falls on both alike.
+// marks and once without, taken in turn so that drift falls on both alike;
+// the time shown is the press with the marks.
 void DefaultCoaxialPress(benchmark::State& run)
 {
     double withMarks = 0;
     double withoutMarks = 0;
     for (auto _ : run) {
+        double markedPress = 0;
         for (const bool marked : {true, false}) {
-            ShownWindows windows;
-            QCustomPlot& amplitude = windows.form2.chart();
-            QCustomPlot& phase = windows.form3.chart();
+            CoaxrectProgram program(true);
+            QCustomPlot& amplitude = program.form2.chart();
+            QCustomPlot& phase = program.form3.chart();
             auto& amplitudeMarks = qtdisplay::addModeMarks(amplitude, *amplitude.xAxis, chartBackground());
             auto& phaseMarks = qtdisplay::addModeMarks(phase, *phase.xAxis, chartBackground());
             const auto start = Clock::now();
-            if (marked) windows.markCoaxialCharts(amplitudeMarks, phaseMarks);
-            windows.pressCoaxial();
-            (marked ? withMarks : withoutMarks) += seconds(Clock::now() - start);
+            // As a press would mark its two charts: the line's modes worked out afresh.
+            if (marked) {
+                const common::ModeCutoffs modes = defaultCoaxialModes();
+                amplitudeMarks.show(modes);
+                phaseMarks.show(modes);
+            }
+            pressCoaxial(program);
+            const double taken = seconds(Clock::now() - start);
+            (marked ? withMarks : withoutMarks) += taken;
+            if (marked) markedPress = taken;
         }
-        run.SetIterationTime(0);
+        run.SetIterationTime(markedPress);
     }
     run.counters["with_marks_ms"] = withMarks * 1e3 / double(run.iterations());
     run.counters["without_marks_ms"] = withoutMarks * 1e3 / double(run.iterations());
@@ -127,13 +100,3 @@ void DefaultCoaxialModes(benchmark::State& run)
 BENCHMARK(DefaultCoaxialModes)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    qtdisplay::prepareApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}
