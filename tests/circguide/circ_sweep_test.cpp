@@ -149,7 +149,17 @@ protected:
     fakes::Lines memo1{std::vector<std::string>{"Memo1"}};
     fakes::Lines memo2{std::vector<std::string>{"Memo2"}};
     fakes::Lines memo4{std::vector<std::string>{"Memo4"}};
-    CircControls controls{edit1, edit2, edit3, edit4, edit5, comboBox1, series1, series2, memo1, memo2, memo4};
+    CircControls controls{.Edit1 = edit1,
+                          .Edit2 = edit2,
+                          .Edit3 = edit3,
+                          .Edit4 = edit4,
+                          .Edit5 = edit5,
+                          .ComboBox1 = comboBox1,
+                          .Series1 = series1,
+                          .Series2 = series2,
+                          .Memo1 = memo1,
+                          .Memo2 = memo2,
+                          .Memo4 = memo4};
 };
 
 class WorkedExample : public CircSweep {

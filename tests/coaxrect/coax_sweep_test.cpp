@@ -77,8 +77,11 @@ protected:
     JournalLines amplitudeList{journal, "Form2.Memo1"};
     JournalSeries phases{journal, "Form3.Series1", state};
     JournalLines phaseList{journal, "Form3.Memo1"};
-    CoaxControls controls{edit2, edit3, edit4, edit5, edit6, label15, label16, label27, label28, label29,
-                          frequencyList, {amplitudes, amplitudeList}, {phases, phaseList}};
+    CoaxControls controls{.Edit2 = edit2, .Edit3 = edit3, .Edit4 = edit4, .Edit5 = edit5, .Edit6 = edit6,
+                          .Label15 = label15, .Label16 = label16, .Label27 = label27, .Label28 = label28,
+                          .Label29 = label29, .Memo1 = frequencyList,
+                          .Form2 = {.Series1 = amplitudes, .Memo1 = amplitudeList},
+                          .Form3 = {.Series1 = phases, .Memo1 = phaseList}};
 };
 
 class DefaultPress : public CoaxSweep {

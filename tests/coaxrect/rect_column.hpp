@@ -61,9 +61,11 @@ public:
     testing_journal::JournalLines amplitudeList{journal_, "Form4.Memo1"};
     testing_journal::JournalSeries phases{journal_, "Form5.Series1", state_};
     testing_journal::JournalLines phaseList{journal_, "Form5.Memo1"};
-    RectControls controls{edit7, edit8, edit9, edit10, edit11, edit12, edit14, edit16,
-                          label19, label20, label23, label24, frequencyList,
-                          {amplitudes, amplitudeList}, {phases, phaseList}};
+    RectControls controls{.Edit7 = edit7, .Edit8 = edit8, .Edit9 = edit9, .Edit10 = edit10, .Edit11 = edit11,
+                          .Edit12 = edit12, .Edit14 = edit14, .Edit16 = edit16, .Label19 = label19,
+                          .Label20 = label20, .Label23 = label23, .Label24 = label24, .Memo2 = frequencyList,
+                          .Form4 = {.Series1 = amplitudes, .Memo1 = amplitudeList},
+                          .Form5 = {.Series1 = phases, .Memo1 = phaseList}};
 };
 
 } // namespace coaxrect::testing_rect

@@ -50,8 +50,9 @@ protected:
         label17{journal, "Label17"}, label18{journal, "Label18"};
     JournalLines memo1{journal, "Memo1", {"Memo1"}}, memo2{journal, "Memo2", {"Memo2"}},
         memo3{journal, "Memo3", {"Memo3"}};
-    ResultsControls controls{label11, label12, label13, label14, label15, label16, label17, label18,
-                             memo1,   memo2,   memo3};
+    ResultsControls controls{.Label11 = label11, .Label12 = label12, .Label13 = label13, .Label14 = label14,
+                             .Label15 = label15, .Label16 = label16, .Label17 = label17, .Label18 = label18,
+                             .Memo1 = memo1, .Memo2 = memo2, .Memo3 = memo3};
 };
 
 TEST_F(RectResults, BeforeAnyCalculationShowsZerosInOrder)
@@ -159,8 +160,11 @@ TEST_F(RectResults, CoaxialCalculationChangesNothingShown)
     fakes::Caption label15, label16, label27, label28, label29;
     fakes::Lines coaxFrequencies, coaxAmplitudes, coaxPhases;
     fakes::Series coaxAmplitudeChart, coaxPhaseChart;
-    CoaxControls coax{edit2, edit3, edit4, edit5, edit6, label15, label16, label27, label28, label29,
-                      coaxFrequencies, {coaxAmplitudeChart, coaxAmplitudes}, {coaxPhaseChart, coaxPhases}};
+    CoaxControls coax{.Edit2 = edit2, .Edit3 = edit3, .Edit4 = edit4, .Edit5 = edit5, .Edit6 = edit6,
+                      .Label15 = label15, .Label16 = label16, .Label27 = label27, .Label28 = label28,
+                      .Label29 = label29, .Memo1 = coaxFrequencies,
+                      .Form2 = {.Series1 = coaxAmplitudeChart, .Memo1 = coaxAmplitudes},
+                      .Form3 = {.Series1 = coaxPhaseChart, .Memo1 = coaxPhases}};
     Button1Click(coax, state);
     ASSERT_EQ(coaxAmplitudeChart.points.size(), 270u);
 

@@ -1,6 +1,4 @@
-#include "coaxrect/window/chart_window.hpp"
-#include "coaxrect/window/tform1.hpp"
-#include "coaxrect/window/tform6.hpp"
+#include "coaxrect/window/program_windows.hpp"
 
 #include "common/decimal_separator.hpp"
 #include "common/error_report.hpp"
@@ -100,12 +98,13 @@ protected:
     }
 
     CalcState state;
-    TForm1 form1{state};
-    TForm2 form2;
-    TForm3 form3;
-    TForm4 form4;
-    TForm5 form5;
-    TForm6 form6;
+    ProgramWindows windows{state};
+    TForm1& form1 = windows.form1;
+    TForm2& form2 = windows.form2;
+    TForm3& form3 = windows.form3;
+    TForm4& form4 = windows.form4;
+    TForm5& form5 = windows.form5;
+    TForm6& form6 = windows.form6;
 };
 
 // Which press fills which list, and what the list holds before.

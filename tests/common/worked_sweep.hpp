@@ -43,8 +43,9 @@ inline WorkedSweep workedSweep(const std::string& length = "1")
     fakes::Choice copper(0);
     fakes::Series kSeries, phaseSeries;
     fakes::Lines freqs, ks, phases;
-    circguide::CircControls controls{lengthEntry, radius, lambdaMax, lambdaMin, amplitude, copper,
-                                     kSeries,     phaseSeries, freqs, ks, phases};
+    circguide::CircControls controls{.Edit1 = lengthEntry, .Edit2 = radius, .Edit3 = lambdaMax, .Edit4 = lambdaMin,
+                                     .Edit5 = amplitude, .ComboBox1 = copper, .Series1 = kSeries,
+                                     .Series2 = phaseSeries, .Memo1 = freqs, .Memo2 = ks, .Memo4 = phases};
     circguide::CircState state;
     circguide::Button1Click(controls, state);
     return {chartPoints(kSeries), chartPoints(phaseSeries), freqs.lines, ks.lines};

@@ -37,7 +37,7 @@ protected:
     QCustomPlot chart;
     qtdisplay::ChartSeries series{qtdisplay::setUpChart(
         chart, {.title = {"K", Qt::AlignLeft, QFont()}, .foot = {}, .background = Qt::white, .line = QPen(Qt::red),
-                .hoverPrefix = "f = "})};
+                .hoverPrefix = "f = "}).graph};
 };
 
 TEST_F(ChartMouseTest, DoubleClickShowsAllPointsAgain)
