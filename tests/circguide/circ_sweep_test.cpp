@@ -1,8 +1,9 @@
 #include "circguide/calc/circ_sweep.hpp"
 
 #include "common/decimal_separator.hpp"
-#include "common/errors.hpp"
 #include "common/number_display.hpp"
+#include "support/command_error.hpp"
+#include "support/display_sizes.hpp"
 #include "support/record_fields.hpp"
 #include "support/recording_display.hpp"
 
@@ -71,24 +72,14 @@ protected:
         edit4.type(entries.lambdaMin);
         edit5.type(entries.amplitude);
         comboBox1.select(entries.material);
-        try {
-            Button1Click(controls, state);
-        } catch (const common::CommandError& error) {
-            return error.what();
-        }
-        return "";
+        return testsupport::errorOf([this] { Button1Click(controls, state); });
     }
 
     testing::AssertionResult displaysHold(std::size_t points) const
     {
-        const std::vector<std::size_t> sizes = {series1.points.size(), series2.points.size(), memo1.lines.size(),
-                                                memo2.lines.size(), memo4.lines.size()};
-        for (std::size_t size : sizes)
-            if (size != points)
-                return testing::AssertionFailure() << "series hold " << sizes[0] << ", " << sizes[1] << " points, lists "
-                                                   << sizes[2] << ", " << sizes[3] << ", " << sizes[4]
-                                                   << " lines; expected " << points;
-        return testing::AssertionSuccess();
+        return testsupport::allHold({series1.points.size(), series2.points.size(), memo1.lines.size(),
+                                     memo2.lines.size(), memo4.lines.size()},
+                                    points);
     }
 
     CircState state;

@@ -1,11 +1,10 @@
 #include "circguide/window/tform1.hpp"
 
-#include "common/decimal_separator.hpp"
 #include "common/number_display.hpp"
-#include "qtdisplay/regional_settings.hpp"
 #include "qtdisplay/text_lines.hpp"
 #include "support/chart_menu_driver.hpp"
 #include "support/message_box_catcher.hpp"
+#include "support/russian_locale.hpp"
 #include "support/spoken_captions.hpp"
 #include "support/window_probe.hpp"
 
@@ -330,15 +329,7 @@ TEST_F(MainWindowTest, ChartsKeepTheirHoverTextAndFrequencyTicks)
 }
 
 // Run by its own test with a Russian locale in the environment.
-class RussianLocaleTest : public MainWindowTest {
-protected:
-    void SetUp() override
-    {
-        if (QLocale::system().decimalPoint() != ",") GTEST_SKIP() << "needs LC_ALL=ru_RU.UTF-8";
-        qtdisplay::readRegionalSettings();
-    }
-    void TearDown() override { common::setDecimalSeparator('.'); }
-};
+class RussianLocaleTest : public testsupport::RussianLocale<MainWindowTest> {};
 
 TEST_F(RussianLocaleTest, EntriesAndListsUseTheComma)
 {
@@ -348,7 +339,7 @@ TEST_F(RussianLocaleTest, EntriesAndListsUseTheComma)
     probe.control<QComboBox>("ComboBox1").setCurrentIndex(0);
     EXPECT_FALSE(probe.press("Button1"));
     ASSERT_EQ(probe.lines("Memo2").size(), 21);
-    EXPECT_TRUE(probe.lines("Memo2").front().startsWith("0,98"));
+    EXPECT_EQ(probe.lines("Memo2").front(), "0,982864948579305");
 }
 
 TEST_F(RussianLocaleTest, FullStopIsRefused)
@@ -361,10 +352,7 @@ TEST_F(RussianLocaleTest, FullStopIsRefused)
 
 TEST_F(RussianLocaleTest, LocaleChangeReadsTheSeparatorAgain)
 {
-    common::setDecimalSeparator('.');
-    QEvent change(QEvent::LocaleChange);
-    QApplication::sendEvent(&window, &change);
-    EXPECT_EQ(common::decimalSeparator(), ',');
+    EXPECT_TRUE(testsupport::readsTheSeparatorAgainOnALocaleChange(window));
 }
 
 } // namespace

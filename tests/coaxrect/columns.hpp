@@ -5,7 +5,8 @@
 
 #include "coaxrect/calc/coax_sweep.hpp"
 #include "coaxrect/calc/rect_sweep.hpp"
-#include "common/errors.hpp"
+#include "support/command_error.hpp"
+#include "support/display_sizes.hpp"
 #include "support/journal_display.hpp"
 
 #include <gtest/gtest.h>
@@ -37,15 +38,9 @@ struct ColumnDisplays {
     // Every series and list holds `points` entries.
     testing::AssertionResult hold(std::size_t points) const
     {
-        const std::size_t sizes[] = {amplitudes.points.size(), phases.points.size(), frequencyList.lines.size(),
-                                     amplitudeList.lines.size(), phaseList.lines.size()};
-        for (std::size_t size : sizes) {
-            if (size == points) continue;
-            auto failure = testing::AssertionFailure() << "series and lists hold";
-            for (std::size_t each : sizes) failure << ' ' << each;
-            return failure << "; expected " << points;
-        }
-        return testing::AssertionSuccess();
+        return testsupport::allHold({amplitudes.points.size(), phases.points.size(), frequencyList.lines.size(),
+                                     amplitudeList.lines.size(), phaseList.lines.size()},
+                                    points);
     }
 
     std::vector<const fakes::Lines*> lists() const { return {&frequencyList, &amplitudeList, &phaseList}; }
@@ -82,12 +77,7 @@ inline testing::AssertionResult firstSet(const std::vector<fakes::Caption*>& lab
 inline std::string pressed(Journal& journal, const std::function<void()>& press)
 {
     journal.clear();
-    try {
-        press();
-    } catch (const common::CommandError& error) {
-        return error.what();
-    }
-    return "";
+    return testsupport::errorOf(press);
 }
 
 // What the user types in the left column; the defaults are the window's.

@@ -1,14 +1,13 @@
 #include "coaxrect/window/program_windows.hpp"
 
-#include "common/decimal_separator.hpp"
 #include "common/error_report.hpp"
 #include "common/number_display.hpp"
 #include "qtdisplay/application_start.hpp"
-#include "qtdisplay/regional_settings.hpp"
 #include "qtdisplay/text_lines.hpp"
 #include "support/list_in_view.hpp"
 #include "support/chart_menu_driver.hpp"
 #include "support/message_box_catcher.hpp"
+#include "support/russian_locale.hpp"
 #include "support/spoken_captions.hpp"
 #include "support/window_probe.hpp"
 
@@ -551,15 +550,7 @@ TEST_F(CoaxrectWindowsTest, NoControlOverlapsAnotherOrIsCutOffInAnyWindow)
 }
 
 // Run by its own test with a Russian locale in the environment.
-class RussianLocaleTest : public CoaxrectWindowsTest {
-protected:
-    void SetUp() override
-    {
-        if (QLocale::system().decimalPoint() != ",") GTEST_SKIP() << "needs LC_ALL=ru_RU.UTF-8";
-        qtdisplay::readRegionalSettings();
-    }
-    void TearDown() override { common::setDecimalSeparator('.'); }
-};
+class RussianLocaleTest : public testsupport::RussianLocale<CoaxrectWindowsTest> {};
 
 TEST_F(RussianLocaleTest, LabelsAndListsShowTheComma)
 {
@@ -586,10 +577,7 @@ TEST_F(RussianLocaleTest, EntriesStillTakeTheFullStopOnly)
 
 TEST_F(RussianLocaleTest, LocaleChangeReadsTheSeparatorAgain)
 {
-    common::setDecimalSeparator('.');
-    QEvent change(QEvent::LocaleChange);
-    QApplication::sendEvent(&form1, &change);
-    EXPECT_EQ(common::decimalSeparator(), ',');
+    EXPECT_TRUE(testsupport::readsTheSeparatorAgainOnALocaleChange(form1));
 }
 
 } // namespace

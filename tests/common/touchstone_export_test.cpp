@@ -2,6 +2,7 @@
 
 #include "common/errors.hpp"
 #include "drawn_sweep.hpp"
+#include "support/command_error.hpp"
 #include "touchstone_reader.hpp"
 
 #include <gtest/gtest.h>
@@ -30,12 +31,7 @@ const std::string nonFinite = "В файле Touchstone могут быть то
 // The message of the refusal, or "" for a file written.
 std::string refusalOf(const std::vector<ChartPoint>& amplitude, const std::vector<ChartPoint>& phase)
 {
-    try {
-        touchstoneText({.amplitude = amplitude, .phase = phase}, {});
-    } catch (const common::CommandError& error) {
-        return error.what();
-    }
-    return "";
+    return testsupport::errorOf([&] { touchstoneText({.amplitude = amplitude, .phase = phase}, {}); });
 }
 
 std::string writeFile(const std::vector<ChartPoint>& amplitude, const std::vector<ChartPoint>& phase,
