@@ -92,7 +92,8 @@ const ListCase listCases[] = {
 std::string listName(const ListCase& list) { return "Form" + std::to_string(list.window) + "." + list.memo; }
 void PrintTo(const ListCase& list, std::ostream* out) { *out << listName(list); }
 
-// The chart windows, the button that shows each and the press that fills it.
+// The chart windows, the button that shows each and the press that fills it,
+// and where the chart, the list's heading and the list stand.
 struct ChartCase {
     int window;
     const char* showButton;
@@ -100,13 +101,17 @@ struct ChartCase {
     const char* title;
     int bevelWidth;
     int pointsPerPress;
+    QSize chart;
+    QPoint heading;
+    QRect list;
 };
 
+// Form3's and Form4's charts end a pixel short of their forms' width, clear of their lists.
 const ChartCase chartCases[] = {
-    {2, "Button2", "Button1", "АЧХ", 6, coaxPoints},
-    {3, "Button5", "Button1", "ФЧХ", 1, coaxPoints},
-    {4, "Button4", "Button3", "АЧХ", 1, rectPoints},
-    {5, "Button7", "Button3", "ФЧХ", 1, rectPoints},
+    {2, "Button2", "Button1", "АЧХ", 6, coaxPoints, {689, 457}, {760, 40}, {696, 64, 185, 377}},
+    {3, "Button5", "Button1", "ФЧХ", 1, coaxPoints, {680, 449}, {760, 24}, {680, 48, 185, 401}},
+    {4, "Button4", "Button3", "АЧХ", 1, rectPoints, {688, 449}, {752, 24}, {688, 40, 185, 409}},
+    {5, "Button7", "Button3", "ФЧХ", 1, rectPoints, {681, 449}, {768, 16}, {688, 40, 185, 409}},
 };
 
 void PrintTo(const ChartCase& chart, std::ostream* out) { *out << "Form" << chart.window; }
@@ -145,17 +150,27 @@ TEST_F(CoaxrectWindowsTest, StartsWithTheMainWindowAloneAndEverythingAsDesigned)
     EXPECT_TRUE(probe(1).control<QPushButton>("Button8").isEnabled());
 }
 
-TEST_F(CoaxrectWindowsTest, WindowsOpenWithTheirCaptionsWhereDesigned)
+// The outer sizes as designed, less the frame of the design resolution: a
+// border of 4 pixels on each side and a caption bar of 21.
+TEST_F(CoaxrectWindowsTest, WindowsOpenWithTheirCaptionsWhereAndAsLargeAsDesigned)
 {
-    // Form4 opens partly beyond the left edge of the screen, as designed.
-    const std::pair<const char*, QPoint> windows[] = {
-        {"Квэр", {238, 132}},      {"График АЧХ", {37, 177}}, {"График ФЧХ", {104, 117}},
-        {"График АЧХ", {-18, 118}}, {"График ФЧХ", {24, 55}},  {"Form6", {192, 107}},
+    struct Designed {
+        const char* title;
+        QPoint position;
+        QSize outerSize;
     };
+    // Form4 opens partly beyond the left edge of the screen, as designed.
+    const Designed windows[] = {
+        {"Квэр", {238, 132}, {943, 498}},       {"График АЧХ", {37, 177}, {918, 488}},
+        {"График ФЧХ", {104, 117}, {901, 480}}, {"График АЧХ", {-18, 118}, {974, 481}},
+        {"График ФЧХ", {24, 55}, {940, 480}},   {"Form6", {192, 107}, {695, 611}},
+    };
+    const QSize frame(4 + 4, 4 + 21 + 4);
     for (int number = 1; number <= 6; ++number) {
-        const auto& [title, position] = windows[number - 1];
-        EXPECT_EQ(window(number).windowTitle(), utf8(title)) << number;
-        EXPECT_EQ(window(number).pos(), position) << number;
+        const Designed& designed = windows[number - 1];
+        EXPECT_EQ(window(number).windowTitle(), utf8(designed.title)) << number;
+        EXPECT_EQ(window(number).pos(), designed.position) << number;
+        EXPECT_EQ(window(number).size(), designed.outerSize - frame) << number;
     }
 }
 
@@ -231,6 +246,8 @@ TEST_P(ChartWindowTest, ShowsTitleGradientAndBevelBeforeAnyCalculation)
     auto* title = qobject_cast<QCPTextElement*>(chart.plotLayout()->element(0, 0));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), utf8(GetParam().title));
+    EXPECT_EQ(title->font().family(), "Arial");
+    EXPECT_EQ(title->font().pixelSize(), 21);
     EXPECT_TRUE(title->font().bold());
     EXPECT_FALSE(chart.legend->visible());
 
@@ -255,6 +272,14 @@ TEST_P(ChartWindowTest, ShowsTitleGradientAndBevelBeforeAnyCalculation)
     EXPECT_EQ(bottom.blue(), 255);
     const QColor plotCentre = image.pixelColor(chart.axisRect()->rect().center());
     EXPECT_GT(plotCentre.blue(), plotCentre.red());
+}
+
+TEST_P(ChartWindowTest, HoldsItsChartHeadingAndListWhereDesigned)
+{
+    const testsupport::WindowProbe shown = probe(GetParam().window);
+    EXPECT_EQ(shown.control<QCustomPlot>("Chart1").geometry(), QRect(QPoint(0, 0), GetParam().chart));
+    EXPECT_EQ(shown.control<QLabel>("Label1").pos(), GetParam().heading);
+    EXPECT_EQ(shown.control<QPlainTextEdit>("Memo1").geometry(), GetParam().list);
 }
 
 TEST_P(ChartWindowTest, ShowingTwiceKeepsOneWindowAndBringsItToTheFront)
