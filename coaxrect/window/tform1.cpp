@@ -2,6 +2,9 @@
 
 #include "ui_tform1.h"
 
+#include "coaxrect/calc/coax_sweep.hpp"
+#include "coaxrect/calc/rect_results.hpp"
+#include "coaxrect/calc/rect_sweep.hpp"
 #include "coaxrect/window/chart_window.hpp"
 #include "coaxrect/window/secondary_windows.hpp"
 #include "coaxrect/window/tform6.hpp"

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "coaxrect/calc/calc_state.hpp"
-#include "coaxrect/calc/coax_sweep.hpp"
-#include "coaxrect/calc/rect_sweep.hpp"
 
 #include <QWidget>
 
