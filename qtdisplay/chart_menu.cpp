@@ -87,8 +87,8 @@ private:
 
     void savePicture()
     {
-        const auto target = askSaveTarget(chart_.window(), u"Сохранить рисунок"_s, pictureKinds);
-        if (target) writeFile(target->path, pictureOf(chart_, PictureKind(target->kind)));
+        save(u"Сохранить рисунок"_s, columns_.name, pictureKinds,
+             [this](std::size_t kind) { return pictureOf(chart_, PictureKind(kind)); });
     }
 
     void copyPicture() { QGuiApplication::clipboard()->setPixmap(chart_.toPixmap()); }
@@ -98,7 +98,8 @@ private:
         const std::string x = columns_.x.toStdString();
         const std::string y = columns_.y.toStdString();
         const std::string csv = common::csvText({x, y}, pointsOf(chart_), common::decimalSeparator());
-        saveBytes(u"Сохранить данные"_s, dataKinds, utf8ByteOrderMark + QByteArray::fromStdString(csv));
+        const QByteArray bytes = utf8ByteOrderMark + QByteArray::fromStdString(csv);
+        save(u"Сохранить данные"_s, columns_.name, dataKinds, [&](std::size_t) { return bytes; });
     }
 
     // The file is made before the dialog, so that a sweep it cannot hold is
@@ -109,12 +110,18 @@ private:
         const std::vector<common::ChartPoint> amplitude = pointsOf(sweep.amplitude);
         const std::vector<common::ChartPoint> phase = pointsOf(sweep.phase);
         const std::string text = common::touchstoneText({.amplitude = amplitude, .phase = phase}, sweep.comments);
-        saveBytes(u"Сохранить как Touchstone"_s, touchstoneKinds, QByteArray::fromStdString(text));
+        const QByteArray bytes = QByteArray::fromStdString(text);
+        save(u"Сохранить как Touchstone"_s, QString::fromStdString(sweep.comments.at(1)), touchstoneKinds,
+             [&](std::size_t) { return bytes; });
     }
 
-    void saveBytes(const QString& caption, std::span<const FileKind> kinds, const QByteArray& bytes)
+    void save(const QString& caption, const QString& offeredName, std::span<const FileKind> kinds,
+              const std::function<QByteArray(std::size_t kind)>& bytesOf)
     {
-        if (const auto target = askSaveTarget(chart_.window(), caption, kinds)) writeFile(target->path, bytes);
+        const auto target = askSaveTarget(chart_.window(), caption, offeredName, kinds);
+        if (!target) return;
+        writeFile(target->path, bytesOf(target->kind));
+        rememberSaveFolder(target->path);
     }
 
     QCustomPlot& chart_;

@@ -11,10 +11,12 @@ class QCustomPlot;
 
 namespace qtdisplay {
 
-// The header line of a chart's saved data.
+// The header line of a chart's saved data, and the name its files are
+// offered under.
 struct ChartColumns {
-    QString x; // "Частота (Гц)"
-    QString y; // "K"
+    QString x;    // "Частота (Гц)"
+    QString y;    // "K"
+    QString name; // "АЧХ"
 };
 
 // The two charts of one sweep and the comment lines of its Touchstone file,
@@ -22,14 +24,17 @@ struct ChartColumns {
 struct Sweep {
     QCustomPlot& amplitude; // K
     QCustomPlot& phase;     // rad
+    // The program, then the line, whose name the file is offered under, then
+    // anything else worth knowing.
     std::vector<std::string> comments;
 };
 using SweepSource = std::function<Sweep()>;
 
 // A chart's context menu: save the picture as PNG or PDF, copy it, save the
 // points as CSV, show all points; and, once offered, the Touchstone file of
-// its sweep. A file is written only there and only when asked for; a failure
-// is shown in the error report and changes nothing.
+// its sweep. A file is written only there and only when asked for, replacing
+// one only when the user agrees; a failure is shown in the error report and
+// changes nothing.
 class ChartMenu : public QMenu {
 public:
     using QMenu::QMenu;

@@ -6,7 +6,8 @@
 namespace circguide {
 namespace {
 
-qtdisplay::ChartLook chartLook(const QString& title, QColor footFill, QPen line, const QString& valueColumn)
+qtdisplay::ChartLook chartLook(const QString& title, QColor footFill, QPen line, const QString& valueColumn,
+                               const QString& fileName)
 {
     QFont footFont("Times New Roman", 8);
     footFont.setItalic(true);
@@ -18,7 +19,7 @@ qtdisplay::ChartLook chartLook(const QString& title, QColor footFill, QPen line,
         .hoverPrefix = "f = ",
         // Grouped frequencies in Hz are long: fewer labels side by side keep them apart.
         .xTickCount = 3,
-        .columns = {QString::fromUtf8("Частота (Гц)"), valueColumn},
+        .columns = {QString::fromUtf8("Частота (Гц)"), valueColumn, fileName},
     };
 }
 
@@ -26,12 +27,13 @@ qtdisplay::ChartLook chartLook(const QString& title, QColor footFill, QPen line,
 
 qtdisplay::ChartLook amplitudeChartLook()
 {
-    return chartLook(QString::fromUtf8("К(t)"), QColor(216, 216, 197), QPen(Qt::red, 1), "K");
+    return chartLook(QString::fromUtf8("К(t)"), QColor(216, 216, 197), QPen(Qt::red, 1), "K", QString::fromUtf8("АЧХ"));
 }
 
 qtdisplay::ChartLook phaseChartLook()
 {
-    return chartLook(QString::fromUtf8("Угол "), QColor(), QPen(Qt::blue, 2), QString::fromUtf8("Фаза (рад)"));
+    return chartLook(QString::fromUtf8("Угол "), QColor(), QPen(Qt::blue, 2), QString::fromUtf8("Фаза (рад)"),
+                     QString::fromUtf8("ФЧХ"));
 }
 
 } // namespace circguide

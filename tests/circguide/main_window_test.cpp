@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -278,6 +279,21 @@ TEST_F(ChartFileTest, BothChartsSaveOneTouchstoneFileNamingTheEntriesOfThePress)
     // The first point worked out apart: K, and minus the phase in degrees.
     EXPECT_EQ(fromK.at(header.size()),
               "10000000000 0 0 0.9828649485793054 -321.57916245667855 0.9828649485793054 -321.57916245667855 0 0");
+}
+
+TEST_F(ChartFileTest, EachDialogOffersTheNameOfWhatItSaves)
+{
+    typeWorkedExample();
+    EXPECT_FALSE(probe.press("Button1"));
+    const char* offers[][3] = {{"Chart1", "Сохранить рисунок…", "АЧХ.png"},
+                               {"Chart2", "Сохранить данные…", "ФЧХ.csv"},
+                               {"Chart2", "Сохранить как Touchstone…", "Круглый волновод.s2p"}};
+    for (const auto& [chart, item, offered] : offers) {
+        const testsupport::SaveDialogAnswer cancelled("");
+        EXPECT_FALSE(testsupport::choose(probe.control<QCustomPlot>(chart), QString::fromUtf8(item))) << item;
+        ASSERT_EQ(cancelled.questions().size(), 1u) << item;
+        EXPECT_EQ(QFileInfo(cancelled.questions().front().start).fileName(), QString::fromUtf8(offered));
+    }
 }
 
 TEST_F(ChartFileTest, AfterClearingTheTouchstoneFileNamesNoEntries)

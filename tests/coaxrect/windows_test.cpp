@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -435,6 +436,27 @@ TEST_P(SweepFileTest, BothChartsOfTheLineSaveOneFileWithRepeatedPressesWrittenOn
         EXPECT_NEAR(fields[4].toDouble(), -degrees, 1e-12 * degrees) << i;
         EXPECT_EQ(fields.mid(5, 2), fields.mid(3, 2)) << i;
         EXPECT_EQ(fields.mid(1, 2) + fields.mid(7, 2), QStringList({"0", "0", "0", "0"})) << i;
+    }
+}
+
+TEST_P(SweepFileTest, EachDialogOffersTheNameOfWhatItSaves)
+{
+    fill();
+    struct Offer {
+        int window;
+        const char* item;
+        QString offered;
+    };
+    const Offer offers[] = {
+        {GetParam().amplitude, "Сохранить рисунок…", utf8("АЧХ.png")},
+        {GetParam().phase, "Сохранить данные…", utf8("ФЧХ.csv")},
+        {GetParam().phase, "Сохранить как Touchstone…", utf8(GetParam().line) + ".s2p"},
+    };
+    for (const auto& [window, item, offered] : offers) {
+        const testsupport::SaveDialogAnswer cancelled("");
+        EXPECT_FALSE(testsupport::choose(chart(window), utf8(item))) << item;
+        ASSERT_EQ(cancelled.questions().size(), 1u) << item;
+        EXPECT_EQ(QFileInfo(cancelled.questions().front().start).fileName(), offered);
     }
 }
 
