@@ -59,7 +59,8 @@ QByteArray pictureOf(QCustomPlot& chart, PictureKind kind)
 
 class ChartMenuItems final : public ChartMenu {
 public:
-    ChartMenuItems(QCustomPlot& chart, const ChartColumns& columns) : ChartMenu(&chart), chart_(chart), columns_(columns)
+    ChartMenuItems(QCustomPlot& chart, const ChartColumns& columns)
+        : ChartMenu(&chart), chart_(chart), columns_(columns)
     {
         addCommand(u"Сохранить рисунок…"_s, [this] { savePicture(); });
         addCommand(u"Копировать рисунок"_s, [this] { copyPicture(); });

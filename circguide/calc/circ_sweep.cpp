@@ -22,9 +22,13 @@ constexpr Ext mmPerMetre{1000};
 // Engineering", 4th ed., sec. 3.4:
 //     alpha = Rs / (a eta sqrt(1 - (fc/f)^2)) ((fc/f)^2 + 1 / (p'11^2 - 1))  Np/m,
 // Rs = sqrt(pi f mu0 / sigma), mu0 = 4 pi 1e-7 H/m, eta = 120 pi ohm.
-constexpr Ext fundamentalRoot{1.841L}; // p'11, first zero of J1' (Abramowitz and Stegun, table 9.5): fc = c p'11 / (2 pi a)
+// p'11 is the first zero of J1' (Abramowitz and Stegun, table 9.5), and the
+// critical frequency fc = c p'11 / (2 pi a). 0.793 is Rs / eta in dB without
+// its sqrt(f / sigma), which the sweep takes as 1 / sqrt(c sigma / f):
+// 8.686 sqrt(pi mu0 c) / eta.
+constexpr Ext fundamentalRoot{1.841L}; // p'11
 constexpr Ext lossTerm{0.418L};        // 1 / (p'11^2 - 1)
-constexpr Ext attenuationDb{0.793L};   // 8.686 sqrt(pi mu0 c) / eta = 8.686 / sqrt(120): Rs / eta in dB, sqrt(f / sigma) apart
+constexpr Ext attenuationDb{0.793L};   // 8.686 / sqrt(120), dB
 constexpr Ext dbPerNeper{8.686L};      // 20 / ln 10
 constexpr Ext stepsPerBand{20};
 constexpr Ext endTolerance{1};         // Hz the sweep may run past the top of the band

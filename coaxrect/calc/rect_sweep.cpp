@@ -19,8 +19,10 @@ constexpr Ext roundedTwoPi{6.28L};   // 2 pi as rounded in every wave number
 constexpr Ext roundedPi{3.14L};      // pi as rounded in the phase
 // The wall loss of TE10 (Pozar, "Microwave Engineering", 4th ed., sec. 3.3):
 //     alpha = Rs / (b eta sqrt(1 - (fc/f)^2)) (1 + (2b/a) (fc/f)^2)  Np/m,
-// Rs = sqrt(pi f mu0 / sigma), mu0 = 4 pi 1e-7 H/m, eta = 120 pi ohm.
-constexpr Ext attenuationDb{0.793L}; // 8.686 sqrt(pi mu0 c) / eta = 8.686 / sqrt(120): Rs / eta in dB, sqrt(f / sigma) apart
+// Rs = sqrt(pi f mu0 / sigma), mu0 = 4 pi 1e-7 H/m, eta = 120 pi ohm. 0.793
+// is Rs / eta in dB without its sqrt(f / sigma), which the sweep takes as
+// 1 / sqrt((c / f) sigma): 8.686 sqrt(pi mu0 c) / eta.
+constexpr Ext attenuationDb{0.793L}; // 8.686 / sqrt(120), dB
 constexpr Ext dbPerNeper{8.686L};    // 20 / ln 10
 constexpr Ext step{11111111.15429L}; // Hz
 

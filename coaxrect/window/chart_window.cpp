@@ -34,8 +34,8 @@ const ChartWindowSettings chartWindows[] = {
 
 struct ChartWindow::Displays {
     Displays(Ui::ChartWindow& ui, const ChartWindowSettings& settings)
-        : Chart1(qtdisplay::setUpChart(*ui.Chart1,
-                                       chartWindowLook(settings.chartTitle, settings.bevelWidth, settings.valueColumn))),
+        : Chart1(qtdisplay::setUpChart(
+              *ui.Chart1, chartWindowLook(settings.chartTitle, settings.bevelWidth, settings.valueColumn))),
           Series1(Chart1.graph), Memo1(*ui.Memo1)
     {
     }

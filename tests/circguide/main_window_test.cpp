@@ -320,7 +320,8 @@ TEST_F(ChartFileTest, EachChartSavesItsPointsUnderItsOwnHeader)
         ASSERT_EQ(saved.size(), 1 + 21 + 1) << chart; // the last line ends too
         EXPECT_EQ(saved.front().toUtf8(), headers[i].toUtf8()) << chart;
         for (int line = 0; line < 21; ++line)
-            EXPECT_EQ(saved.at(1 + line), probe.lines("Memo1").at(line) + "," + probe.lines(values).at(line)) << chart << line;
+            EXPECT_EQ(saved.at(1 + line), probe.lines("Memo1").at(line) + "," + probe.lines(values).at(line))
+                << chart << line;
     }
 }
 

@@ -36,8 +36,8 @@ protected:
 // every operation rounded to the extended format and every stored field to a double.
 TEST_F(DefaultRectPress, ShowsTheBandThenTheUpperEdge)
 {
-    EXPECT_EQ(labelTexts(),
-              (std::vector<std::string>{"6666666666.66667", "13043478260.8696", "2.08471278942944", "0.665548908831195"}));
+    EXPECT_EQ(labelTexts(), (std::vector<std::string>{"6666666666.66667", "13043478260.8696", "2.08471278942944",
+                                                      "0.665548908831195"}));
 }
 
 struct FieldFigure {
@@ -69,7 +69,8 @@ TEST_F(DefaultRectPress, StoresTheEntriesAndTheModeQuantities)
         {FIELD(rectLambdaG), 0.21699496120143646},
     };
 #undef FIELD
-    for (const FieldFigure& figure : figures) EXPECT_EQ(valueOf(state, figure.field), figure.value) << figure.field.name;
+    for (const FieldFigure& figure : figures)
+        EXPECT_EQ(valueOf(state, figure.field), figure.value) << figure.field.name;
 }
 
 TEST_F(DefaultRectPress, SweepsFiveHundredSeventyFourPoints)
