@@ -4,9 +4,7 @@
 // with the first. The second times one press of each column, repaint excluded,
 // against the bare sweep with its number display.
 
-#include "coaxrect/window/chart_window.hpp"
-#include "coaxrect/window/tform1.hpp"
-#include "coaxrect/window/tform6.hpp"
+#include "coaxrect/window/program_windows.hpp"
 #include "counting_columns.hpp"
 #include "qtdisplay/application_start.hpp"
 
@@ -34,16 +32,12 @@ double peakMemoryMiB()
     return double(usage.ru_maxrss) / 1024;
 }
 
-// The program's six windows, created as it creates them; the chart windows
-// hidden as at start, or brought up by their buttons.
+// The program's six windows as it wires them; the chart windows hidden as at
+// start, or brought up by their buttons.
 struct Program {
     coaxrect::CalcState state;
-    coaxrect::TForm1 form1{state};
-    coaxrect::TForm2 form2;
-    coaxrect::TForm3 form3;
-    coaxrect::TForm4 form4;
-    coaxrect::TForm5 form5;
-    coaxrect::TForm6 form6;
+    coaxrect::ProgramWindows windows{state};
+    coaxrect::TForm1& form1 = windows.form1;
 
     explicit Program(bool chartsShown)
     {

@@ -10,7 +10,7 @@ namespace common {
 
 // The two column names of the header line, as the user should read them.
 struct CsvColumns {
-    std::string_view x; // "Частота, Гц"
+    std::string_view x; // "Частота (Гц)"
     std::string_view y; // "K"
 };
 

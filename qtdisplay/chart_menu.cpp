@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
-#include <stdexcept>
 #include <utility>
 
 namespace qtdisplay {
@@ -58,9 +57,10 @@ QByteArray pictureOf(QCustomPlot& chart, PictureKind kind)
     return drawing.readAll();
 }
 
-class ChartMenu : public QMenu {
+class ChartMenuItems final : public ChartMenu {
 public:
-    ChartMenu(QCustomPlot& chart, const ChartColumns& columns) : QMenu(&chart), chart_(chart), columns_(columns)
+    ChartMenuItems(QCustomPlot& chart, const ChartColumns& columns)
+        : ChartMenu(&chart), chart_(chart), columns_(columns)
     {
         addCommand(u"Сохранить рисунок…"_s, [this] { savePicture(); });
         addCommand(u"Копировать рисунок"_s, [this] { copyPicture(); });
@@ -70,7 +70,7 @@ public:
         addCommand(u"Показать все точки"_s, [this] { showAllPoints(chart_); });
     }
 
-    void offerTouchstone(SweepSource sweep)
+    void offerTouchstone(SweepSource sweep) override
     {
         sweep_ = std::move(sweep);
         touchstone_->setVisible(true);
@@ -133,20 +133,9 @@ private:
 
 } // namespace
 
-QMenu& attachChartMenu(QCustomPlot& chart, const ChartColumns& columns)
+ChartMenu& attachChartMenu(QCustomPlot& chart, const ChartColumns& columns)
 {
-    return *new ChartMenu(chart, columns);
-}
-
-void offerTouchstone(QCustomPlot& chart, SweepSource sweep)
-{
-    for (QMenu* menu : chart.findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
-        if (auto* chartMenu = dynamic_cast<ChartMenu*>(menu)) {
-            chartMenu->offerTouchstone(std::move(sweep));
-            return;
-        }
-    }
-    throw std::logic_error("offerTouchstone: the chart has no chart menu; set it up first");
+    return *new ChartMenuItems(chart, columns);
 }
 
 } // namespace qtdisplay

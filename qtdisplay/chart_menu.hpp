@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMenu>
 #include <QString>
 
 #include <functional>
@@ -7,7 +8,6 @@
 #include <vector>
 
 class QCustomPlot;
-class QMenu;
 
 namespace qtdisplay {
 
@@ -18,14 +18,6 @@ struct ChartColumns {
     QString y;    // "K"
     QString name; // "АЧХ"
 };
-
-// Gives the chart its context menu: save the picture as PNG or PDF, copy it,
-// save the points as CSV, show all points; and, once offered, the Touchstone
-// file of its sweep. A file is written only there and only when asked for,
-// replacing one only when the user agrees; a failure is shown in the error
-// report and changes nothing. Returns the menu,
-// for the mouse handling to open.
-QMenu& attachChartMenu(QCustomPlot& chart, const ChartColumns& columns);
 
 // The two charts of one sweep and the comment lines of its Touchstone file,
 // as they are when the file is saved.
@@ -38,9 +30,21 @@ struct Sweep {
 };
 using SweepSource = std::function<Sweep()>;
 
-// Adds "Сохранить как Touchstone…" to the menu of a chart set up with one,
-// for the sweep the chart belongs to; both charts of a sweep write the same
-// file.
-void offerTouchstone(QCustomPlot& chart, SweepSource sweep);
+// A chart's context menu: save the picture as PNG or PDF, copy it, save the
+// points as CSV, show all points; and, once offered, the Touchstone file of
+// its sweep. A file is written only there and only when asked for, replacing
+// one only when the user agrees; a failure is shown in the error report and
+// changes nothing.
+class ChartMenu : public QMenu {
+public:
+    using QMenu::QMenu;
+
+    // Adds "Сохранить как Touchstone…" for the sweep the chart belongs to;
+    // both charts of a sweep write the same file.
+    virtual void offerTouchstone(SweepSource sweep) = 0;
+};
+
+// Gives the chart its menu, for the mouse handling to open.
+ChartMenu& attachChartMenu(QCustomPlot& chart, const ChartColumns& columns);
 
 } // namespace qtdisplay

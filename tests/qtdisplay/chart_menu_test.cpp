@@ -108,8 +108,8 @@ protected:
     void pair()
     {
         const qtdisplay::SweepSource sweep = [this] { return qtdisplay::Sweep{amplitude, phase, sweepComments}; };
-        qtdisplay::offerTouchstone(amplitude, sweep);
-        qtdisplay::offerTouchstone(phase, sweep);
+        amplitudeParts.menu.offerTouchstone(sweep);
+        phaseParts.menu.offerTouchstone(sweep);
     }
 
     static Shown shown(QCustomPlot& chart)
@@ -126,8 +126,10 @@ protected:
     QTemporaryDir folder;
     QCustomPlot amplitude;
     QCustomPlot phase;
-    qtdisplay::ChartSeries amplitudeSeries{qtdisplay::setUpChart(amplitude, lookWithValue(u"K"_s))};
-    qtdisplay::ChartSeries phaseSeries{qtdisplay::setUpChart(phase, lookWithValue(u"Фаза (рад)"_s))};
+    qtdisplay::ChartParts amplitudeParts = qtdisplay::setUpChart(amplitude, lookWithValue(u"K"_s));
+    qtdisplay::ChartParts phaseParts = qtdisplay::setUpChart(phase, lookWithValue(u"Фаза (рад)"_s));
+    qtdisplay::ChartSeries amplitudeSeries{amplitudeParts.graph};
+    qtdisplay::ChartSeries phaseSeries{phaseParts.graph};
 };
 
 TEST_F(ChartMenuTest, OffersItsItemsInOrderAndTouchstoneOnlyOnceOffered)

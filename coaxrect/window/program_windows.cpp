@@ -1,0 +1,12 @@
+#include "coaxrect/window/program_windows.hpp"
+
+namespace coaxrect {
+
+ProgramWindows::ProgramWindows(CalcState& state)
+    : form1(state, {.Form2 = form2, .Form3 = form3, .Form4 = form4, .Form5 = form5, .Form6 = form6})
+{
+    offerSectionFile(form2, form3, "Коаксиальная линия");
+    offerSectionFile(form4, form5, "Прямоугольный волновод");
+}
+
+} // namespace coaxrect
