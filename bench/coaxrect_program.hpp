@@ -1,23 +1,17 @@
 #pragma once
 
-// coaxrect's six windows, created as the program creates them; the chart
-// windows hidden as at start, or brought up by their buttons.
+// coaxrect's six windows as the program wires them; the chart windows hidden
+// as at start, or brought up by their buttons.
 
-#include "coaxrect/window/chart_window.hpp"
-#include "coaxrect/window/tform1.hpp"
-#include "coaxrect/window/tform6.hpp"
+#include "coaxrect/window/program_windows.hpp"
 
 #include <QApplication>
 #include <QPushButton>
 
 struct CoaxrectProgram {
     coaxrect::CalcState state;
-    coaxrect::TForm1 form1{state};
-    coaxrect::TForm2 form2;
-    coaxrect::TForm3 form3;
-    coaxrect::TForm4 form4;
-    coaxrect::TForm5 form5;
-    coaxrect::TForm6 form6;
+    coaxrect::ProgramWindows windows{state};
+    coaxrect::TForm1& form1 = windows.form1;
 
     explicit CoaxrectProgram(bool chartsShown)
     {

@@ -48,7 +48,7 @@ void CoaxialChartReplot(benchmark::State& run)
 {
     CoaxrectProgram program(true);
     pressCoaxial(program);
-    QCustomPlot& chart = program.form2.chart();
+    QCustomPlot& chart = program.windows.form2.chart();
     if (run.range(0) > 0) {
         auto& marks = qtdisplay::addModeMarks(chart, *chart.xAxis, chartBackground());
         marks.show(run.range(0) == 1 ? defaultCoaxialModes() : hundredModes());
@@ -68,8 +68,8 @@ void DefaultCoaxialPress(benchmark::State& run)
         double markedPress = 0;
         for (const bool marked : {true, false}) {
             CoaxrectProgram program(true);
-            QCustomPlot& amplitude = program.form2.chart();
-            QCustomPlot& phase = program.form3.chart();
+            QCustomPlot& amplitude = program.windows.form2.chart();
+            QCustomPlot& phase = program.windows.form3.chart();
             auto& amplitudeMarks = qtdisplay::addModeMarks(amplitude, *amplitude.xAxis, chartBackground());
             auto& phaseMarks = qtdisplay::addModeMarks(phase, *phase.xAxis, chartBackground());
             const auto start = Clock::now();
