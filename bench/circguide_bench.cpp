@@ -24,8 +24,17 @@ struct BareSweep {
     fakes::Choice ComboBox1{0};
     fakes::Series Series1, Series2;
     fakes::Lines Memo1, Memo2, Memo4;
-    circguide::CircControls controls{Edit1, Edit2, Edit3, Edit4, Edit5, ComboBox1,
-                                     Series1, Series2, Memo1, Memo2, Memo4};
+    circguide::CircControls controls{.Edit1 = Edit1,
+                                     .Edit2 = Edit2,
+                                     .Edit3 = Edit3,
+                                     .Edit4 = Edit4,
+                                     .Edit5 = Edit5,
+                                     .ComboBox1 = ComboBox1,
+                                     .Series1 = Series1,
+                                     .Series2 = Series2,
+                                     .Memo1 = Memo1,
+                                     .Memo2 = Memo2,
+                                     .Memo4 = Memo4};
     circguide::CircState state;
 
     void run() { circguide::Button1Click(controls, state); }

@@ -4,14 +4,8 @@
 // with the first. The second times one press of each column, repaint excluded,
 // against the bare sweep with its number display.
 
-#include "coaxrect/window/chart_window.hpp"
-#include "coaxrect/window/tform1.hpp"
-#include "coaxrect/window/tform6.hpp"
+#include "coaxrect_program.hpp"
 #include "counting_columns.hpp"
-#include "qtdisplay/application_start.hpp"
-
-#include <QApplication>
-#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
@@ -34,46 +28,17 @@ double peakMemoryMiB()
     return double(usage.ru_maxrss) / 1024;
 }
 
-// The program's six windows, created as it creates them; the chart windows
-// hidden as at start, or brought up by their buttons.
-struct Program {
-    coaxrect::CalcState state;
-    coaxrect::TForm1 form1{state};
-    coaxrect::TForm2 form2;
-    coaxrect::TForm3 form3;
-    coaxrect::TForm4 form4;
-    coaxrect::TForm5 form5;
-    coaxrect::TForm6 form6;
-
-    explicit Program(bool chartsShown)
-    {
-        form1.show();
-        if (chartsShown)
-            for (const char* name : {"Button2", "Button5", "Button4", "Button7"}) button(name).click();
-        settle();
-    }
-
-    QPushButton& button(const char* name) { return *form1.findChild<QPushButton*>(name); }
-
-    // Queued flushes and replots, then the paint events they post.
-    static void settle()
-    {
-        QApplication::processEvents();
-        QApplication::processEvents();
-    }
-};
-
 void RectangularPressesAccumulate(benchmark::State& run)
 {
     constexpr int presses = 200;
     for (auto _ : run) {
-        Program program(true);
+        CoaxrectProgram program(true);
         QPushButton& calculate = program.button("Button3");
         std::vector<double> milliseconds;
         for (int press = 0; press < presses; ++press) {
             const auto start = Clock::now();
             calculate.click();
-            Program::settle();
+            CoaxrectProgram::settle();
             milliseconds.push_back(seconds(Clock::now() - start) * 1e3);
         }
         run.counters["press_1_ms"] = milliseconds[0];
@@ -89,7 +54,7 @@ BENCHMARK(RectangularPressesAccumulate)->Iterations(1)->Unit(benchmark::kMillise
 template <typename Column>
 void PressOverBare(benchmark::State& run, const char* buttonName)
 {
-    Program program(run.range(0) != 0);
+    CoaxrectProgram program(run.range(0) != 0);
     QPushButton& calculate = program.button(buttonName);
     Column bare;
     coaxrect::CalcState bareState;
@@ -105,7 +70,7 @@ void PressOverBare(benchmark::State& run, const char* buttonName)
         bareTotal += seconds(end - middle);
         run.SetIterationTime(seconds(middle - start));
         // Repaints happen outside the measured press.
-        Program::settle();
+        CoaxrectProgram::settle();
     }
     run.counters["bare_us"] = bareTotal * 1e6 / double(run.iterations());
     run.counters["press_over_bare"] = pressTotal / bareTotal;
@@ -119,13 +84,3 @@ BENCHMARK(RectangularPressOverBare)->ArgName("charts_shown")->Arg(0)->Arg(1)
     ->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(50)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    qtdisplay::prepareApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}

@@ -1,20 +1,48 @@
 # Installs both programs the way a Linux desktop finds them (a menu entry, an icon and the
-# software-centre metadata beside each binary) and packs exactly that into a Debian package
-# with `cpack -G DEB`. The binaries link Qt and QCustomPlot from the system's packages.
+# software-centre metadata beside each binary), each with its manual page, and the package's
+# licence and changelog, and packs exactly that into a Debian package with `cpack -G DEB`. The
+# binaries link Qt and QCustomPlot from the system's packages.
 include(GNUInstallDirs)
 
-set(WAVEGUIDES_PROGRAMS circguide coaxrect)
+# Debian keeps manual pages and changelogs compressed by `gzip -9n`: no name or time stamp
+# inside, so that the package comes out the same at every build. Made when CMake configures,
+# and again whenever the source changes.
+function(waveguides_install_gzipped source destination)
+    get_filename_component(name ${source} NAME)
+    set(gzipped ${CMAKE_BINARY_DIR}/gzipped/${name}.gz)
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/gzipped)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    execute_process(COMMAND gzip -9n --stdout ${source} OUTPUT_FILE ${gzipped} COMMAND_ERROR_IS_FATAL ANY)
+    install(FILES ${gzipped} DESTINATION ${destination} COMPONENT programs)
+endfunction()
+
+# A program with its manual page, man/PROGRAM.1, in section 1: what every program gets, with a
+# window or without.
+function(waveguides_install_program program)
+    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs)
+    waveguides_install_gzipped(${PROJECT_SOURCE_DIR}/man/${program}.1 ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()
+
+# The programs with a window: each also has a menu entry, an icon and software-centre metadata.
+set(WAVEGUIDES_DESKTOP_PROGRAMS circguide coaxrect)
 # One reverse-DNS id a program names its desktop entry, its icon and its metadata by.
 set(WAVEGUIDES_ID_PREFIX org.waveguides)
 
-install(TARGETS ${WAVEGUIDES_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs)
-foreach(program IN LISTS WAVEGUIDES_PROGRAMS)
+foreach(program IN LISTS WAVEGUIDES_DESKTOP_PROGRAMS)
+    waveguides_install_program(${program})
     set(data ${PROJECT_SOURCE_DIR}/desktop/${WAVEGUIDES_ID_PREFIX}.${program})
     install(FILES ${data}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT programs)
     install(FILES ${data}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
             COMPONENT programs)
     install(FILES ${data}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT programs)
 endforeach()
+# The same sweeps from the command line.
+waveguides_install_program(waveguide-sweep)
+
+# The licence and the history, where Debian looks for them (the copyright file in its
+# machine-readable form).
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT programs)
+waveguides_install_gzipped(${PROJECT_SOURCE_DIR}/packaging/changelog ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME waveguides)
 set(CPACK_PACKAGE_CONTACT "Waveguide calculators team <waveguides@example.org>")
@@ -30,9 +58,12 @@ sweeps from the command line, for scripts and circuit simulators.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Not found from the binaries: the fonts the windows are laid out for, and the platform
-# plugins Qt loads at run time to open a window at all.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
+# Not found from the binaries: the fonts the windows are laid out for, the platform plugins
+# Qt loads at run time to open a window at all, and Qt's own texts in Russian.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins, qt6-translations-l10n")
+# The C library's Russian wording of the reasons a save fails, where the system has a
+# Russian locale.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libc-l10n")
 set(CPACK_STRIP_FILES ON)
 # Only the programs and their desktop files, whatever else may one day get an install rule.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};programs;/")

@@ -27,7 +27,7 @@ private:
 
 // The two column names of a chart's header line, as the user should read them.
 struct CsvColumns {
-    std::string_view x; // "Частота, Гц"
+    std::string_view x; // "Частота (Гц)"
     std::string_view y; // "K"
 };
 

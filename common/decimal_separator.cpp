@@ -1,23 +1,19 @@
 #include "common/decimal_separator.hpp"
 
-#include <atomic>
-
 namespace common {
 
 namespace {
-// The window layer may update it on a settings change while another thread
-// formats; an atomic keeps every read whole.
-std::atomic<char> separator{'.'};
+char separator = '.';
 } // namespace
 
 char decimalSeparator()
 {
-    return separator.load(std::memory_order_relaxed);
+    return separator;
 }
 
 void setDecimalSeparator(char newSeparator)
 {
-    separator.store(newSeparator, std::memory_order_relaxed);
+    separator = newSeparator;
 }
 
 } // namespace common

@@ -1,13 +1,13 @@
 #include "common/touchstone_export.hpp"
 
 #include "common/checked.hpp"
+#include "common/constants.hpp"
 #include "common/errors.hpp"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <numbers>
 #include <string_view>
 #include <vector>
 
@@ -59,7 +59,7 @@ std::vector<ChartPoint> onePointPerFrequency(std::span<const ChartPoint> points)
 // leave the double range overflows.
 double angleInDegrees(double phase)
 {
-    const Ext degrees = Ext(phase) * 180 / Ext(std::numbers::pi_v<long double>);
+    const Ext degrees = Ext(phase) * 180 / pi;
     // + 0.0 turns the -0 of a zero phase into 0.
     return (-degrees).toDouble() + 0.0;
 }

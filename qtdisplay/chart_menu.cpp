@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
-#include <stdexcept>
 #include <utility>
 
 namespace qtdisplay {
@@ -58,9 +57,10 @@ QByteArray pictureOf(QCustomPlot& chart, PictureKind kind)
     return drawing.readAll();
 }
 
-class ChartMenu : public QMenu {
+class ChartMenuItems final : public ChartMenu {
 public:
-    ChartMenu(QCustomPlot& chart, const ChartColumns& columns) : QMenu(&chart), chart_(chart), columns_(columns)
+    ChartMenuItems(QCustomPlot& chart, const ChartColumns& columns)
+        : ChartMenu(&chart), chart_(chart), columns_(columns)
     {
         addCommand(u"Сохранить рисунок…"_s, [this] { savePicture(); });
         addCommand(u"Копировать рисунок"_s, [this] { copyPicture(); });
@@ -70,7 +70,7 @@ public:
         addCommand(u"Показать все точки"_s, [this] { showAllPoints(chart_); });
     }
 
-    void offerTouchstone(SweepSource sweep)
+    void offerTouchstone(SweepSource sweep) override
     {
         sweep_ = std::move(sweep);
         touchstone_->setVisible(true);
@@ -88,8 +88,8 @@ private:
 
     void savePicture()
     {
-        const auto target = askSaveTarget(chart_.window(), u"Сохранить рисунок"_s, pictureKinds);
-        if (target) writeFile(target->path, pictureOf(chart_, PictureKind(target->kind)));
+        save(u"Сохранить рисунок"_s, columns_.name, pictureKinds,
+             [this](std::size_t kind) { return pictureOf(chart_, PictureKind(kind)); });
     }
 
     void copyPicture() { QGuiApplication::clipboard()->setPixmap(chart_.toPixmap()); }
@@ -99,7 +99,8 @@ private:
         const std::string x = columns_.x.toStdString();
         const std::string y = columns_.y.toStdString();
         const std::string csv = common::csvText({x, y}, pointsOf(chart_), common::decimalSeparator());
-        saveBytes(u"Сохранить данные"_s, dataKinds, utf8ByteOrderMark + QByteArray::fromStdString(csv));
+        const QByteArray bytes = utf8ByteOrderMark + QByteArray::fromStdString(csv);
+        save(u"Сохранить данные"_s, columns_.name, dataKinds, [&](std::size_t) { return bytes; });
     }
 
     // The file is made before the dialog, so that a sweep it cannot hold is
@@ -110,12 +111,18 @@ private:
         const std::vector<common::ChartPoint> amplitude = pointsOf(sweep.amplitude);
         const std::vector<common::ChartPoint> phase = pointsOf(sweep.phase);
         const std::string text = common::touchstoneText({.amplitude = amplitude, .phase = phase}, sweep.comments);
-        saveBytes(u"Сохранить как Touchstone"_s, touchstoneKinds, QByteArray::fromStdString(text));
+        const QByteArray bytes = QByteArray::fromStdString(text);
+        save(u"Сохранить как Touchstone"_s, QString::fromStdString(sweep.comments.at(1)), touchstoneKinds,
+             [&](std::size_t) { return bytes; });
     }
 
-    void saveBytes(const QString& caption, std::span<const FileKind> kinds, const QByteArray& bytes)
+    void save(const QString& caption, const QString& offeredName, std::span<const FileKind> kinds,
+              const std::function<QByteArray(std::size_t kind)>& bytesOf)
     {
-        if (const auto target = askSaveTarget(chart_.window(), caption, kinds)) writeFile(target->path, bytes);
+        const auto target = askSaveTarget(chart_.window(), caption, offeredName, kinds);
+        if (!target) return;
+        writeFile(target->path, bytesOf(target->kind));
+        rememberSaveFolder(target->path);
     }
 
     QCustomPlot& chart_;
@@ -126,20 +133,9 @@ private:
 
 } // namespace
 
-QMenu& attachChartMenu(QCustomPlot& chart, const ChartColumns& columns)
+ChartMenu& attachChartMenu(QCustomPlot& chart, const ChartColumns& columns)
 {
-    return *new ChartMenu(chart, columns);
-}
-
-void offerTouchstone(QCustomPlot& chart, SweepSource sweep)
-{
-    for (QMenu* menu : chart.findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
-        if (auto* chartMenu = dynamic_cast<ChartMenu*>(menu)) {
-            chartMenu->offerTouchstone(std::move(sweep));
-            return;
-        }
-    }
-    throw std::logic_error("offerTouchstone: the chart has no chart menu; set it up first");
+    return *new ChartMenuItems(chart, columns);
 }
 
 } // namespace qtdisplay

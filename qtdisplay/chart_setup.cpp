@@ -42,7 +42,7 @@ void addTextRow(QCustomPlot& chart, int row, const ChartText& text)
 
 } // namespace
 
-QCPGraph& setUpChart(QCustomPlot& chart, const ChartLook& look)
+ChartParts setUpChart(QCustomPlot& chart, const ChartLook& look)
 {
     addTextRow(chart, 0, look.title);
     if (look.foot) addTextRow(chart, chart.plotLayout()->rowCount(), *look.foot);
@@ -58,8 +58,9 @@ QCPGraph& setUpChart(QCustomPlot& chart, const ChartLook& look)
     graph->setPen(look.line);
     graph->setLineStyle(QCPGraph::lsLine);
     graph->setScatterStyle(QCPScatterStyle::ssNone);
-    attachChartMouse(chart, look.hoverPrefix, attachChartMenu(chart, look.columns));
-    return *graph;
+    ChartMenu& menu = attachChartMenu(chart, look.columns);
+    attachChartMouse(chart, look.hoverPrefix, menu);
+    return {*graph, menu};
 }
 
 } // namespace qtdisplay

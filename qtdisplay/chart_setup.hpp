@@ -35,8 +35,14 @@ struct ChartLook {
     ChartColumns columns = {};          // of the saved data
 };
 
-// Gives the chart its look, number axes, mouse handling and menu, and returns
-// its one curve.
-QCPGraph& setUpChart(QCustomPlot& chart, const ChartLook& look);
+// What the caller of the set-up goes on with: the chart's one curve, and its
+// menu, where the Touchstone file is offered.
+struct ChartParts {
+    QCPGraph& graph;
+    ChartMenu& menu;
+};
+
+// Gives the chart its look, number axes, mouse handling and menu.
+ChartParts setUpChart(QCustomPlot& chart, const ChartLook& look);
 
 } // namespace qtdisplay

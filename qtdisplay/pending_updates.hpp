@@ -1,6 +1,6 @@
 #pragma once
 
-// Widgets are updated once per command, not once per line or point: display
+// The collecting half of what is drawn when (README, Layout): display
 // operations collect their work and a flush hands it to the widgets in one go.
 // The command guard flushes when a command ends; a queued flush covers work
 // done outside a command, before the next repaint.

@@ -1,7 +1,8 @@
 #include "circguide/calc/circ_sweep.hpp"
 
-#include "common/number_display.hpp"
+#include "common/constants.hpp"
 #include "common/number_entry.hpp"
+#include "common/shown_number.hpp"
 #include "common/sweep_bound.hpp"
 
 #include <optional>
@@ -12,17 +13,25 @@ namespace circguide {
 namespace {
 
 using common::Ext;
+using common::show;
+using common::twoPi;
 
-constexpr Ext c{3e8L};                    // m/s, the round value the results are built on
+constexpr Ext c = common::speedOfLight;
 constexpr Ext mmPerMetre{1000};
-constexpr long double pi = 3.1415926535897932385L;
-constexpr Ext twoPi{2 * pi};
-constexpr Ext fundamentalRoot{1.841L};    // fixes the critical wavelength of the fundamental mode
-constexpr Ext lossTerm{0.418L};
-constexpr Ext attenuationDb{0.793L};
-constexpr Ext dbPerNeper{8.686L};
+// The wall loss of the fundamental mode, TE11, after Pozar, "Microwave
+// Engineering", 4th ed., sec. 3.4:
+//     alpha = Rs / (a eta sqrt(1 - (fc/f)^2)) ((fc/f)^2 + 1 / (p'11^2 - 1))  Np/m,
+// Rs = sqrt(pi f mu0 / sigma), mu0 = 4 pi 1e-7 H/m, eta = 120 pi ohm.
+// p'11 is the first zero of J1' (Abramowitz and Stegun, table 9.5), and the
+// critical frequency fc = c p'11 / (2 pi a). 0.793 is Rs / eta in dB without
+// its sqrt(f / sigma), which the sweep takes as 1 / sqrt(c sigma / f):
+// 8.686 sqrt(pi mu0 c) / eta.
+constexpr Ext fundamentalRoot{1.841L}; // p'11
+constexpr Ext lossTerm{0.418L};        // 1 / (p'11^2 - 1)
+constexpr Ext attenuationDb{0.793L};   // 8.686 / sqrt(120), dB
+constexpr Ext dbPerNeper{8.686L};      // 20 / ln 10
 constexpr Ext stepsPerBand{20};
-constexpr Ext endTolerance{1};            // Hz the sweep may run past the top of the band
+constexpr Ext endTolerance{1};         // Hz the sweep may run past the top of the band
 
 Ext numberIn(const display::Entry& entry) { return common::readCircNumber(entry.text()); }
 
@@ -98,9 +107,9 @@ void showPoint(CircControls& controls, const CircState& s)
 {
     controls.Series1.addPoint(s.freq.value(), s.ampK.value());
     controls.Series2.addPoint(s.freq.value(), s.phase.value());
-    controls.Memo1.append(common::formatNumber(s.freq.value()));
-    controls.Memo2.append(common::formatNumber(s.ampK.value()));
-    controls.Memo4.append(common::formatNumber(s.phase.value()));
+    show(controls.Memo1, s.freq);
+    show(controls.Memo2, s.ampK);
+    show(controls.Memo4, s.phase);
 }
 
 } // namespace

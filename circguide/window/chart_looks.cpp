@@ -8,7 +8,8 @@
 namespace circguide {
 namespace {
 
-qtdisplay::ChartLook chartLook(const QString& title, QColor footFill, QPen line, const QString& valueColumn)
+qtdisplay::ChartLook chartLook(const QString& title, QColor footFill, QPen line, const QString& valueColumn,
+                               const QString& fileName)
 {
     QFont footFont("Times New Roman", 8);
     footFont.setItalic(true);
@@ -20,7 +21,7 @@ qtdisplay::ChartLook chartLook(const QString& title, QColor footFill, QPen line,
         .hoverPrefix = "f = ",
         // Grouped frequencies in Hz are long: fewer labels side by side keep them apart.
         .xTickCount = 3,
-        .columns = {QString::fromUtf8(common::chartColumns.frequency), valueColumn},
+        .columns = {QString::fromUtf8(common::chartColumns.frequency), valueColumn, fileName},
     };
 }
 
@@ -28,12 +29,14 @@ qtdisplay::ChartLook chartLook(const QString& title, QColor footFill, QPen line,
 
 qtdisplay::ChartLook amplitudeChartLook()
 {
-    return chartLook(QString::fromUtf8("К(t)"), QColor(216, 216, 197), QPen(Qt::red, 1), QString::fromUtf8(common::chartColumns.amplitude));
+    return chartLook(QString::fromUtf8("К(t)"), QColor(216, 216, 197), QPen(Qt::red, 1),
+                     QString::fromUtf8(common::chartColumns.amplitude), QString::fromUtf8("АЧХ"));
 }
 
 qtdisplay::ChartLook phaseChartLook()
 {
-    return chartLook(QString::fromUtf8("Угол "), QColor(), QPen(Qt::blue, 2), QString::fromUtf8(common::chartColumns.phase));
+    return chartLook(QString::fromUtf8("Угол "), QColor(), QPen(Qt::blue, 2),
+                     QString::fromUtf8(common::chartColumns.phase), QString::fromUtf8("ФЧХ"));
 }
 
 } // namespace circguide

@@ -5,6 +5,8 @@
 
 int main(int argc, char** argv)
 {
+    qtdisplay::answerCommandLine(argc, argv,
+                                 QString::fromUtf8("Коэффициент передачи и фаза отрезка круглого волновода"));
     QApplication app(argc, argv);
     qtdisplay::prepareApplication();
 

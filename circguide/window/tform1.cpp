@@ -5,7 +5,6 @@
 #include "circguide/calc/circ_sweep.hpp"
 #include "circguide/window/chart_looks.hpp"
 #include "circguide/window/waveguide_picture.hpp"
-#include "qtdisplay/chart_menu.hpp"
 #include "qtdisplay/chart_series.hpp"
 #include "qtdisplay/chart_setup.hpp"
 #include "qtdisplay/command.hpp"
@@ -29,19 +28,30 @@ constexpr QPoint designedPosition{160, 85};
 // The display operations on this window's controls.
 struct TForm1::Displays {
     explicit Displays(Ui::TForm1& ui)
-        : Edit1(*ui.Edit1), Edit2(*ui.Edit2), Edit3(*ui.Edit3), Edit4(*ui.Edit4), Edit5(*ui.Edit5),
-          ComboBox1(*ui.ComboBox1),
-          Series1(qtdisplay::setUpChart(*ui.Chart1, amplitudeChartLook())),
-          Series2(qtdisplay::setUpChart(*ui.Chart2, phaseChartLook())),
+        : Chart1(qtdisplay::setUpChart(*ui.Chart1, amplitudeChartLook())),
+          Chart2(qtdisplay::setUpChart(*ui.Chart2, phaseChartLook())),
+          Edit1(*ui.Edit1), Edit2(*ui.Edit2), Edit3(*ui.Edit3), Edit4(*ui.Edit4), Edit5(*ui.Edit5),
+          ComboBox1(*ui.ComboBox1), Series1(Chart1.graph), Series2(Chart2.graph),
           Memo1(*ui.Memo1), Memo2(*ui.Memo2), Memo4(*ui.Memo4)
     {
     }
 
+    qtdisplay::ChartParts Chart1, Chart2;
     qtdisplay::EntryField Edit1, Edit2, Edit3, Edit4, Edit5;
     qtdisplay::ComboChoice ComboBox1;
     qtdisplay::ChartSeries Series1, Series2;
     qtdisplay::TextLines Memo1, Memo2, Memo4;
-    CircControls controls{Edit1, Edit2, Edit3, Edit4, Edit5, ComboBox1, Series1, Series2, Memo1, Memo2, Memo4};
+    CircControls controls{.Edit1 = Edit1,
+                          .Edit2 = Edit2,
+                          .Edit3 = Edit3,
+                          .Edit4 = Edit4,
+                          .Edit5 = Edit5,
+                          .ComboBox1 = ComboBox1,
+                          .Series1 = Series1,
+                          .Series2 = Series2,
+                          .Memo1 = Memo1,
+                          .Memo2 = Memo2,
+                          .Memo4 = Memo4};
 };
 
 TForm1::TForm1(CircState& state, QWidget* parent)
@@ -85,8 +95,8 @@ void TForm1::offerTouchstone()
     const qtdisplay::SweepSource sweep = [this] {
         return qtdisplay::Sweep{*ui_->Chart1, *ui_->Chart2, touchstoneComments(enteredAtPress_)};
     };
-    qtdisplay::offerTouchstone(*ui_->Chart1, sweep);
-    qtdisplay::offerTouchstone(*ui_->Chart2, sweep);
+    displays_->Chart1.menu.offerTouchstone(sweep);
+    displays_->Chart2.menu.offerTouchstone(sweep);
 }
 
 // The entries as typed; the user may type again before saving the sweep they drew.

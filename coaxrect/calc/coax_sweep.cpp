@@ -1,7 +1,8 @@
 #include "coaxrect/calc/coax_sweep.hpp"
 
-#include "coaxrect/calc/shown_number.hpp"
+#include "common/constants.hpp"
 #include "common/number_entry.hpp"
+#include "common/shown_number.hpp"
 #include "common/sweep_bound.hpp"
 
 namespace coaxrect {
@@ -9,14 +10,17 @@ namespace coaxrect {
 namespace {
 
 using common::Ext;
+using common::pi;
+using common::show;
 
-constexpr Ext pi{3.1415926535897932385L};
-constexpr Ext roundedPi{3.14L};                 // the sweep's surface term only
-constexpr Ext W{753.98223686155037726L};        // 240 pi, ohm
-constexpr Ext step{111111119.119L};             // Hz
-constexpr long double conductivity = 5.8e7L;    // S/m, copper; no entry sets it
-constexpr long double magneticConstant = 1.256e-6L; // H/m
-constexpr long double speedOfLight = 3e8L;      // m/s
+// The conductor loss of a coaxial line (Pozar, "Microwave Engineering", 4th
+// ed., sec. 2.7): alpha = Rs / (2 eta ln(b/a)) (1/a + 1/b) Np/m, with
+// Rs = sqrt(pi f mu0 / sigma) and eta = 120 pi ohm; W stands for 2 eta.
+constexpr Ext roundedPi{3.14L};             // the sweep's surface term only
+constexpr Ext W{753.98223686155037726L};    // 240 pi, ohm
+constexpr Ext step{111111119.119L};         // Hz
+constexpr Ext conductivity{5.8e7L};         // S/m, copper; no entry sets it
+constexpr Ext magneticConstant{1.256e-6L};  // H/m
 
 Ext numberIn(const display::Entry& entry) { return common::readCoaxNumber(entry.text()); }
 
@@ -33,14 +37,14 @@ void computeBand(CalcState& s)
 {
     s.coaxSigma = conductivity;
     s.coaxMu0 = magneticConstant;
-    s.coaxC = speedOfLight;
+    s.coaxC = common::speedOfLight;
     s.coaxFreq = s.coaxC / s.coaxLambdaMax;
     s.coaxFmax = s.coaxC / s.coaxLambdaMin;
 }
 
-// 2 pi times the fractional part of the number of wavelengths along the line,
-// with the fraction taken against a 64-bit whole number as the line was first
-// computed, so that a length of 2^63 wavelengths or more is an error.
+// 2 pi times the fractional part of the number of wavelengths along the line.
+// The whole wavelengths are cut to a 64-bit integer, so that a length of 2^63
+// wavelengths or more is an error.
 Ext phaseAt(const CalcState& s, Stored f)
 {
     const Ext x = (f / s.coaxC) * s.coaxLength;

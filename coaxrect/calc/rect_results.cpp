@@ -1,8 +1,10 @@
 #include "coaxrect/calc/rect_results.hpp"
 
-#include "coaxrect/calc/shown_number.hpp"
+#include "common/shown_number.hpp"
 
 namespace coaxrect {
+
+using common::show;
 
 void showRectResults(ResultsControls& controls, const CalcState& state)
 {

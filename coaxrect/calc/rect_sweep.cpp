@@ -1,7 +1,8 @@
 #include "coaxrect/calc/rect_sweep.hpp"
 
-#include "coaxrect/calc/shown_number.hpp"
+#include "common/constants.hpp"
 #include "common/number_entry.hpp"
+#include "common/shown_number.hpp"
 #include "common/sweep_bound.hpp"
 
 namespace coaxrect {
@@ -9,14 +10,20 @@ namespace coaxrect {
 namespace {
 
 using common::Ext;
+using common::show;
 
-constexpr Ext c{3e8L};               // m/s, the round value the results are built on
+constexpr Ext c = common::speedOfLight;
 constexpr Ext m{1};                  // mode indices of the fundamental mode, TE10
 constexpr Ext n{0};
-constexpr Ext twoPi{6.28L};          // 2 pi as rounded in every wave number
+constexpr Ext roundedTwoPi{6.28L};   // 2 pi as rounded in every wave number
 constexpr Ext roundedPi{3.14L};      // pi as rounded in the phase
-constexpr Ext attenuationDb{0.793L}; // the wall loss's coefficient, dB
-constexpr Ext dbPerNeper{8.686L};
+// The wall loss of TE10 (Pozar, "Microwave Engineering", 4th ed., sec. 3.3):
+//     alpha = Rs / (b eta sqrt(1 - (fc/f)^2)) (1 + (2b/a) (fc/f)^2)  Np/m,
+// Rs = sqrt(pi f mu0 / sigma), mu0 = 4 pi 1e-7 H/m, eta = 120 pi ohm. 0.793
+// is Rs / eta in dB without its sqrt(f / sigma), which the sweep takes as
+// 1 / sqrt((c / f) sigma): 8.686 sqrt(pi mu0 c) / eta.
+constexpr Ext attenuationDb{0.793L}; // 8.686 / sqrt(120), dB
+constexpr Ext dbPerNeper{8.686L};    // 20 / ln 10
 constexpr Ext step{11111111.15429L}; // Hz
 
 Ext numberIn(const display::Entry& entry) { return common::readCoaxNumber(entry.text()); }
@@ -54,10 +61,10 @@ void computeMode(CalcState& s)
     s.rectFcr = c / s.rectLambdaCr;
     s.rectFcut = (s.rectFmin + s.rectFmin) / 2;
     s.rectLambdaCut = c / s.rectFcut;
-    s.rectWaveNumber = twoPi / s.rectLambdaCut;
-    s.rectG = twoPi / s.rectLambdaCr;
+    s.rectWaveNumber = roundedTwoPi / s.rectLambdaCut;
+    s.rectG = roundedTwoPi / s.rectLambdaCr;
     s.rectH = sqrt(s.rectWaveNumber * s.rectWaveNumber - s.rectG * s.rectG);
-    s.rectLambdaG = twoPi / s.rectH;
+    s.rectLambdaG = roundedTwoPi / s.rectH;
 }
 
 // The section's amplitude ratio from the wall loss of TE10 in dB/m; c / f is
@@ -76,7 +83,7 @@ Ext transferAt(const CalcState& s, Stored f)
 Ext phaseAt(const CalcState& s, Stored f)
 {
     const Ext beyondCutoff = sqrt(1 - (c / ((2 * s.rectA) * f)) * (c / ((2 * s.rectA) * f)));
-    const Ext wavelengths = (beyondCutoff * (((twoPi * f) * s.rectLength) / c)) / twoPi;
+    const Ext wavelengths = (beyondCutoff * (((roundedTwoPi * f) * s.rectLength) / c)) / roundedTwoPi;
     return ((wavelengths - trunc(wavelengths)) * 2) * roundedPi;
 }
 

@@ -25,7 +25,7 @@ qtdisplay::ChartLook chartWindowLook(const QString& title, int bevelWidth, const
         .hoverPrefix = "f = ",
         // Grouped frequencies in Hz are long: fewer labels side by side keep them apart.
         .xTickCount = 3,
-        .columns = {QString::fromUtf8(common::chartColumns.frequency), valueColumn},
+        .columns = {QString::fromUtf8(common::chartColumns.frequency), valueColumn, title},
     };
 }
 

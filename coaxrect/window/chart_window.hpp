@@ -1,7 +1,6 @@
 #pragma once
 
 #include "coaxrect/calc/chart_window_controls.hpp"
-#include "qtdisplay/chart_menu.hpp"
 
 #include <QPoint>
 #include <QSize>
@@ -9,8 +8,13 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
 class QCustomPlot;
+
+namespace qtdisplay {
+class ChartMenu;
+}
 
 namespace Ui {
 class ChartWindow;
@@ -32,7 +36,6 @@ struct ChartWindowSettings {
     int listHeight;
     bool listReadOnly;
     QString valueColumn; // in the saved data
-    qtdisplay::SweepSource sweep; // the section's two charts, this one among them
 };
 
 // A chart of one quantity against frequency with the list of its values
@@ -44,6 +47,7 @@ public:
 
     ChartWindowControls& controls();
     QCustomPlot& chart();
+    qtdisplay::ChartMenu& menu();
 
 private:
     struct Displays;
@@ -51,35 +55,29 @@ private:
     std::unique_ptr<Displays> displays_;
 };
 
+// Both chart windows of one line offer the Touchstone file of its section,
+// under the given comment lines.
+void offerSectionFile(ChartWindow& amplitude, ChartWindow& phase, const std::vector<std::string>& comments);
+
 // The four chart windows: coaxial K and phase, rectangular K and phase.
 class TForm2 : public ChartWindow {
 public:
     TForm2();
-    ~TForm2() override;
 };
 
 class TForm3 : public ChartWindow {
 public:
     TForm3();
-    ~TForm3() override;
 };
 
 class TForm4 : public ChartWindow {
 public:
     TForm4();
-    ~TForm4() override;
 };
 
 class TForm5 : public ChartWindow {
 public:
     TForm5();
-    ~TForm5() override;
 };
-
-// Each window while it exists.
-extern TForm2* Form2;
-extern TForm3* Form3;
-extern TForm4* Form4;
-extern TForm5* Form5;
 
 } // namespace coaxrect

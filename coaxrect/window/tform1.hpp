@@ -1,8 +1,6 @@
 #pragma once
 
 #include "coaxrect/calc/calc_state.hpp"
-#include "coaxrect/calc/coax_sweep.hpp"
-#include "coaxrect/calc/rect_sweep.hpp"
 
 #include <QWidget>
 
@@ -14,14 +12,25 @@ class TForm1;
 
 namespace coaxrect {
 
+class ChartWindow;
+class TForm6;
+
+// The windows the main window's commands show and write into.
+struct OtherWindows {
+    ChartWindow& Form2; // coaxial K
+    ChartWindow& Form3; // coaxial phase
+    ChartWindow& Form4; // rectangular K
+    ChartWindow& Form5; // rectangular phase
+    TForm6& Form6;      // rectangular results
+};
+
 // The main window: the coaxial line on the left, the rectangular waveguide on
-// the right, their frequency lists between them. Its commands fill the other
-// windows through their process-wide references.
+// the right, their frequency lists between them.
 class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm1(CalcState& state);
+    TForm1(CalcState& state, const OtherWindows& others);
     ~TForm1() override;
 
     void Button1Click();
@@ -32,24 +41,14 @@ public:
     void Button7Click();
     void Button8Click();
 
-    // What each calculation reads and fills.
-    CoaxControls& coaxControls();
-    RectControls& rectControls();
-
 private:
     void bindCommands();
 
     struct Displays;
-    struct Records;
-    Records& records();
-
     std::unique_ptr<Ui::TForm1> ui_;
     std::unique_ptr<Displays> displays_;
-    std::unique_ptr<Records> records_;
     CalcState& state_;
+    const OtherWindows others_;
 };
-
-// The main window while it exists.
-extern TForm1* Form1;
 
 } // namespace coaxrect

@@ -8,8 +8,6 @@
 
 namespace coaxrect {
 
-TForm6* Form6 = nullptr;
-
 namespace {
 // Where the window opens on the screen, frame included.
 constexpr QPoint designedPosition{192, 107};
@@ -25,8 +23,17 @@ struct TForm6::Displays {
 
     qtdisplay::FittedCaption Label11, Label12, Label13, Label14, Label15, Label16, Label17, Label18;
     qtdisplay::TextLines Memo1, Memo2, Memo3;
-    ResultsControls controls{Label11, Label12, Label13, Label14, Label15, Label16, Label17, Label18,
-                             Memo1,   Memo2,   Memo3};
+    ResultsControls controls{.Label11 = Label11,
+                             .Label12 = Label12,
+                             .Label13 = Label13,
+                             .Label14 = Label14,
+                             .Label15 = Label15,
+                             .Label16 = Label16,
+                             .Label17 = Label17,
+                             .Label18 = Label18,
+                             .Memo1 = Memo1,
+                             .Memo2 = Memo2,
+                             .Memo3 = Memo3};
 };
 
 TForm6::TForm6() : ui_(std::make_unique<Ui::TForm6>())
@@ -36,13 +43,9 @@ TForm6::TForm6() : ui_(std::make_unique<Ui::TForm6>())
     qtdisplay::fitLabelsToText(*this);
     hideOnClose(*this);
     displays_ = std::make_unique<Displays>(*ui_);
-    Form6 = this;
 }
 
-TForm6::~TForm6()
-{
-    if (Form6 == this) Form6 = nullptr;
-}
+TForm6::~TForm6() = default;
 
 ResultsControls& TForm6::controls() { return displays_->controls; }
 

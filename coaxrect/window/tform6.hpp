@@ -27,7 +27,4 @@ private:
     std::unique_ptr<Displays> displays_;
 };
 
-// The results window while it exists.
-extern TForm6* Form6;
-
 } // namespace coaxrect

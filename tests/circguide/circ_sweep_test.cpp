@@ -1,8 +1,10 @@
 #include "circguide/calc/circ_sweep.hpp"
 
 #include "common/decimal_separator.hpp"
-#include "common/errors.hpp"
 #include "common/number_display.hpp"
+#include "support/command_error.hpp"
+#include "support/display_sizes.hpp"
+#include "support/record_fields.hpp"
 #include "support/recording_display.hpp"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <numbers>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -20,7 +23,7 @@ namespace {
 
 using common::Stored;
 
-constexpr long double pi = 3.1415926535897932385L;
+constexpr long double pi = std::numbers::pi_v<long double>;
 const std::string refusal = "Слишком много точек расчета (больше 100000): проверьте рабочий диапазон";
 
 // What the user types on the data tab; the defaults are the worked example:
@@ -34,79 +37,27 @@ struct Entries {
     int material = 0;
 };
 
-struct Field {
-    const char* name;
-    Stored CircState::*member;
-};
+using Fields = testsupport::Fields<CircState>;
+using testsupport::valueOf;
+
+#define FIELD(name) RECORD_FIELD(CircState, name)
 
 // The fields in the order a run writes them.
-const std::vector<Field> writeOrder = {
-    {"fieldAmplitude", &CircState::fieldAmplitude},
-    {"radius", &CircState::radius},
-    {"sigma", &CircState::sigma},
-    {"lambdaMax", &CircState::lambdaMax},
-    {"lambdaMin", &CircState::lambdaMin},
-    {"freqMin", &CircState::freqMin},
-    {"freqMax", &CircState::freqMax},
-    {"lambdaCrit", &CircState::lambdaCrit},
-    {"freqCrit", &CircState::freqCrit},
-    {"freq", &CircState::freq},
-    {"freqStep", &CircState::freqStep},
-    {"lossFactor", &CircState::lossFactor},
-    {"dispFactor", &CircState::dispFactor},
-    {"skinFactor", &CircState::skinFactor},
-    {"alphaDb", &CircState::alphaDb},
-    {"alphaNp", &CircState::alphaNp},
-    {"ampK", &CircState::ampK},
-    {"lambda", &CircState::lambda},
-    {"lambdaGuide", &CircState::lambdaGuide},
-    {"beta", &CircState::beta},
-    {"phase", &CircState::phase},
+const Fields writeOrder = {
+    FIELD(fieldAmplitude), FIELD(radius),     FIELD(sigma),      FIELD(lambdaMax),   FIELD(lambdaMin),
+    FIELD(freqMin),        FIELD(freqMax),    FIELD(lambdaCrit), FIELD(freqCrit),    FIELD(freq),
+    FIELD(freqStep),       FIELD(lossFactor), FIELD(dispFactor), FIELD(skinFactor),  FIELD(alphaDb),
+    FIELD(alphaNp),        FIELD(ampK),       FIELD(lambda),     FIELD(lambdaGuide), FIELD(beta),
+    FIELD(phase),
 };
 
-double valueOf(const CircState& state, const Field& field) { return (state.*field.member).value(); }
-
-// A record whose every field holds a value no calculation here produces.
-CircState filledWithSentinels()
-{
-    CircState state;
-    for (const Field& field : writeOrder) state.*field.member = Stored(-4242.0);
-    return state;
-}
-
-std::vector<std::string> changedFields(const CircState& before, const CircState& after)
-{
-    std::vector<std::string> names;
-    for (const Field& field : writeOrder)
-        if (valueOf(before, field) != valueOf(after, field)) names.push_back(field.name);
-    return names;
-}
-
-std::vector<std::string> fieldsWrittenBefore(const std::string& firstUnwritten)
-{
-    std::vector<std::string> names;
-    for (const Field& field : writeOrder) {
-        if (field.name == firstUnwritten) break;
-        names.push_back(field.name);
-    }
-    return names;
-}
-
-// Keeps with every point the record as it stood when the point arrived, so
-// the quantities of every point can be checked, not only the last one's.
-class RecordingSeries : public fakes::Series {
-public:
-    explicit RecordingSeries(const CircState& state) : state_(state) {}
-    void addPoint(double x, double y) override
-    {
-        fakes::Series::addPoint(x, y);
-        records.push_back(state_);
-    }
-    std::vector<CircState> records;
-
-private:
-    const CircState& state_;
+// The quantities of one point, in the order a run writes them.
+const Fields pointQuantities = {
+    FIELD(lossFactor), FIELD(dispFactor), FIELD(skinFactor),  FIELD(alphaDb), FIELD(alphaNp),
+    FIELD(ampK),       FIELD(lambda),     FIELD(lambdaGuide), FIELD(beta),    FIELD(phase),
 };
+
+#undef FIELD
 
 class CircSweep : public testing::Test {
 protected:
@@ -121,35 +72,35 @@ protected:
         edit4.type(entries.lambdaMin);
         edit5.type(entries.amplitude);
         comboBox1.select(entries.material);
-        try {
-            Button1Click(controls, state);
-        } catch (const common::CommandError& error) {
-            return error.what();
-        }
-        return "";
+        return testsupport::errorOf([this] { Button1Click(controls, state); });
     }
 
     testing::AssertionResult displaysHold(std::size_t points) const
     {
-        const std::vector<std::size_t> sizes = {series1.points.size(), series2.points.size(), memo1.lines.size(),
-                                                memo2.lines.size(), memo4.lines.size()};
-        for (std::size_t size : sizes)
-            if (size != points)
-                return testing::AssertionFailure() << "series hold " << sizes[0] << ", " << sizes[1] << " points, lists "
-                                                   << sizes[2] << ", " << sizes[3] << ", " << sizes[4]
-                                                   << " lines; expected " << points;
-        return testing::AssertionSuccess();
+        return testsupport::allHold({series1.points.size(), series2.points.size(), memo1.lines.size(),
+                                     memo2.lines.size(), memo4.lines.size()},
+                                    points);
     }
 
     CircState state;
     fakes::Entry edit1, edit2, edit3, edit4, edit5;
     fakes::Choice comboBox1;
-    RecordingSeries series1{state};
+    fakes::RecordingSeries<CircState> series1{state};
     fakes::Series series2;
     fakes::Lines memo1{std::vector<std::string>{"Memo1"}};
     fakes::Lines memo2{std::vector<std::string>{"Memo2"}};
     fakes::Lines memo4{std::vector<std::string>{"Memo4"}};
-    CircControls controls{edit1, edit2, edit3, edit4, edit5, comboBox1, series1, series2, memo1, memo2, memo4};
+    CircControls controls{.Edit1 = edit1,
+                          .Edit2 = edit2,
+                          .Edit3 = edit3,
+                          .Edit4 = edit4,
+                          .Edit5 = edit5,
+                          .ComboBox1 = comboBox1,
+                          .Series1 = series1,
+                          .Series2 = series2,
+                          .Memo1 = memo1,
+                          .Memo2 = memo2,
+                          .Memo4 = memo4};
 };
 
 class WorkedExample : public CircSweep {
@@ -171,64 +122,55 @@ TEST_F(WorkedExample, SweepsTheBandInTwentyOnePointsOfEqualStep)
     }
 }
 
+// The figures below were worked out apart, at 80 significant digits with
+// every operation rounded to the extended format and every stored field to a
+// double; each of the constants 1.841, 0.418, 0.793 and 8.686 moves some of them.
 TEST_F(WorkedExample, BandQuantitiesAsWorkedOut)
 {
     EXPECT_EQ(state.radius.value(), 0.01); // typed in millimetres
-    EXPECT_NEAR(state.lambdaCrit.value(), 0.0341, 0.00005);
-    EXPECT_NEAR(state.freqCrit.value(), 8.79e9, 0.005e9);
+    EXPECT_EQ(state.lambdaCrit.value(), 0.034129197757629473);
+    EXPECT_EQ(state.freqCrit.value(), 8790127506.9653797);
     EXPECT_EQ(state.freqMin.value(), 1e10);
     EXPECT_EQ(state.freqMax.value(), 1.5e10);
     EXPECT_EQ(state.freqStep.value(), 2.5e8);
 }
 
-struct PointFigure {
+struct PointFigures {
     std::size_t point;
-    Field quantity;
-    double approx;
-    double halfLastDigit;
+    std::vector<double> values; // in the order of pointQuantities
 };
 
 TEST_F(WorkedExample, PointQuantitiesAsWorkedOut)
 {
-    const std::vector<PointFigure> figures = {
-        {0, {"alphaDb", &CircState::alphaDb}, 0.150, 0.0005},
-        {0, {"ampK", &CircState::ampK}, 0.983, 0.0005},
-        {0, {"lambdaGuide", &CircState::lambdaGuide}, 0.0629, 0.00005},
-        {0, {"beta", &CircState::beta}, 99.9, 0.05},
-        {0, {"phase", &CircState::phase}, 5.61, 0.005},
-        {1, {"ampK", &CircState::ampK}, 0.984, 0.0005},
-        {1, {"phase", &CircState::phase}, 3.61, 0.005},
-        {20, {"freq", &CircState::freq}, 1.5e10, 0},
-        {20, {"ampK", &CircState::ampK}, 0.992, 0.0005},
-        {20, {"phase", &CircState::phase}, 3.24, 0.005},
+    const PointFigures figures[] = {
+        // lossFactor, dispFactor, skinFactor, alphaDb, alphaNp, ampK, lambda, lambdaGuide, beta, phase
+        {0, {1.1906634158870941, 0.47679826353805649, 1319.090595827292, 0.15012496110230422, 0.017283555273118145,
+             0.9828649485793054, 0.029999999999999999, 0.062919692235006416, 99.860394798368574, 5.6126151906747772}},
+        {1, {1.1534321626527961, 0.51436158230101492, 1302.9048221607579, 0.13648471885078181, 0.015713184302415591,
+             0.98440962370172203, 0.029268292682926831, 0.0569021748319423, 110.42082883012218, 3.6066786080692057}},
+        {20, {0.76140596261648619, 0.81030490396116561, 1077.0329614269008, 0.069185008545758819,
+              0.0079651172629241103, 0.99206652022907871, 0.02, 0.024682067086389637, 254.56479334521808,
+              3.237381058034619}},
     };
     ASSERT_EQ(series1.records.size(), 21u);
-    for (const PointFigure& figure : figures)
-        EXPECT_NEAR(valueOf(series1.records[figure.point], figure.quantity), figure.approx, figure.halfLastDigit)
-            << figure.quantity.name << " at point " << figure.point;
+    for (const PointFigures& figure : figures)
+        for (std::size_t q = 0; q < pointQuantities.size(); ++q)
+            EXPECT_EQ(valueOf(series1.records[figure.point], pointQuantities[q]), figure.values[q])
+                << pointQuantities[q].name << " at point " << figure.point;
+    EXPECT_EQ(series1.records[20].freq.value(), 1.5e10);
 }
 
-TEST_F(WorkedExample, FirstPointMatchesTheWaveguideFormulas)
+// The TE11 wall loss as the textbook has it (Pozar, "Microwave Engineering",
+// sec. 3.4), with the first zero of J1' to eleven digits, mu0 = 4 pi 1e-7 and
+// eta = 120 pi: the rounded constants of the calculation keep within 0.1 % of it.
+TEST_F(WorkedExample, FirstPointLossIsTheTextbookWallLossOfTheFundamentalMode)
 {
-    const long double c = 3e8L, a = 0.01L, sigma = 5.8e7L, f = 1e10L, length = 1;
-    const long double fc = c * 1.841L / (2 * pi * a);
+    const long double p11 = 1.8411837813L, a = 0.01L, f = 1e10L, sigma = 5.8e7L, c = 3e8L;
+    const long double fc = c * p11 / (2 * pi * a);
     const long double ratio2 = (fc / f) * (fc / f);
-    const long double alphaDb = 0.793L * (ratio2 + 0.418L) / (a * std::sqrt(1 - ratio2) * std::sqrt(c * sigma / f));
-    const long double alphaNp = alphaDb / 8.686L;
-    const long double lambdaGuide = (c / f) / std::sqrt(1 - ratio2);
-    const long double beta = 2 * pi / lambdaGuide;
-    const std::vector<std::pair<Field, long double>> expected = {
-        {{"alphaDb", &CircState::alphaDb}, alphaDb},
-        {{"alphaNp", &CircState::alphaNp}, alphaNp},
-        {{"ampK", &CircState::ampK}, std::exp(-alphaNp * length)},
-        {{"lambda", &CircState::lambda}, c / f},
-        {{"lambdaGuide", &CircState::lambdaGuide}, lambdaGuide},
-        {{"beta", &CircState::beta}, beta},
-        {{"phase", &CircState::phase}, std::fmod(beta * length, 2 * pi)},
-    };
-    const CircState& first = series1.records.at(0);
-    for (const auto& [field, value] : expected)
-        EXPECT_NEAR(valueOf(first, field), static_cast<double>(value), 1e-12 * std::fabs(value)) << field.name;
+    const long double Rs = std::sqrt(pi * f * 4e-7L * pi / sigma);
+    const long double alpha = Rs / (a * 120 * pi * std::sqrt(1 - ratio2)) * (ratio2 + 1 / (p11 * p11 - 1));
+    EXPECT_NEAR(series1.records.at(0).alphaNp.value() / static_cast<double>(alpha), 1.0, 1e-3);
 }
 
 TEST_F(WorkedExample, ListsShowTheChartedValuesOfTheSamePoint)
@@ -259,7 +201,7 @@ TEST_F(CircSweep, NegativeLengthAmplifiesAndTurnsThePhaseBack)
         EXPECT_GT(series2.points[k].y, static_cast<double>(-2 * pi)) << "point " << k;
         EXPECT_LE(series2.points[k].y, 0.0) << "point " << k;
     }
-    EXPECT_NEAR(series2.points.at(0).y, -5.61, 0.005); // the worked example's first phase, mirrored
+    EXPECT_EQ(series2.points.at(0).y, -5.6126151906747772); // the worked example's first phase, mirrored
 }
 
 // Runs past the top of the band until the step no longer fits in a double:
@@ -381,7 +323,7 @@ protected:
     void SetUp() override
     {
         CircSweep::SetUp();
-        state = filledWithSentinels();
+        state = testsupport::filledWithSentinels(writeOrder);
         // A point left by an earlier run; the lists still show their initial texts.
         series1.addPoint(1, 1);
         series2.addPoint(1, 1);
@@ -393,7 +335,8 @@ TEST_P(SweepFailure, StopsAtTheFailingStep)
     const CircState before = state;
     EXPECT_EQ(run(GetParam().entries), GetParam().message);
     ASSERT_TRUE(displaysHold(0));
-    EXPECT_EQ(changedFields(before, state), fieldsWrittenBefore(GetParam().firstUnwritten));
+    EXPECT_EQ(testsupport::changedFields(writeOrder, before, state),
+              testsupport::fieldsBefore(writeOrder, GetParam().firstUnwritten));
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, SweepFailure,

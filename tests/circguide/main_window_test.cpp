@@ -1,13 +1,12 @@
 #include "circguide/window/tform1.hpp"
 
-#include "common/decimal_separator.hpp"
 #include "common/number_display.hpp"
-#include "qtdisplay/regional_settings.hpp"
 #include "qtdisplay/text_lines.hpp"
 #include "support/chart_menu_driver.hpp"
-#include "support/list_in_view.hpp"
 #include "support/message_box_catcher.hpp"
+#include "support/russian_locale.hpp"
 #include "support/spoken_captions.hpp"
+#include "support/window_probe.hpp"
 
 #include <qcustomplot.h>
 
@@ -15,6 +14,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,9 +35,7 @@
 namespace {
 
 using circguide::TForm1;
-using testsupport::boxShownBy;
-using testsupport::ShownBox;
-using Points = std::vector<std::pair<double, double>>;
+using testsupport::Points;
 
 const char* const editNames[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"};
 const char* const memoNames[] = {"Memo1", "Memo2", "Memo4"};
@@ -46,81 +44,41 @@ class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest() { window.show(); }
 
-    template <typename Widget>
-    Widget& control(const char* name)
-    {
-        auto* widget = window.findChild<Widget*>(name);
-        if (!widget) throw std::runtime_error(std::string("no control ") + name);
-        return *widget;
-    }
-
     void typeWorkedExample()
     {
         const std::pair<const char*, const char*> entries[] = {
             {"Edit1", "1"}, {"Edit2", "10"}, {"Edit5", "1"}, {"Edit3", "0.03"}, {"Edit4", "0.02"}};
-        for (auto [name, text] : entries) {
-            control<QLineEdit>(name).clear();
-            QTest::keyClicks(&control<QLineEdit>(name), text);
-        }
-        control<QComboBox>("ComboBox1").setCurrentIndex(0);
-    }
-
-    std::optional<ShownBox> press(const char* button)
-    {
-        return boxShownBy([&] { QTest::mouseClick(&control<QPushButton>(button), Qt::LeftButton); });
-    }
-
-    std::optional<ShownBox> trigger(const char* action)
-    {
-        return boxShownBy([&] { control<QAction>(action).trigger(); });
-    }
-
-    QStringList lines(const char* memo)
-    {
-        return qtdisplay::TextLines::linesOf(testsupport::textInView(control<QPlainTextEdit>(memo)));
-    }
-
-    Points points(const char* chart)
-    {
-        QCPGraph* graph = control<QCustomPlot>(chart).graph(0);
-        Points shown;
-        for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
-            shown.emplace_back(it->key, it->value);
-        return shown;
-    }
-
-    QString chartText(const char* chart, int row)
-    {
-        auto* text = qobject_cast<QCPTextElement*>(control<QCustomPlot>(chart).plotLayout()->element(row, 0));
-        return text ? text->text() : QString();
+        for (auto [name, text] : entries) probe.type(name, text);
+        probe.control<QComboBox>("ComboBox1").setCurrentIndex(0);
     }
 
     circguide::CircState state;
     TForm1 window{state};
+    const testsupport::WindowProbe probe{window};
 };
 
 const QString invalidEmptyEntry = "'' is not a valid floating point value.";
 
 TEST_F(MainWindowTest, StartsOnTheEntriesWithEverythingEmpty)
 {
-    EXPECT_EQ(control<QTabWidget>("PageControl1").currentWidget()->objectName(), "TabSheet1");
-    EXPECT_EQ(control<QTabWidget>("PageControl2").currentWidget()->objectName(), "TabSheet3");
-    for (const char* edit : editNames) EXPECT_EQ(control<QLineEdit>(edit).text(), "") << edit;
-    EXPECT_EQ(control<QComboBox>("ComboBox1").currentIndex(), -1);
-    EXPECT_EQ(control<QComboBox>("ComboBox1").currentText(), "");
-    EXPECT_TRUE(points("Chart1").empty());
-    EXPECT_TRUE(points("Chart2").empty());
-    for (const char* memo : memoNames) EXPECT_EQ(lines(memo), QStringList{memo});
+    EXPECT_EQ(probe.control<QTabWidget>("PageControl1").currentWidget()->objectName(), "TabSheet1");
+    EXPECT_EQ(probe.control<QTabWidget>("PageControl2").currentWidget()->objectName(), "TabSheet3");
+    for (const char* edit : editNames) EXPECT_EQ(probe.control<QLineEdit>(edit).text(), "") << edit;
+    EXPECT_EQ(probe.control<QComboBox>("ComboBox1").currentIndex(), -1);
+    EXPECT_EQ(probe.control<QComboBox>("ComboBox1").currentText(), "");
+    EXPECT_TRUE(probe.points("Chart1").empty());
+    EXPECT_TRUE(probe.points("Chart2").empty());
+    for (const char* memo : memoNames) EXPECT_EQ(probe.lines(memo), QStringList{memo});
 }
 
 TEST_F(MainWindowTest, TextsKeepTheirTrailingBlanks)
 {
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8("РГР №2 ЖЕЛВИ. Ивдолина Таресса.  ГТМ-71-52 "));
-    EXPECT_EQ(control<QPushButton>("Button2").text(), QString::fromUtf8("Очистить "));
-    EXPECT_EQ(control<QComboBox>("ComboBox1").itemText(1), QString::fromUtf8("Латунь "));
-    EXPECT_EQ(chartText("Chart1", 0), QString::fromUtf8("К(t)"));
-    EXPECT_EQ(chartText("Chart2", 0), QString::fromUtf8("Угол "));
-    EXPECT_EQ(chartText("Chart1", 2), "f");
+    EXPECT_EQ(probe.control<QPushButton>("Button2").text(), QString::fromUtf8("Очистить "));
+    EXPECT_EQ(probe.control<QComboBox>("ComboBox1").itemText(1), QString::fromUtf8("Латунь "));
+    EXPECT_EQ(probe.chartText("Chart1", 0), QString::fromUtf8("К(t)"));
+    EXPECT_EQ(probe.chartText("Chart2", 0), QString::fromUtf8("Угол "));
+    EXPECT_EQ(probe.chartText("Chart1", 2), "f");
 }
 
 // Each entry, list and chart by the caption beside or above it, the charts by
@@ -142,7 +100,7 @@ TEST_F(MainWindowTest, ScreenReaderSpeaksEveryEntryListAndChartByItsCaption)
         {"Memo4", "Фаза"},
     };
     EXPECT_TRUE(testsupport::spokenAsCaptioned(window, captions)) << "nothing chosen";
-    control<QComboBox>("ComboBox1").setCurrentIndex(1);
+    probe.control<QComboBox>("ComboBox1").setCurrentIndex(1);
     EXPECT_TRUE(testsupport::spokenAsCaptioned(window, captions)) << "brass chosen";
 }
 
@@ -150,7 +108,7 @@ TEST_F(MainWindowTest, TabOrderFollowsTheForm)
 {
     const char* const order[] = {"Button1", "BitBtn1", "Edit1", "Edit2", "Edit3",
                                  "Edit4", "Edit5", "ComboBox1", "Button2"};
-    QWidget* widget = &control<QWidget>(order[0]);
+    QWidget* widget = &probe.control<QWidget>(order[0]);
     for (const char* next : order) {
         EXPECT_EQ(widget->objectName(), next);
         // Skip what cannot take the focus and the unnamed inner parts of controls.
@@ -162,7 +120,7 @@ TEST_F(MainWindowTest, TabOrderFollowsTheForm)
 TEST_F(MainWindowTest, NoControlOverlapsAnotherOrLeavesItsTab)
 {
     for (const char* sheet : {"TabSheet1", "TabSheet5"}) {
-        const QWidget& page = control<QWidget>(sheet);
+        const QWidget& page = probe.control<QWidget>(sheet);
         const QList<QWidget*> children = page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (QWidget* a : children) {
             EXPECT_TRUE(page.rect().contains(a->geometry())) << a->objectName().toStdString();
@@ -181,51 +139,51 @@ TEST_F(MainWindowTest, NoControlOverlapsAnotherOrLeavesItsTab)
 
 TEST_F(MainWindowTest, CalculateWithEmptyFieldsReportsTheLengthEntry)
 {
-    const auto shown = press("Button1");
+    const auto shown = probe.press("Button1");
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->text, invalidEmptyEntry);
     EXPECT_EQ(shown->icon, QMessageBox::Critical);
-    for (const char* memo : memoNames) EXPECT_TRUE(lines(memo).isEmpty()) << memo;
-    EXPECT_TRUE(points("Chart1").empty());
-    EXPECT_TRUE(points("Chart2").empty());
+    for (const char* memo : memoNames) EXPECT_TRUE(probe.lines(memo).isEmpty()) << memo;
+    EXPECT_TRUE(probe.points("Chart1").empty());
+    EXPECT_TRUE(probe.points("Chart2").empty());
 }
 
 TEST_F(MainWindowTest, WorkedExampleFillsChartsAndLists)
 {
     typeWorkedExample();
-    EXPECT_FALSE(press("Button1"));
+    EXPECT_FALSE(probe.press("Button1"));
 
-    const Points amplitude = points("Chart1");
-    const Points phase = points("Chart2");
+    const Points amplitude = probe.points("Chart1");
+    const Points phase = probe.points("Chart2");
     ASSERT_EQ(amplitude.size(), 21u);
     ASSERT_EQ(phase.size(), 21u);
-    EXPECT_DOUBLE_EQ(amplitude.front().first, 1e10);
-    EXPECT_DOUBLE_EQ(amplitude.back().first, 1.5e10);
-    EXPECT_NEAR(amplitude.front().second, 0.983, 0.0005);
-    EXPECT_NEAR(phase.front().second, 5.61, 0.005);
+    // Worked out apart, as in the sweep's own tests.
+    EXPECT_EQ(amplitude.front(), std::make_pair(1e10, 0.9828649485793054));
+    EXPECT_EQ(amplitude.back(), std::make_pair(1.5e10, 0.99206652022907871));
+    EXPECT_EQ(phase.front().second, 5.6126151906747772);
     for (std::size_t i = 0; i < amplitude.size(); ++i) {
-        const auto line = [&](const char* memo) { return lines(memo).at(int(i)).toStdString(); };
+        const auto line = [&](const char* memo) { return probe.lines(memo).at(int(i)).toStdString(); };
         EXPECT_EQ(line("Memo1"), common::formatNumber(amplitude[i].first));
         EXPECT_EQ(line("Memo2"), common::formatNumber(amplitude[i].second));
         EXPECT_EQ(line("Memo4"), common::formatNumber(phase[i].second));
         EXPECT_EQ(phase[i].first, amplitude[i].first);
     }
-    EXPECT_EQ(lines("Memo1").size(), 21);
+    EXPECT_EQ(probe.lines("Memo1").size(), 21);
 }
 
 TEST_F(MainWindowTest, ClearEmptiesEntriesAndChartsButKeepsListsAndMetal)
 {
     typeWorkedExample();
-    press("Button1");
-    EXPECT_FALSE(press("Button2"));
+    probe.press("Button1");
+    EXPECT_FALSE(probe.press("Button2"));
 
-    for (const char* edit : editNames) EXPECT_EQ(control<QLineEdit>(edit).text(), "") << edit;
-    EXPECT_TRUE(points("Chart1").empty());
-    EXPECT_TRUE(points("Chart2").empty());
-    for (const char* memo : memoNames) EXPECT_EQ(lines(memo).size(), 21) << memo;
-    EXPECT_EQ(control<QComboBox>("ComboBox1").currentIndex(), 0);
+    for (const char* edit : editNames) EXPECT_EQ(probe.control<QLineEdit>(edit).text(), "") << edit;
+    EXPECT_TRUE(probe.points("Chart1").empty());
+    EXPECT_TRUE(probe.points("Chart2").empty());
+    for (const char* memo : memoNames) EXPECT_EQ(probe.lines(memo).size(), 21) << memo;
+    EXPECT_EQ(probe.control<QComboBox>("ComboBox1").currentIndex(), 0);
 
-    const auto shown = press("Button1");
+    const auto shown = probe.press("Button1");
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->text, invalidEmptyEntry);
 }
@@ -234,21 +192,21 @@ TEST_F(MainWindowTest, MenuItemsNamedCalculateCalculate)
 {
     for (const char* action : {"N2", "N4"}) {
         typeWorkedExample();
-        EXPECT_FALSE(trigger(action)) << action;
-        EXPECT_EQ(lines("Memo1").size(), 21) << action;
+        EXPECT_FALSE(probe.trigger(action)) << action;
+        EXPECT_EQ(probe.lines("Memo1").size(), 21) << action;
     }
 }
 
 TEST_F(MainWindowTest, CalculateFromTheMenuReportsErrorsToo)
 {
-    const auto shown = trigger("N2");
+    const auto shown = probe.trigger("N2");
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->text, invalidEmptyEntry);
 }
 
 TEST_F(MainWindowTest, RightClickOffersCalculateAndExit)
 {
-    QWidget& label = control<QWidget>("Label2");
+    QWidget& label = probe.control<QWidget>("Label2");
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(1, 1), label.mapToGlobal(QPoint(1, 1)));
     QApplication::sendEvent(&label, &click);
 
@@ -269,7 +227,7 @@ TEST_P(ExitCommandTest, ClosesTheMainWindow)
     ASSERT_EQ(circguide::Form1, &window);
     const QString name = GetParam();
     if (auto* button = window.findChild<QPushButton*>(name)) button->click();
-    else control<QAction>(GetParam()).trigger();
+    else probe.control<QAction>(GetParam()).trigger();
     EXPECT_FALSE(window.isVisible());
 }
 
@@ -282,7 +240,7 @@ protected:
     {
         const QString path = folder.filePath(file);
         const testsupport::SaveDialogAnswer answer(path);
-        EXPECT_FALSE(testsupport::choose(control<QCustomPlot>(chart), QString::fromUtf8(item))) << chart;
+        EXPECT_FALSE(testsupport::choose(probe.control<QCustomPlot>(chart), QString::fromUtf8(item))) << chart;
         QFile saved(path);
         return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
     }
@@ -298,10 +256,10 @@ protected:
 TEST_F(ChartFileTest, BothChartsSaveOneTouchstoneFileNamingTheEntriesOfThePress)
 {
     typeWorkedExample();
-    EXPECT_FALSE(press("Button1"));
+    EXPECT_FALSE(probe.press("Button1"));
     // Typed after the press: not what the charts show.
-    QTest::keyClicks(&control<QLineEdit>("Edit1"), "5");
-    control<QComboBox>("ComboBox1").setCurrentIndex(2);
+    QTest::keyClicks(&probe.control<QLineEdit>("Edit1"), "5");
+    probe.control<QComboBox>("ComboBox1").setCurrentIndex(2);
 
     const QStringList fromK = savedSweepLines("Chart1", "k.s2p");
     EXPECT_EQ(savedSweepLines("Chart2", "phase.s2p"), fromK);
@@ -318,14 +276,31 @@ TEST_F(ChartFileTest, BothChartsSaveOneTouchstoneFileNamingTheEntriesOfThePress)
     };
     ASSERT_EQ(fromK.size(), header.size() + 21);
     EXPECT_EQ(fromK.mid(0, header.size()), header);
-    EXPECT_TRUE(fromK.at(header.size()).startsWith("10000000000 0 0 0.98")) << fromK.at(header.size()).toStdString();
+    // The first point worked out apart: K, and minus the phase in degrees.
+    EXPECT_EQ(fromK.at(header.size()),
+              "10000000000 0 0 0.9828649485793054 -321.57916245667855 0.9828649485793054 -321.57916245667855 0 0");
+}
+
+TEST_F(ChartFileTest, EachDialogOffersTheNameOfWhatItSaves)
+{
+    typeWorkedExample();
+    EXPECT_FALSE(probe.press("Button1"));
+    const char* offers[][3] = {{"Chart1", "Сохранить рисунок…", "АЧХ.png"},
+                               {"Chart2", "Сохранить данные…", "ФЧХ.csv"},
+                               {"Chart2", "Сохранить как Touchstone…", "Круглый волновод.s2p"}};
+    for (const auto& [chart, item, offered] : offers) {
+        const testsupport::SaveDialogAnswer cancelled("");
+        EXPECT_FALSE(testsupport::choose(probe.control<QCustomPlot>(chart), QString::fromUtf8(item))) << item;
+        ASSERT_EQ(cancelled.questions().size(), 1u) << item;
+        EXPECT_EQ(QFileInfo(cancelled.questions().front().start).fileName(), QString::fromUtf8(offered));
+    }
 }
 
 TEST_F(ChartFileTest, AfterClearingTheTouchstoneFileNamesNoEntries)
 {
     typeWorkedExample();
-    EXPECT_FALSE(press("Button1"));
-    EXPECT_FALSE(press("Button2"));
+    EXPECT_FALSE(probe.press("Button1"));
+    EXPECT_FALSE(probe.press("Button2"));
     EXPECT_EQ(savedSweepLines("Chart2", "cleared.s2p"),
               QStringList({"! circguide", QString::fromUtf8("! Круглый волновод"), "# HZ S MA R 50"}));
 }
@@ -334,7 +309,7 @@ TEST_F(ChartFileTest, AfterClearingTheTouchstoneFileNamesNoEntries)
 TEST_F(ChartFileTest, EachChartSavesItsPointsUnderItsOwnHeader)
 {
     typeWorkedExample();
-    EXPECT_FALSE(press("Button1"));
+    EXPECT_FALSE(probe.press("Button1"));
     const std::pair<const char*, const char*> charts[] = {{"Chart1", "Memo2"}, {"Chart2", "Memo4"}};
     const QStringList headers = {"\xEF\xBB\xBF" + QString::fromUtf8("Частота (Гц),K"),
                                  "\xEF\xBB\xBF" + QString::fromUtf8("Частота (Гц),Фаза (рад)")};
@@ -345,66 +320,56 @@ TEST_F(ChartFileTest, EachChartSavesItsPointsUnderItsOwnHeader)
         ASSERT_EQ(saved.size(), 1 + 21 + 1) << chart; // the last line ends too
         EXPECT_EQ(saved.front().toUtf8(), headers[i].toUtf8()) << chart;
         for (int line = 0; line < 21; ++line)
-            EXPECT_EQ(saved.at(1 + line), lines("Memo1").at(line) + "," + lines(values).at(line)) << chart << line;
+            EXPECT_EQ(saved.at(1 + line), probe.lines("Memo1").at(line) + "," + probe.lines(values).at(line))
+                << chart << line;
     }
 }
 
-// The hover text and the three frequency ticks, now set by the program's chart looks.
+// The hover text and the three frequency ticks that the program's chart looks set.
 TEST_F(MainWindowTest, ChartsKeepTheirHoverTextAndFrequencyTicks)
 {
     typeWorkedExample();
-    EXPECT_FALSE(press("Button1"));
-    control<QTabWidget>("PageControl1").setCurrentWidget(&control<QWidget>("TabSheet2"));
+    EXPECT_FALSE(probe.press("Button1"));
+    probe.control<QTabWidget>("PageControl1").setCurrentWidget(&probe.control<QWidget>("TabSheet2"));
     const std::pair<const char*, const char*> charts[] = {{"Chart1", "Memo2"}, {"Chart2", "Memo4"}};
     for (auto [name, values] : charts) {
-        QCustomPlot& chart = control<QCustomPlot>(name);
-        control<QTabWidget>("PageControl2").setCurrentWidget(chart.parentWidget());
+        QCustomPlot& chart = probe.control<QCustomPlot>(name);
+        probe.control<QTabWidget>("PageControl2").setCurrentWidget(chart.parentWidget());
         chart.replot();
         EXPECT_EQ(chart.xAxis->ticker()->tickCount(), 3) << name;
         const QCPGraphData& middle = *(chart.graph(0)->data()->constBegin() + 10);
         const QPoint at(int(chart.xAxis->coordToPixel(middle.key)), int(chart.yAxis->coordToPixel(middle.value)));
         QMouseEvent move(QEvent::MouseMove, at, chart.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&chart, &move);
-        EXPECT_EQ(QToolTip::text(), "f = " + lines("Memo1").at(10) + "\n" + lines(values).at(10)) << name;
+        EXPECT_EQ(QToolTip::text(), "f = " + probe.lines("Memo1").at(10) + "\n" + probe.lines(values).at(10)) << name;
     }
 }
 
 // Run by its own test with a Russian locale in the environment.
-class RussianLocaleTest : public MainWindowTest {
-protected:
-    void SetUp() override
-    {
-        if (QLocale::system().decimalPoint() != ",") GTEST_SKIP() << "needs LC_ALL=ru_RU.UTF-8";
-        qtdisplay::readRegionalSettings();
-    }
-    void TearDown() override { common::setDecimalSeparator('.'); }
-};
+class RussianLocaleTest : public testsupport::RussianLocale<MainWindowTest> {};
 
 TEST_F(RussianLocaleTest, EntriesAndListsUseTheComma)
 {
     const std::pair<const char*, const char*> entries[] = {
         {"Edit1", "1"}, {"Edit2", "10"}, {"Edit5", "1"}, {"Edit3", "0,03"}, {"Edit4", "0,02"}};
-    for (auto [name, text] : entries) QTest::keyClicks(&control<QLineEdit>(name), text);
-    control<QComboBox>("ComboBox1").setCurrentIndex(0);
-    EXPECT_FALSE(press("Button1"));
-    ASSERT_EQ(lines("Memo2").size(), 21);
-    EXPECT_TRUE(lines("Memo2").front().startsWith("0,98"));
+    for (auto [name, text] : entries) probe.type(name, text);
+    probe.control<QComboBox>("ComboBox1").setCurrentIndex(0);
+    EXPECT_FALSE(probe.press("Button1"));
+    ASSERT_EQ(probe.lines("Memo2").size(), 21);
+    EXPECT_EQ(probe.lines("Memo2").front(), "0,982864948579305");
 }
 
 TEST_F(RussianLocaleTest, FullStopIsRefused)
 {
-    control<QLineEdit>("Edit1").setText("0.5");
-    const auto shown = press("Button1");
+    probe.control<QLineEdit>("Edit1").setText("0.5");
+    const auto shown = probe.press("Button1");
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->text, "'0.5' is not a valid floating point value.");
 }
 
 TEST_F(RussianLocaleTest, LocaleChangeReadsTheSeparatorAgain)
 {
-    common::setDecimalSeparator('.');
-    QEvent change(QEvent::LocaleChange);
-    QApplication::sendEvent(&window, &change);
-    EXPECT_EQ(common::decimalSeparator(), ',');
+    EXPECT_TRUE(testsupport::readsTheSeparatorAgainOnALocaleChange(window));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "program_run.hpp"
 #include "qtdisplay/application_start.hpp"
 #include "support/chart_menu_driver.hpp"
+#include "support/russian_locale.hpp"
 
 #include <qcustomplot.h>
 
@@ -57,7 +58,7 @@ protected:
         for (auto [name, text] : entries) control<QLineEdit>(name).setText(QString::fromUtf8(text));
         control<QComboBox>("ComboBox1").setCurrentIndex(press.metal);
         QTest::mouseClick(&control<QPushButton>("Button1"), Qt::LeftButton);
-        const std::string path = folder.file("window.s2p");
+        const std::string path = folder.file(std::string(chart) + ".s2p");
         const testsupport::SaveDialogAnswer answer(QString::fromStdString(path));
         EXPECT_FALSE(testsupport::choose(control<QCustomPlot>(chart), QString::fromUtf8("Сохранить как Touchstone…")));
         return fileBytes(path);
@@ -100,13 +101,7 @@ TEST_F(CircguideMenuFileTest, BrassByItsBoxNameAndEntriesAsTyped)
 }
 
 // Run by its own test with a Russian locale in the environment.
-class RussianLocaleTest : public CircguideMenuFileTest {
-protected:
-    void SetUp() override
-    {
-        if (QLocale::system().decimalPoint() != ",") GTEST_SKIP() << "needs LC_ALL=ru_RU.UTF-8";
-    }
-};
+class RussianLocaleTest : public testsupport::RussianLocale<CircguideMenuFileTest> {};
 
 TEST_F(RussianLocaleTest, EntriesWithTheCommaSaveWhatTheProgramWrites)
 {

@@ -1,9 +1,7 @@
 // waveguide-sweep's Touchstone files against those coaxrect's chart menus
 // save after the same press in the real windows: the same bytes.
 
-#include "coaxrect/window/chart_window.hpp"
-#include "coaxrect/window/tform1.hpp"
-#include "coaxrect/window/tform6.hpp"
+#include "coaxrect/window/program_windows.hpp"
 #include "program_run.hpp"
 #include "qtdisplay/application_start.hpp"
 #include "support/chart_menu_driver.hpp"
@@ -41,19 +39,19 @@ class CoaxrectMenuFileTest : public testing::TestWithParam<ColumnCase> {
 protected:
     static void SetUpTestSuite() { qtdisplay::prepareApplication(); }
 
-    CoaxrectMenuFileTest() { form1.show(); }
+    CoaxrectMenuFileTest() { windows.form1.show(); }
 
     QCustomPlot& chart(int window)
     {
-        coaxrect::ChartWindow* const windows[] = {&form2, &form3, &form4, &form5};
-        return *windows[window - 2]->findChild<QCustomPlot*>("Chart1");
+        coaxrect::ChartWindow* const chartWindows[] = {&windows.form2, &windows.form3, &windows.form4, &windows.form5};
+        return chartWindows[window - 2]->chart();
     }
 
     std::optional<std::string> savedByTheWindows(int window)
     {
-        for (const auto& [field, text] : GetParam().fields) form1.findChild<QLineEdit*>(field)->setText(text);
-        QTest::mouseClick(form1.findChild<QPushButton*>(GetParam().button), Qt::LeftButton);
-        const std::string path = folder.file("window.s2p");
+        for (const auto& [field, text] : GetParam().fields) windows.form1.findChild<QLineEdit*>(field)->setText(text);
+        QTest::mouseClick(windows.form1.findChild<QPushButton*>(GetParam().button), Qt::LeftButton);
+        const std::string path = folder.file("Form" + std::to_string(window) + ".s2p");
         const testsupport::SaveDialogAnswer answer(QString::fromStdString(path));
         EXPECT_FALSE(testsupport::choose(chart(window), QString::fromUtf8("Сохранить как Touchstone…")));
         return fileBytes(path);
@@ -70,12 +68,7 @@ protected:
 
     TemporaryFolder folder;
     coaxrect::CalcState state;
-    coaxrect::TForm1 form1{state};
-    coaxrect::TForm2 form2;
-    coaxrect::TForm3 form3;
-    coaxrect::TForm4 form4;
-    coaxrect::TForm5 form5;
-    coaxrect::TForm6 form6;
+    coaxrect::ProgramWindows windows{state};
 };
 
 TEST_P(CoaxrectMenuFileTest, EitherChartOfTheLineSavesWhatTheProgramWrites)

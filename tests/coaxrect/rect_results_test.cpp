@@ -1,23 +1,23 @@
 #include "coaxrect/calc/rect_results.hpp"
 
-#include "coaxrect/calc/coax_sweep.hpp"
+#include "columns.hpp"
 #include "common/decimal_separator.hpp"
 #include "common/number_display.hpp"
-#include "rect_column.hpp"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace coaxrect {
 namespace {
 
-using testing_journal::JournalCaption;
-using testing_journal::JournalLines;
-using testing_rect::Journal;
-using testing_rect::RectColumn;
-using testing_rect::RectEntries;
+using fakes::Journal;
+using fakes::JournalCaption;
+using fakes::JournalLines;
+using testing_columns::RectColumn;
+using testing_columns::RectEntries;
 
 using Texts = std::vector<std::string>;
 
@@ -25,7 +25,7 @@ class RectResults : public testing::Test {
 protected:
     void SetUp() override { common::setDecimalSeparator('.'); }
 
-    std::string calculate(const RectEntries& entries) { return column.press(entries, state); }
+    std::string calculate(const RectEntries& entries) { return column.press(entries); }
 
     // The "Расчёты" press.
     void showResults()
@@ -44,14 +44,15 @@ protected:
 
     CalcState state;
     Journal journal;
-    RectColumn column{journal, state};
+    RectColumn column{state};
     JournalCaption label11{journal, "Label11"}, label12{journal, "Label12"}, label13{journal, "Label13"},
         label14{journal, "Label14"}, label15{journal, "Label15"}, label16{journal, "Label16"},
         label17{journal, "Label17"}, label18{journal, "Label18"};
     JournalLines memo1{journal, "Memo1", {"Memo1"}}, memo2{journal, "Memo2", {"Memo2"}},
         memo3{journal, "Memo3", {"Memo3"}};
-    ResultsControls controls{label11, label12, label13, label14, label15, label16, label17, label18,
-                             memo1,   memo2,   memo3};
+    ResultsControls controls{.Label11 = label11, .Label12 = label12, .Label13 = label13, .Label14 = label14,
+                             .Label15 = label15, .Label16 = label16, .Label17 = label17, .Label18 = label18,
+                             .Memo1 = memo1, .Memo2 = memo2, .Memo3 = memo3};
 };
 
 TEST_F(RectResults, BeforeAnyCalculationShowsZerosInOrder)
@@ -86,28 +87,19 @@ TEST_F(RectResults, ShowsEachQuantityInItsOwnPlace)
     EXPECT_EQ(lastRow(), (Texts{"9", "10", "11"}));
 }
 
-// Expected digits worked out apart, at 50 significant digits.
+// Expected texts worked out apart, at 80 significant digits with every
+// operation rounded to the extended format and every stored field to a double.
 TEST_F(RectResults, AfterTheDefaultCalculationShowsItsQuantitiesAndLastPoint)
 {
     ASSERT_EQ(calculate(RectEntries{}), "");
     showResults();
-    const Texts shown = captions();
-    // h comes from the difference of two close squares: the stored k and g
-    // carry their rounding into its 15th digit, and so into the guide wavelength's.
-    EXPECT_NEAR(std::stod(shown[0]), 28.9407641782532, 2e-13);
-    EXPECT_NEAR(std::stod(shown[3]), 0.216994961201437, 2e-15);
-    EXPECT_EQ(Texts(shown.begin() + 1, shown.begin() + 3), (Texts{"136.521739130435", "0.046"}));
-    EXPECT_EQ(Texts(shown.begin() + 4, shown.end()),
-              (Texts{"6666666666.66667", "13043478260.8696", "6666666666.66667", "6521739130.43478"}));
+    EXPECT_EQ(captions(), (Texts{"28.9407641782533", "136.521739130435", "0.046", "0.216994961201436",
+                                 "6666666666.66667", "13043478260.8696", "6666666666.66667", "6521739130.43478"}));
     ASSERT_EQ(memo1.lines.size(), 2u);
     // The row is the last sweep point's, not the frequency one step above it where the sweep stopped.
-    const fakes::Point last = column.amplitudes.points.back();
-    EXPECT_EQ(memo1.lines[1], common::formatNumber(last.x));
-    EXPECT_NEAR(std::stod(memo1.lines[1]), 13033333358.0746, 1e-4);
-    EXPECT_NE(memo1.lines[1], common::formatNumber(state.rectFreq.value()));
-    EXPECT_NEAR(std::stod(memo2.lines[1]), 2.23342066928987, 1e-10);
-    EXPECT_EQ(memo3.lines[1], common::formatNumber(last.y));
-    EXPECT_NEAR(std::stod(memo3.lines[1]), 0.665508626168968, 1e-14);
+    EXPECT_EQ(lastRow(), (Texts{"13033333358.0746", "2.23342066928983", "0.665508626168968"}));
+    EXPECT_EQ(lastRow()[0], common::formatNumber(column.shown.amplitudes.points.back().x));
+    EXPECT_NE(lastRow()[0], common::formatNumber(state.rectFreq.value()));
 }
 
 TEST_F(RectResults, WithoutSweepPointsListsTheUpperEdge)
@@ -115,7 +107,7 @@ TEST_F(RectResults, WithoutSweepPointsListsTheUpperEdge)
     ASSERT_EQ(calculate(RectEntries{.lambdaMin = "45e-3", .lambdaMax = "23e-3"}), "");
     showResults();
     EXPECT_EQ(memo1.lines.back(), label16.text);
-    EXPECT_NEAR(std::stod(memo3.lines.back()), 0.160510372781535, 1e-14); // K at 3e8/0.045 Hz
+    EXPECT_EQ(memo3.lines.back(), "0.160510372781534"); // K at 3e8/0.045 Hz
 }
 
 TEST_F(RectResults, ThreePressesAppendThreeIdenticalRows)
@@ -129,24 +121,43 @@ TEST_F(RectResults, ThreePressesAppendThreeIdenticalRows)
     }
 }
 
-TEST_F(RectResults, AfterAFailedCalculationShowsWhatItLeft)
+struct FailedCalculation {
+    const char* name;
+    RectEntries entries;
+    std::string message;
+    Texts captions; // what the results window shows after it
+};
+void PrintTo(const FailedCalculation& param, std::ostream* out) { *out << param.name; }
+
+class AfterAFailedCalculation : public RectResults, public testing::WithParamInterface<FailedCalculation> {};
+
+// After a good calculation, a failing one: the results window shows what the
+// failing one stored beside what the good one left, and the good one's row.
+TEST_P(AfterAFailedCalculation, ShowsWhatItLeft)
 {
     ASSERT_EQ(calculate(RectEntries{}), "");
     showResults();
-    const Texts good = captions();
     const Texts goodRow = lastRow();
-
-    // A new lower edge, then no conductivity: the band and mode are new, the
-    // section at the upper edge fails.
-    ASSERT_EQ(calculate(RectEntries{.lambdaMax = "40e-3", .sigma = "0"}), "Floating point division by zero");
+    ASSERT_EQ(calculate(GetParam().entries), GetParam().message);
     showResults();
-    const Texts mixed = captions();
-    EXPECT_EQ(mixed[4], "7500000000");
-    EXPECT_EQ(mixed[6], "7500000000");
-    EXPECT_NEAR(std::stod(mixed[0]), 77.5294443730994, 1e-10); // sqrt(157^2 - (6.28/0.046)^2)
-    for (std::size_t unchanged : {1, 2, 5, 7}) EXPECT_EQ(mixed[unchanged], good[unchanged]) << "label " << unchanged;
+    EXPECT_EQ(captions(), GetParam().captions);
     EXPECT_EQ(lastRow(), goodRow);
 }
+
+// Captions in the order h, g, critical and guide wavelength, fmin, fmax, fcut, fcr.
+INSTANTIATE_TEST_SUITE_P(Calculations, AfterAFailedCalculation,
+    testing::Values(
+        // A new lower edge, then no conductivity: the band and mode are new,
+        // the section at the upper edge fails.
+        FailedCalculation{"NoConductivity", {.lambdaMax = "40e-3", .sigma = "0"}, "Floating point division by zero",
+            {"77.5294443730994", "136.521739130435", "0.046", "0.0810014833819574", "7500000000",
+             "13043478260.8696", "7500000000", "6521739130.43478"}},
+        // A narrower guide cuts off the lower edge: the critical wavelength,
+        // frequency and transverse wave number are new, the rest stays.
+        FailedCalculation{"NarrowerGuideCutsOffTheLowerEdge", {.a = "20e-3"}, "Invalid floating point operation",
+            {"28.9407641782533", "157", "0.04", "0.216994961201436", "6666666666.66667", "13043478260.8696",
+             "6666666666.66667", "7500000000"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RectResults, CoaxialCalculationChangesNothingShown)
 {
@@ -155,14 +166,9 @@ TEST_F(RectResults, CoaxialCalculationChangesNothingShown)
     const Texts before = captions();
     const Texts row = lastRow();
 
-    fakes::Entry edit2{"15"}, edit3{"1.2e-3"}, edit4{"4.4e-3"}, edit5{"10e-3"}, edit6{"30"};
-    fakes::Caption label15, label16, label27, label28, label29;
-    fakes::Lines coaxFrequencies, coaxAmplitudes, coaxPhases;
-    fakes::Series coaxAmplitudeChart, coaxPhaseChart;
-    CoaxControls coax{edit2, edit3, edit4, edit5, edit6, label15, label16, label27, label28, label29,
-                      coaxFrequencies, {coaxAmplitudeChart, coaxAmplitudes}, {coaxPhaseChart, coaxPhases}};
-    Button1Click(coax, state);
-    ASSERT_EQ(coaxAmplitudeChart.points.size(), 270u);
+    testing_columns::CoaxColumn coax(state);
+    ASSERT_EQ(coax.press({}), "");
+    ASSERT_EQ(coax.shown.amplitudes.points.size(), 270u);
 
     showResults();
     EXPECT_EQ(captions(), before);

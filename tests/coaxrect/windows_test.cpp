@@ -1,23 +1,22 @@
-#include "coaxrect/window/chart_window.hpp"
-#include "coaxrect/window/tform1.hpp"
-#include "coaxrect/window/tform6.hpp"
+#include "coaxrect/window/program_windows.hpp"
 
-#include "common/decimal_separator.hpp"
 #include "common/error_report.hpp"
 #include "common/number_display.hpp"
 #include "qtdisplay/application_start.hpp"
-#include "qtdisplay/regional_settings.hpp"
 #include "qtdisplay/text_lines.hpp"
 #include "support/list_in_view.hpp"
 #include "support/chart_menu_driver.hpp"
 #include "support/message_box_catcher.hpp"
+#include "support/russian_locale.hpp"
 #include "support/spoken_captions.hpp"
+#include "support/window_probe.hpp"
 
 #include <qcustomplot.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -40,15 +40,8 @@
 namespace {
 
 using namespace coaxrect;
-using testsupport::boxShownBy;
-using testsupport::ShownBox;
-using Points = std::vector<std::pair<double, double>>;
+using testsupport::Points;
 
-// Worked figures of the default entries: 3e8 / 0.045, 3e8 / 0.023, and the
-// sweep step of the rectangular column.
-constexpr double rectFmin = 6666666666.666667;
-constexpr double rectFmax = 13043478260.869565;
-constexpr double rectStep = 11111111.15429;
 constexpr int coaxPoints = 270;
 constexpr int rectPoints = 574;
 
@@ -61,51 +54,22 @@ protected:
 
     CoaxrectWindowsTest() { form1.show(); }
 
-    template <typename Widget>
-    static Widget& control(QWidget& window, const char* name)
-    {
-        auto* widget = window.findChild<Widget*>(name);
-        if (!widget) throw std::runtime_error(std::string("no control ") + name);
-        return *widget;
-    }
-
     QWidget& window(int number)
     {
         QWidget* const windows[] = {&form1, &form2, &form3, &form4, &form5, &form6};
         return *windows[number - 1];
     }
 
-    QStringList lines(QWidget& window, const char* memo)
-    {
-        return qtdisplay::TextLines::linesOf(testsupport::textInView(control<QPlainTextEdit>(window, memo)));
-    }
-
-    QString caption(QWidget& window, const char* label) { return control<QLabel>(window, label).text(); }
-    double number(QWidget& window, const char* label) { return caption(window, label).toDouble(); }
-
-    static Points points(QWidget& window)
-    {
-        QCPGraph* graph = control<QCustomPlot>(window, "Chart1").graph(0);
-        Points shown;
-        for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
-            shown.emplace_back(it->key, it->value);
-        return shown;
-    }
-
-    void type(const char* edit, const char* text) { control<QLineEdit>(form1, edit).setText(text); }
-
-    std::optional<ShownBox> press(const char* button)
-    {
-        return boxShownBy([&] { QTest::mouseClick(&control<QPushButton>(form1, button), Qt::LeftButton); });
-    }
+    testsupport::WindowProbe probe(int number) { return testsupport::WindowProbe(window(number)); }
 
     CalcState state;
-    TForm1 form1{state};
-    TForm2 form2;
-    TForm3 form3;
-    TForm4 form4;
-    TForm5 form5;
-    TForm6 form6;
+    ProgramWindows windows{state};
+    TForm1& form1 = windows.form1;
+    TForm2& form2 = windows.form2;
+    TForm3& form3 = windows.form3;
+    TForm4& form4 = windows.form4;
+    TForm5& form5 = windows.form5;
+    TForm6& form6 = windows.form6;
 };
 
 // Which press fills which list, and what the list holds before.
@@ -129,7 +93,8 @@ const ListCase listCases[] = {
 std::string listName(const ListCase& list) { return "Form" + std::to_string(list.window) + "." + list.memo; }
 void PrintTo(const ListCase& list, std::ostream* out) { *out << listName(list); }
 
-// The chart windows, the button that shows each and the press that fills it.
+// The chart windows, the button that shows each and the press that fills it,
+// and where the chart, the list's heading and the list stand.
 struct ChartCase {
     int window;
     const char* showButton;
@@ -137,13 +102,17 @@ struct ChartCase {
     const char* title;
     int bevelWidth;
     int pointsPerPress;
+    QSize chart;
+    QPoint heading;
+    QRect list;
 };
 
+// Form3's and Form4's charts end a pixel short of their forms' width, clear of their lists.
 const ChartCase chartCases[] = {
-    {2, "Button2", "Button1", "АЧХ", 6, coaxPoints},
-    {3, "Button5", "Button1", "ФЧХ", 1, coaxPoints},
-    {4, "Button4", "Button3", "АЧХ", 1, rectPoints},
-    {5, "Button7", "Button3", "ФЧХ", 1, rectPoints},
+    {2, "Button2", "Button1", "АЧХ", 6, coaxPoints, {689, 457}, {760, 40}, {696, 64, 185, 377}},
+    {3, "Button5", "Button1", "ФЧХ", 1, coaxPoints, {680, 449}, {760, 24}, {680, 48, 185, 401}},
+    {4, "Button4", "Button3", "АЧХ", 1, rectPoints, {688, 449}, {752, 24}, {688, 40, 185, 409}},
+    {5, "Button7", "Button3", "ФЧХ", 1, rectPoints, {681, 449}, {768, 16}, {688, 40, 185, 409}},
 };
 
 void PrintTo(const ChartCase& chart, std::ostream* out) { *out << "Form" << chart.window; }
@@ -158,7 +127,7 @@ TEST_F(CoaxrectWindowsTest, StartsWithTheMainWindowAloneAndEverythingAsDesigned)
         {"Edit9", "23e-3"},    {"Edit10", "10e-3"},  {"Edit11", "23e-3"},  {"Edit12", "45e-3"},
         {"Edit13", "2.7e+7"},  {"Edit14", "2.7e+7"}, {"Edit15", "150e-9"}, {"Edit16", "1.2e-9"},
     };
-    for (auto [edit, text] : defaults) EXPECT_EQ(control<QLineEdit>(form1, edit).text(), text) << edit;
+    for (auto [edit, text] : defaults) EXPECT_EQ(probe(1).control<QLineEdit>(edit).text(), text) << edit;
 
     // The right column starts with the left column's placeholders.
     const std::pair<const char*, const char*> placeholders[] = {
@@ -166,33 +135,43 @@ TEST_F(CoaxrectWindowsTest, StartsWithTheMainWindowAloneAndEverythingAsDesigned)
         {"Label28", "Label28"}, {"Label29", "Label29"}, {"Label19", "Label15"},
         {"Label20", "Label16"}, {"Label23", "Label23"}, {"Label24", "Label24"},
     };
-    for (auto [label, text] : placeholders) EXPECT_EQ(caption(form1, label), text) << label;
+    for (auto [label, text] : placeholders) EXPECT_EQ(probe(1).caption(label), text) << label;
     for (int label = 11; label <= 18; ++label) {
         const std::string name = "Label" + std::to_string(label);
-        EXPECT_EQ(caption(form6, name.c_str()).toStdString(), name);
+        EXPECT_EQ(probe(6).caption(name.c_str()).toStdString(), name);
     }
 
     for (const ListCase& list : listCases)
-        EXPECT_EQ(lines(window(list.window), list.memo), QStringList{list.firstLine}) << listName(list);
-    for (const ChartCase& chart : chartCases) EXPECT_TRUE(points(window(chart.window)).empty()) << chart.window;
+        EXPECT_EQ(probe(list.window).lines(list.memo), QStringList{list.firstLine}) << listName(list);
+    for (const ChartCase& chart : chartCases) EXPECT_TRUE(probe(chart.window).points("Chart1").empty()) << chart.window;
 
-    QPushButton& left = control<QPushButton>(form1, "Button6");
+    QPushButton& left = probe(1).control<QPushButton>("Button6");
     EXPECT_FALSE(left.isEnabled());
     EXPECT_EQ(left.text(), utf8("Расчёты"));
-    EXPECT_TRUE(control<QPushButton>(form1, "Button8").isEnabled());
+    EXPECT_TRUE(probe(1).control<QPushButton>("Button8").isEnabled());
 }
 
-TEST_F(CoaxrectWindowsTest, WindowsOpenWithTheirCaptionsWhereDesigned)
+// The outer sizes as designed, less the frame of the design resolution: a
+// border of 4 pixels on each side and a caption bar of 21.
+TEST_F(CoaxrectWindowsTest, WindowsOpenWithTheirCaptionsWhereAndAsLargeAsDesigned)
 {
-    // Form4 opens partly beyond the left edge of the screen, as designed.
-    const std::pair<const char*, QPoint> windows[] = {
-        {"Квэр", {238, 132}},      {"График АЧХ", {37, 177}}, {"График ФЧХ", {104, 117}},
-        {"График АЧХ", {-18, 118}}, {"График ФЧХ", {24, 55}},  {"Form6", {192, 107}},
+    struct Designed {
+        const char* title;
+        QPoint position;
+        QSize outerSize;
     };
+    // Form4 opens partly beyond the left edge of the screen, as designed.
+    const Designed windows[] = {
+        {"Квэр", {238, 132}, {943, 498}},       {"График АЧХ", {37, 177}, {918, 488}},
+        {"График ФЧХ", {104, 117}, {901, 480}}, {"График АЧХ", {-18, 118}, {974, 481}},
+        {"График ФЧХ", {24, 55}, {940, 480}},   {"Form6", {192, 107}, {695, 611}},
+    };
+    const QSize frame(4 + 4, 4 + 21 + 4);
     for (int number = 1; number <= 6; ++number) {
-        const auto& [title, position] = windows[number - 1];
-        EXPECT_EQ(window(number).windowTitle(), utf8(title)) << number;
-        EXPECT_EQ(window(number).pos(), position) << number;
+        const Designed& designed = windows[number - 1];
+        EXPECT_EQ(window(number).windowTitle(), utf8(designed.title)) << number;
+        EXPECT_EQ(window(number).pos(), designed.position) << number;
+        EXPECT_EQ(window(number).size(), designed.outerSize - frame) << number;
     }
 }
 
@@ -242,7 +221,7 @@ TEST_F(CoaxrectWindowsTest, TabOrderFollowsTheForm)
                                  "Edit8",   "Edit9",   "Edit10",  "Edit11",  "Edit12", "Button1", "Button2",
                                  "Button3", "Button4", "Edit13",  "Edit14",  "Edit15", "Edit16",  "Button5",
                                  "Button7", "Button8", "Memo1",   "Memo2",   "Edit1"};
-    QWidget* widget = &control<QWidget>(form1, order[0]);
+    QWidget* widget = &probe(1).control<QWidget>(order[0]);
     for (const char* next : order) {
         EXPECT_EQ(widget->objectName(), next);
         do widget = widget->nextInFocusChain();
@@ -253,21 +232,23 @@ TEST_F(CoaxrectWindowsTest, TabOrderFollowsTheForm)
 class ChartWindowTest : public CoaxrectWindowsTest, public ::testing::WithParamInterface<ChartCase> {
 protected:
     QWidget& shown() { return window(GetParam().window); }
-    void show() { EXPECT_FALSE(press(GetParam().showButton)); }
-    void fill() { EXPECT_FALSE(press(GetParam().filledBy)); }
+    void show() { EXPECT_FALSE(probe(1).press(GetParam().showButton)); }
+    void fill() { EXPECT_FALSE(probe(1).press(GetParam().filledBy)); }
 };
 
 TEST_P(ChartWindowTest, ShowsTitleGradientAndBevelBeforeAnyCalculation)
 {
     show();
     ASSERT_TRUE(shown().isVisible());
-    EXPECT_TRUE(points(shown()).empty());
-    EXPECT_EQ(lines(shown(), "Memo1"), QStringList{""});
+    EXPECT_TRUE(probe(GetParam().window).points("Chart1").empty());
+    EXPECT_EQ(probe(GetParam().window).lines("Memo1"), QStringList{""});
 
-    QCustomPlot& chart = control<QCustomPlot>(shown(), "Chart1");
+    QCustomPlot& chart = probe(GetParam().window).control<QCustomPlot>("Chart1");
     auto* title = qobject_cast<QCPTextElement*>(chart.plotLayout()->element(0, 0));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), utf8(GetParam().title));
+    EXPECT_EQ(title->font().family(), "Arial");
+    EXPECT_EQ(title->font().pixelSize(), 21);
     EXPECT_TRUE(title->font().bold());
     EXPECT_FALSE(chart.legend->visible());
 
@@ -294,11 +275,19 @@ TEST_P(ChartWindowTest, ShowsTitleGradientAndBevelBeforeAnyCalculation)
     EXPECT_GT(plotCentre.blue(), plotCentre.red());
 }
 
+TEST_P(ChartWindowTest, HoldsItsChartHeadingAndListWhereDesigned)
+{
+    const testsupport::WindowProbe shown = probe(GetParam().window);
+    EXPECT_EQ(shown.control<QCustomPlot>("Chart1").geometry(), QRect(QPoint(0, 0), GetParam().chart));
+    EXPECT_EQ(shown.control<QLabel>("Label1").pos(), GetParam().heading);
+    EXPECT_EQ(shown.control<QPlainTextEdit>("Memo1").geometry(), GetParam().list);
+}
+
 TEST_P(ChartWindowTest, ShowingTwiceKeepsOneWindowAndBringsItToTheFront)
 {
     const int windowsBefore = int(QApplication::topLevelWidgets().size());
     show();
-    EXPECT_FALSE(press(GetParam().window == 2 ? "Button5" : "Button2"));
+    EXPECT_FALSE(probe(1).press(GetParam().window == 2 ? "Button5" : "Button2"));
     show();
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
     EXPECT_TRUE(shown().isVisible());
@@ -309,8 +298,8 @@ TEST_P(ChartWindowTest, KeepsWhatWasAddedWhileHiddenAndAfterClosing)
 {
     fill();
     show();
-    const Points shownFirst = points(shown());
-    const QStringList listedFirst = lines(shown(), "Memo1");
+    const Points shownFirst = probe(GetParam().window).points("Chart1");
+    const QStringList listedFirst = probe(GetParam().window).lines("Memo1");
     EXPECT_EQ(int(shownFirst.size()), GetParam().pointsPerPress);
     EXPECT_EQ(listedFirst.size(), 1 + GetParam().pointsPerPress);
 
@@ -318,16 +307,16 @@ TEST_P(ChartWindowTest, KeepsWhatWasAddedWhileHiddenAndAfterClosing)
     EXPECT_FALSE(shown().isVisible());
     EXPECT_TRUE(form1.isVisible());
     show();
-    EXPECT_EQ(points(shown()), shownFirst);
-    EXPECT_EQ(lines(shown(), "Memo1"), listedFirst);
+    EXPECT_EQ(probe(GetParam().window).points("Chart1"), shownFirst);
+    EXPECT_EQ(probe(GetParam().window).lines("Memo1"), listedFirst);
 }
 
 TEST_P(ChartWindowTest, SecondPressWithTheSameEntriesPutsEachPointAfterItsTwin)
 {
     fill();
-    const Points once = points(shown());
+    const Points once = probe(GetParam().window).points("Chart1");
     fill();
-    const Points twice = points(shown());
+    const Points twice = probe(GetParam().window).points("Chart1");
     ASSERT_EQ(twice.size(), 2 * once.size());
     for (std::size_t i = 0; i < once.size(); ++i) {
         EXPECT_EQ(twice[2 * i], once[i]) << i;
@@ -340,9 +329,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, ChartWindowTest, ::testing::ValuesIn(chartCase
 
 class ListTest : public CoaxrectWindowsTest, public ::testing::WithParamInterface<ListCase> {
 protected:
-    QPlainTextEdit& memo() { return control<QPlainTextEdit>(window(GetParam().window), GetParam().memo); }
-    QStringList listed() { return lines(window(GetParam().window), GetParam().memo); }
-    void fill() { EXPECT_FALSE(press(GetParam().filledBy)); }
+    QPlainTextEdit& memo() { return probe(GetParam().window).control<QPlainTextEdit>(GetParam().memo); }
+    QStringList listed() { return probe(GetParam().window).lines(GetParam().memo); }
+    void fill() { EXPECT_FALSE(probe(1).press(GetParam().filledBy)); }
 };
 
 TEST_P(ListTest, TakesTypingWhereTheUserMayTypeAndPressesAppendAfterIt)
@@ -404,8 +393,8 @@ protected:
         for (int number : {GetParam().amplitude, GetParam().phase}) window(number).show();
     }
 
-    QCustomPlot& chart(int number) { return control<QCustomPlot>(window(number), "Chart1"); }
-    void fill() { EXPECT_FALSE(press(GetParam().press)); }
+    QCustomPlot& chart(int number) { return probe(number).control<QCustomPlot>("Chart1"); }
+    void fill() { EXPECT_FALSE(probe(1).press(GetParam().press)); }
 
     QStringList savedLines(int number, const char* file)
     {
@@ -434,12 +423,47 @@ TEST_P(SweepFileTest, BothChartsOfTheLineSaveOneFileWithRepeatedPressesWrittenOn
     EXPECT_EQ(savedLines(GetParam().phase, "phase.s2p"), fromK);
     ASSERT_EQ(fromK.size(), 3 + GetParam().points);
     EXPECT_EQ(fromK.mid(0, 3), QStringList({"! coaxrect", "! " + utf8(GetParam().line), "# HZ S MA R 50"}));
+    // Each point drawn twice, written once: its frequency, then K at minus the phase in degrees.
+    const Points amplitude = probe(GetParam().amplitude).points("Chart1");
+    const Points phase = probe(GetParam().phase).points("Chart1");
+    for (int i = 0; i < GetParam().points; ++i) {
+        const QStringList fields = fromK.at(3 + i).split(' ');
+        ASSERT_EQ(fields.size(), 9) << i;
+        const auto [f, k] = amplitude.at(2 * i);
+        const double degrees = phase.at(2 * i).second * 180 / std::numbers::pi;
+        EXPECT_EQ(fields[0].toDouble(), f) << i;
+        EXPECT_EQ(fields[3].toDouble(), k) << i;
+        EXPECT_NEAR(fields[4].toDouble(), -degrees, 1e-12 * degrees) << i;
+        EXPECT_EQ(fields.mid(5, 2), fields.mid(3, 2)) << i;
+        EXPECT_EQ(fields.mid(1, 2) + fields.mid(7, 2), QStringList({"0", "0", "0", "0"})) << i;
+    }
+}
+
+TEST_P(SweepFileTest, EachDialogOffersTheNameOfWhatItSaves)
+{
+    fill();
+    struct Offer {
+        int window;
+        const char* item;
+        QString offered;
+    };
+    const Offer offers[] = {
+        {GetParam().amplitude, "Сохранить рисунок…", utf8("АЧХ.png")},
+        {GetParam().phase, "Сохранить данные…", utf8("ФЧХ.csv")},
+        {GetParam().phase, "Сохранить как Touchstone…", utf8(GetParam().line) + ".s2p"},
+    };
+    for (const auto& [window, item, offered] : offers) {
+        const testsupport::SaveDialogAnswer cancelled("");
+        EXPECT_FALSE(testsupport::choose(chart(window), utf8(item))) << item;
+        ASSERT_EQ(cancelled.questions().size(), 1u) << item;
+        EXPECT_EQ(QFileInfo(cancelled.questions().front().start).fileName(), offered);
+    }
 }
 
 TEST_P(SweepFileTest, PressesWithAnotherLengthAreRefusedWithoutAFile)
 {
     fill();
-    type(GetParam().lengthEntry, "0.5");
+    probe(1).type(GetParam().lengthEntry, "0.5");
     fill();
     const testsupport::SaveDialogAnswer answer(folder.filePath("sweep.s2p"));
     const auto box = testsupport::choose(chart(GetParam().phase), saveTouchstone);
@@ -456,111 +480,63 @@ INSTANTIATE_TEST_SUITE_P(Lines, SweepFileTest, ::testing::ValuesIn(sweepFileCase
 // the section at its edges, in the main window's labels (figures worked out apart).
 TEST_F(CoaxrectWindowsTest, DefaultPressesShowBothColumnsInTheMainWindow)
 {
-    EXPECT_FALSE(press("Button1"));
-    EXPECT_FALSE(press("Button3"));
-    const std::pair<const char*, QString> exact[] = {
-        {"Label15", "10000000"},         {"Label16", "30000000000"}, {"Label27", "0"},
-        {"Label29", "3.14159265358979"}, {"Label19", "6666666666.66667"}, {"Label20", "13043478260.8696"},
+    EXPECT_FALSE(probe(1).press("Button1"));
+    EXPECT_FALSE(probe(1).press("Button3"));
+    const std::pair<const char*, QString> shown[] = {
+        {"Label15", "10000000"},          {"Label16", "30000000000"},      {"Label29", "3.14159265358979"},
+        {"Label28", "0.480146769488092"}, {"Label27", "0"},                {"Label19", "6666666666.66667"},
+        {"Label20", "13043478260.8696"},  {"Label23", "2.08471278942944"}, {"Label24", "0.665548908831195"},
     };
-    for (const auto& [label, text] : exact) EXPECT_EQ(caption(form1, label), text) << label;
-    const std::pair<const char*, double> near[] = {{"Label28", 0.48014676948809}, {"Label23", 2.08471278942902},
-                                                   {"Label24", 0.665548908831195}};
-    for (const auto& [label, value] : near) EXPECT_NEAR(number(form1, label), value, 1e-9) << label;
+    for (const auto& [label, text] : shown) EXPECT_EQ(probe(1).caption(label), text) << label;
 }
 
-TEST_F(CoaxrectWindowsTest, ResultsBeforeAnyCalculationAreZeros)
+// "Расчёты" brings up the results window and fills it from the record: zeros
+// before any calculation, then what the latest rectangular press left, its row
+// the last point of the rectangular "АЧХ" chart (figures worked out apart).
+TEST_F(CoaxrectWindowsTest, ResultsWindowShowsWhatTheLatestRectangularPressLeft)
 {
-    EXPECT_FALSE(press("Button8"));
+    EXPECT_FALSE(probe(1).press("Button8"));
     EXPECT_TRUE(form6.isVisible());
     for (int label = 11; label <= 18; ++label)
-        EXPECT_EQ(caption(form6, ("Label" + std::to_string(label)).c_str()), "0") << label;
-    for (const char* memo : {"Memo1", "Memo2", "Memo3"}) EXPECT_EQ(lines(form6, memo), QStringList({memo, "0"}));
-}
+        EXPECT_EQ(probe(6).caption(("Label" + std::to_string(label)).c_str()), "0") << label;
 
-TEST_F(CoaxrectWindowsTest, ResultsOfTheDefaultRectangularPress)
-{
-    EXPECT_FALSE(press("Button3"));
-    EXPECT_FALSE(press("Button8"));
-
-    // Worked figures: 2a, 3e8 / 2a, 6.28 / 2a, sqrt(k^2 - g^2) with k = 6.28 / 0.045, 6.28 / h.
-    const std::pair<const char*, double> values[] = {
-        {"Label11", 28.90}, {"Label12", 136.52}, {"Label13", 0.046},    {"Label14", 0.2173},
-        {"Label15", rectFmin}, {"Label16", rectFmax}, {"Label17", rectFmin}, {"Label18", 6.5217391e9},
+    EXPECT_FALSE(probe(1).press("Button3"));
+    EXPECT_FALSE(probe(1).press("Button8"));
+    const std::pair<const char*, QString> captions[] = {
+        {"Label11", "28.9407641782533"}, {"Label12", "136.521739130435"}, {"Label13", "0.046"},
+        {"Label14", "0.216994961201436"}, {"Label15", "6666666666.66667"}, {"Label16", "13043478260.8696"},
+        {"Label17", "6666666666.66667"}, {"Label18", "6521739130.43478"},
     };
-    for (auto [label, value] : values) EXPECT_NEAR(number(form6, label), value, value * 2e-3) << label;
-    EXPECT_EQ(caption(form6, "Label17"), caption(form6, "Label15"));
-
-    // The row belongs to the last point: its frequency is one step or less below the band's top.
-    const Points amplitude = points(form4);
+    for (const auto& [label, text] : captions) EXPECT_EQ(probe(6).caption(label), text) << label;
+    const Points amplitude = probe(4).points("Chart1");
     ASSERT_FALSE(amplitude.empty());
-    const QStringList frequency = lines(form6, "Memo1");
-    ASSERT_EQ(frequency.size(), 2);
-    EXPECT_EQ(frequency.back().toStdString(), common::formatNumber(amplitude.back().first));
-    EXPECT_LT(amplitude.back().first, rectFmax);
-    EXPECT_GE(amplitude.back().first, rectFmax - rectStep);
-    EXPECT_NEAR(lines(form6, "Memo2").back().toDouble(), 2.23, 0.01);
-    EXPECT_NEAR(lines(form6, "Memo3").back().toDouble(), 0.666, 0.001);
-    EXPECT_EQ(lines(form6, "Memo3").back().toStdString(), common::formatNumber(amplitude.back().second));
-}
-
-TEST_F(CoaxrectWindowsTest, ThreeResultPressesAppendThreeIdenticalRows)
-{
-    EXPECT_FALSE(press("Button3"));
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(press("Button8"));
-    for (const char* memo : {"Memo1", "Memo2", "Memo3"}) {
-        const QStringList listed = lines(form6, memo);
-        ASSERT_EQ(listed.size(), 4) << memo;
-        EXPECT_EQ(listed.at(1), listed.at(2)) << memo;
-        EXPECT_EQ(listed.at(1), listed.at(3)) << memo;
-    }
-}
-
-TEST_F(CoaxrectWindowsTest, ResultsAfterAFailedCalculationShowWhatItLeft)
-{
-    EXPECT_FALSE(press("Button3"));
-    EXPECT_FALSE(press("Button8"));
-    const QString oldH = caption(form6, "Label11");
-    const QString oldGuideWavelength = caption(form6, "Label14");
-
-    // A narrower guide cuts off the lower band limit: the critical wavelength,
-    // frequency and transverse wave number are new, the rest stays.
-    type("Edit9", "20e-3");
-    const auto shown = press("Button3");
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->text, "Invalid floating point operation.");
-    EXPECT_FALSE(press("Button8"));
-
-    EXPECT_NEAR(number(form6, "Label13"), 0.04, 1e-12);
-    EXPECT_NEAR(number(form6, "Label18"), 7.5e9, 1e-3);
-    EXPECT_NEAR(number(form6, "Label12"), 157, 1e-9);
-    EXPECT_EQ(caption(form6, "Label11"), oldH);
-    EXPECT_EQ(caption(form6, "Label14"), oldGuideWavelength);
-    for (const char* memo : {"Memo1", "Memo2", "Memo3"}) {
-        const QStringList listed = lines(form6, memo);
-        ASSERT_EQ(listed.size(), 3) << memo;
-        EXPECT_EQ(listed.at(1), listed.at(2)) << memo;
-    }
+    const QString frequency = QString::fromStdString(common::formatNumber(amplitude.back().first));
+    const QString k = QString::fromStdString(common::formatNumber(amplitude.back().second));
+    EXPECT_EQ(frequency, "13033333358.0746");
+    EXPECT_EQ(probe(6).lines("Memo1"), QStringList({"Memo1", "0", frequency}));
+    EXPECT_EQ(probe(6).lines("Memo2"), QStringList({"Memo2", "0", "2.23342066928983"}));
+    EXPECT_EQ(probe(6).lines("Memo3"), QStringList({"Memo3", "0", k}));
 }
 
 TEST_F(CoaxrectWindowsTest, ErrorBoxIsTitledAfterTheProgram)
 {
     EXPECT_EQ(common::errorReportTitle(COAXRECT_PROGRAM), "Coaxrect");
 
-    type("Edit6", "0");
-    const auto shown = press("Button1");
+    probe(1).type("Edit6", "0");
+    const auto shown = probe(1).press("Button1");
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->title.toStdString(),
               common::errorReportTitle(QCoreApplication::applicationFilePath().toStdString()));
     EXPECT_EQ(shown->text, "Floating point division by zero.");
     EXPECT_EQ(shown->icon, QMessageBox::Critical);
     EXPECT_EQ(shown->buttons, QMessageBox::Ok);
-    EXPECT_EQ(caption(form1, "Label15"), "Label15");
+    EXPECT_EQ(probe(1).caption("Label15"), "Label15");
     EXPECT_TRUE(form1.isVisible());
 }
 
 TEST_F(CoaxrectWindowsTest, ClosingTheMainWindowEndsTheProgramClosingAnotherOnlyHidesIt)
 {
-    for (const char* button : {"Button2", "Button5", "Button4", "Button7", "Button8"}) press(button);
+    for (const char* button : {"Button2", "Button5", "Button4", "Button7", "Button8"}) probe(1).press(button);
     bool hiddenBeforeTheEnd = false;
     bool mainClosed = false;
     QTimer::singleShot(0, [&] {
@@ -596,10 +572,10 @@ QRect paintedArea(QWidget& control)
 // After every window has been filled, so that the value labels hold numbers.
 TEST_F(CoaxrectWindowsTest, NoControlOverlapsAnotherOrIsCutOffInAnyWindow)
 {
-    for (const char* button : {"Button1", "Button3", "Button8"}) EXPECT_FALSE(press(button));
+    for (const char* button : {"Button1", "Button3", "Button8"}) EXPECT_FALSE(probe(1).press(button));
     std::vector<QWidget*> parents;
     for (int number = 1; number <= 6; ++number) parents.push_back(&window(number));
-    parents.push_back(&control<QGroupBox>(form6, "GroupBox1"));
+    parents.push_back(&probe(6).control<QGroupBox>("GroupBox1"));
     for (QWidget* parent : parents) {
         const QString where = parent->objectName() + " ";
         const QList<QWidget*> children = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -621,45 +597,34 @@ TEST_F(CoaxrectWindowsTest, NoControlOverlapsAnotherOrIsCutOffInAnyWindow)
 }
 
 // Run by its own test with a Russian locale in the environment.
-class RussianLocaleTest : public CoaxrectWindowsTest {
-protected:
-    void SetUp() override
-    {
-        if (QLocale::system().decimalPoint() != ",") GTEST_SKIP() << "needs LC_ALL=ru_RU.UTF-8";
-        qtdisplay::readRegionalSettings();
-    }
-    void TearDown() override { common::setDecimalSeparator('.'); }
-};
+class RussianLocaleTest : public testsupport::RussianLocale<CoaxrectWindowsTest> {};
 
 TEST_F(RussianLocaleTest, LabelsAndListsShowTheComma)
 {
-    EXPECT_FALSE(press("Button3"));
-    EXPECT_EQ(caption(form1, "Label19"), "6666666666,66667");
-    EXPECT_EQ(caption(form1, "Label20"), "13043478260,8696");
-    EXPECT_EQ(lines(form1, "Memo2").at(1), "6666666666,66667");
-    EXPECT_TRUE(lines(form4, "Memo1").at(1).startsWith("0,16")) << lines(form4, "Memo1").at(1).toStdString();
-    EXPECT_FALSE(press("Button8"));
-    EXPECT_EQ(caption(form6, "Label15"), "6666666666,66667");
+    EXPECT_FALSE(probe(1).press("Button3"));
+    EXPECT_EQ(probe(1).caption("Label19"), "6666666666,66667");
+    EXPECT_EQ(probe(1).caption("Label20"), "13043478260,8696");
+    EXPECT_EQ(probe(1).lines("Memo2").at(1), "6666666666,66667");
+    EXPECT_EQ(probe(4).lines("Memo1").at(1), "0,160510372781534");
+    EXPECT_FALSE(probe(1).press("Button8"));
+    EXPECT_EQ(probe(6).caption("Label15"), "6666666666,66667");
 }
 
 TEST_F(RussianLocaleTest, EntriesStillTakeTheFullStopOnly)
 {
-    type("Edit5", "10.0e-3");
-    EXPECT_FALSE(press("Button1"));
-    EXPECT_EQ(caption(form1, "Label16"), "30000000000");
+    probe(1).type("Edit5", "10.0e-3");
+    EXPECT_FALSE(probe(1).press("Button1"));
+    EXPECT_EQ(probe(1).caption("Label16"), "30000000000");
 
-    type("Edit5", "10,0e-3");
-    const auto shown = press("Button1");
+    probe(1).type("Edit5", "10,0e-3");
+    const auto shown = probe(1).press("Button1");
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->text, "'10,0e-3' is not a valid floating point value.");
 }
 
 TEST_F(RussianLocaleTest, LocaleChangeReadsTheSeparatorAgain)
 {
-    common::setDecimalSeparator('.');
-    QEvent change(QEvent::LocaleChange);
-    QApplication::sendEvent(&form1, &change);
-    EXPECT_EQ(common::decimalSeparator(), ',');
+    EXPECT_TRUE(testsupport::readsTheSeparatorAgainOnALocaleChange(form1));
 }
 
 } // namespace

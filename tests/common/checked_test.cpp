@@ -1,5 +1,7 @@
 #include "common/checked.hpp"
 
+#include "support/command_error.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,16 +28,7 @@ const double doubleMax = std::numeric_limits<double>::max();
 const double doubleMinNormal = std::numeric_limits<double>::min();
 const long double twoTo63 = std::ldexp(1.0L, 63);
 
-// The message the error report would show, or "" when nothing is thrown.
-std::string errorOf(const std::function<void()>& operation)
-{
-    try {
-        operation();
-    } catch (const common::CommandError& e) {
-        return e.what();
-    }
-    return "";
-}
+using testsupport::errorOf;
 
 struct FaultCase {
     std::string name;

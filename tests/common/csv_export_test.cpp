@@ -1,11 +1,10 @@
 #include "common/csv_export.hpp"
 
-#include "common/decimal_separator.hpp"
-#include "common/number_entry.hpp"
-#include "worked_sweep.hpp"
+#include "drawn_sweep.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -122,44 +121,24 @@ std::vector<std::string> linesOf(const std::string& text)
     return lines;
 }
 
-// Runs the sweep with the process-wide separator set, so that its lists show
-// the numbers the way the user reads them; puts the separator back after.
-class WorkedExampleCsvTest : public testing::TestWithParam<char> {
-protected:
-    void SetUp() override { common::setDecimalSeparator(GetParam()); }
-    void TearDown() override { common::setDecimalSeparator(saved_); }
+class DrawnSweepCsvTest : public testing::TestWithParam<char> {};
 
-private:
-    char saved_ = common::decimalSeparator();
-};
-
-// The worked example: 21 points from 1E10 to 1.5E10 Hz with K from about
-// 0.983 to 0.992, each line the frequency and K of the lists.
-TEST_P(WorkedExampleCsvTest, GivesTheListsNumbersLineByLine)
+// Each line the frequency and K of the lists, with the decimal separator given.
+TEST_P(DrawnSweepCsvTest, GivesTheListsNumbersLineByLine)
 {
     const char separator = GetParam();
     const char fieldSeparator = separator == ',' ? ';' : ',';
-    const export_tests::WorkedSweep sweep = export_tests::workedSweep();
+    const export_tests::DrawnSweep& sweep = export_tests::metreSection;
     const std::vector<std::string> lines = linesOf(csvText(frequencyAndK, sweep.amplitude, separator));
-
-    ASSERT_EQ(lines.size(), 22u);
-    ASSERT_EQ(sweep.freqLines.size(), 21u);
-    for (std::size_t i = 0; i < 21; ++i)
-        EXPECT_EQ(lines[i + 1], sweep.freqLines[i] + fieldSeparator + sweep.ampLines[i]) << "point " << i;
-
-    const auto field = [&](std::size_t line, int column) {
-        const std::string& text = lines[line];
-        const std::size_t split = text.find(fieldSeparator);
-        const std::string part = column == 0 ? text.substr(0, split) : text.substr(split + 1);
-        return static_cast<double>(common::readCircNumber(part, separator).value());
-    };
-    EXPECT_EQ(field(1, 0), 1e10);
-    EXPECT_EQ(field(21, 0), 1.5e10);
-    EXPECT_NEAR(field(1, 1), 0.983, 0.0005);
-    EXPECT_NEAR(field(21, 1), 0.992, 0.0005);
+    ASSERT_EQ(lines.size(), 1 + sweep.amplitude.size());
+    for (std::size_t i = 0; i < sweep.amplitude.size(); ++i) {
+        std::string k = sweep.ampTexts[i];
+        std::replace(k.begin(), k.end(), '.', separator);
+        EXPECT_EQ(lines[i + 1], sweep.freqTexts[i] + fieldSeparator + k) << "point " << i;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, WorkedExampleCsvTest, testing::Values('.', ','),
+INSTANTIATE_TEST_SUITE_P(Separators, DrawnSweepCsvTest, testing::Values('.', ','),
                          [](const auto& info) { return info.param == ',' ? "Comma" : "FullStop"; });
 
 } // namespace

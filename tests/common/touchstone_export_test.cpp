@@ -1,8 +1,9 @@
 #include "common/touchstone_export.hpp"
 
 #include "common/errors.hpp"
+#include "drawn_sweep.hpp"
+#include "support/command_error.hpp"
 #include "touchstone_reader.hpp"
-#include "worked_sweep.hpp"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +31,7 @@ const std::string nonFinite = "В файле Touchstone могут быть то
 // The message of the refusal, or "" for a file written.
 std::string refusalOf(const std::vector<ChartPoint>& amplitude, const std::vector<ChartPoint>& phase)
 {
-    try {
-        touchstoneText({.amplitude = amplitude, .phase = phase}, {});
-    } catch (const common::CommandError& error) {
-        return error.what();
-    }
-    return "";
+    return testsupport::errorOf([&] { touchstoneText({.amplitude = amplitude, .phase = phase}, {}); });
 }
 
 std::string writeFile(const std::vector<ChartPoint>& amplitude, const std::vector<ChartPoint>& phase,
@@ -174,25 +170,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, TouchstoneMergeTest, testing::Values(
     MergeCase{"InfiniteFrequency", {{INFINITY, 0.5}}, {{INFINITY, 0.1}}, {}, nonFinite}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The worked example through the real sweep: 21 lines, each the chart's
-// frequency and K, at minus the chart's phase in degrees.
-TEST(TouchstoneWorkedExample, GivesTheSweepAsTwentyOneLines)
+// A line per point: the chart's frequency and K, at minus the chart's phase
+// in degrees (the angles worked out apart, at 60 digits).
+TEST(TouchstoneDrawnSweep, GivesEachPointAsALine)
 {
-    const export_tests::WorkedSweep sweep = export_tests::workedSweep();
+    const export_tests::DrawnSweep& sweep = export_tests::metreSection;
     const TouchstoneFile file = readTouchstone(writeFile(sweep.amplitude, sweep.phase));
-
-    ASSERT_EQ(file.rows.size(), 21u);
-    EXPECT_EQ(file.rows.front()[0], 1e10);
-    EXPECT_NEAR(file.rows.back()[0], 1.5e10, 1);
-    for (std::size_t i = 0; i < 21; ++i) {
-        const auto& row = file.rows[i];
-        EXPECT_EQ(row[0], sweep.amplitude[i].x);
-        EXPECT_EQ(row[3], sweep.amplitude[i].y);
-        EXPECT_EQ(row[5], sweep.amplitude[i].y);
-        const double degrees = sweep.phase[i].y * 180 / std::numbers::pi;
-        EXPECT_GT(sweep.phase[i].y, 0) << "point " << i;
-        EXPECT_NEAR(row[4], -degrees, 1e-12 * degrees) << "point " << i;
-        EXPECT_EQ(row[6], row[4]);
+    const double angles[] = {-321.57916245667855, -206.64746230248386, -185.4882713009807};
+    ASSERT_EQ(file.rows.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double f = sweep.amplitude[i].x, k = sweep.amplitude[i].y;
+        EXPECT_EQ(file.rows[i], (std::array<double, 9>{f, 0, 0, k, angles[i], k, angles[i], 0, 0})) << "point " << i;
     }
 }
 
@@ -206,19 +194,19 @@ std::vector<ChartPoint> drawnTwice(const std::vector<ChartPoint>& first, const s
     return chart;
 }
 
-TEST(TouchstoneWorkedExample, WritesTwoPressesOfTheSameEntriesOnce)
+TEST(TouchstoneDrawnSweep, WritesTwoPressesOfTheSameEntriesOnce)
 {
-    const export_tests::WorkedSweep sweep = export_tests::workedSweep();
+    const export_tests::DrawnSweep& sweep = export_tests::metreSection;
     const std::string once = writeFile(sweep.amplitude, sweep.phase);
     EXPECT_EQ(writeFile(drawnTwice(sweep.amplitude, sweep.amplitude), drawnTwice(sweep.phase, sweep.phase)), once);
 }
 
 // Another length leaves the band, and so the frequencies, as they were, but
 // changes K and the phase at every one of them.
-TEST(TouchstoneWorkedExample, RefusesPressesWithDifferentEntries)
+TEST(TouchstoneDrawnSweep, RefusesPressesWithDifferentEntries)
 {
-    const export_tests::WorkedSweep metre = export_tests::workedSweep("1");
-    const export_tests::WorkedSweep twoMetres = export_tests::workedSweep("2");
+    const export_tests::DrawnSweep& metre = export_tests::metreSection;
+    const export_tests::DrawnSweep& twoMetres = export_tests::twoMetreSection;
     EXPECT_EQ(refusalOf(drawnTwice(metre.amplitude, twoMetres.amplitude), drawnTwice(metre.phase, twoMetres.phase)),
               twoValues);
 }

@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # Checks what a user's system gets from the build: either the tree `cmake --install` lays under a
 # prefix, or the Debian package `cpack -G DEB` makes (its control fields, its exact contents, then
-# the tree it unpacks to). In both trees each program's desktop entry, icon and metadata must
-# validate and point at each other and at a binary that starts.
-# Usage: check_install.sh installed|package BUILD_DIR WORK_DIR VERSION
+# the tree it unpacks to), or what lintian finds in that package. In both trees each program's
+# desktop entry, icon and metadata must validate and point at each other and at a binary that
+# starts and answers --help and --version without a display, and each program has its manual
+# page; the package's changelog names its version.
+# Usage: check_install.sh installed|package|lint BUILD_DIR WORK_DIR VERSION
+# lint ends with status 77 (skipped) where lintian is not installed.
 set -euo pipefail
 
 mode=$1 build=$2 work=$3 version=$4
 
 # The menu names are the windows' own Russian titles.
 declare -A window_title=([circguide]="Круглый волновод" [coaxrect]="Квэр")
+# What their --help says they do.
+declare -A description=([circguide]="Коэффициент передачи и фаза отрезка круглого волновода"
+                        [coaxrect]="Коэффициент передачи и фаза коаксиальной линии и прямоугольного волновода")
 id_prefix=org.waveguides
+doc=share/doc/waveguides
 
 failures=0
 fail() {
@@ -52,6 +59,31 @@ check_starts() { # program exec-line bindir
     [[ $status -eq 124 ]] || fail "$1: '$2' ended with status $status instead of running"
 }
 
+# The answers come in the terminal, in Russian like the windows, with no display to open.
+check_answers() { # program bindir
+    local help status=0
+    help=$(PATH="$2:$PATH" env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$1" --help 2>&1) || status=$?
+    [[ $status -eq 0 ]] || fail "$1: --help ended with status $status: $help"
+    expect_equal "$1: --help, its first lines" "$(head -n 2 <<<"$help")" \
+        "Использование: $1 [параметры]"$'\n'"${description[$1]}"
+    grep -q -- '-v, --version  Показать сведения о версии.' <<<"$help" || fail "$1: --help offers no --version: $help"
+    expect_equal "$1: --version" "$(PATH="$2:$PATH" env -u DISPLAY QT_QPA_PLATFORM=xcb "$1" --version 2>&1)" \
+        "$1 $version"
+}
+
+# A manual page in section 1, compressed as Debian wants it, that man renders without a warning
+# and that names the program and the version.
+check_manual() { # program prefix
+    local page=$2/share/man/man1/$1.1.gz text
+    [[ $(file -b "$page" 2>/dev/null) == "gzip compressed data, max compression"* ]] \
+        || fail "$1: no manual page compressed at $page: $(file -b "$page" 2>&1)"
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null) \
+        || fail "$1: man cannot render $page"
+    [[ -z $text ]] || fail "$1: man warns about $page: $text"
+    zcat "$page" | grep -q "^$1 \\\\- " || fail "$1: the manual page's NAME line does not name it"
+    zcat "$page" | grep -q "^\\.TH .* \"waveguides $version\"" || fail "$1: the manual page is not of version $version"
+}
+
 check_program() { # prefix program
     local prefix=$1 program=$2 id=$id_prefix.$2
     local entry=$prefix/share/applications/$id.desktop
@@ -66,6 +98,7 @@ check_program() { # prefix program
     exec=$(desktop_key "$entry" Exec)
     expect_equal "$program: Exec" "$exec" "$program"
     check_starts "$program" "$exec" "$prefix/bin"
+    check_answers "$program" "$prefix/bin"
     expect_equal "$program: Name[ru]" "$(desktop_key "$entry" 'Name[ru]')" "${window_title[$program]}"
     icon=$(desktop_key "$entry" Icon)
     expect_equal "$program: Icon" "$icon" "$id"
@@ -79,15 +112,15 @@ check_program() { # prefix program
         "$(xml_text "$metainfo" 'launchable type="desktop-id"' launchable)" "$(basename "$entry")"
     expect_equal "$program: metainfo icon" "$(xml_text "$metainfo" 'icon type="stock"' icon)" "$icon"
     expect_equal "$program: metainfo binary" "$(xml_text "$metainfo" binary binary)" "$program"
+    expect_equal "$program: metainfo licence" "$(xml_text "$metainfo" project_license project_license)" \
+        GPL-3.0-or-later
     expect_equal "$program: metainfo latest release" \
         "$(sed -n 's:.*<release version="\([^"]*\)".*:\1:p' "$metainfo" | head -n 1)" "$version"
 }
 
-# The command-line program needs no display: it runs, and its manual page is there.
+# The command-line program needs no display: it runs where it is installed.
 check_command_line() { # prefix
-    local binary=$1/bin/waveguide-sweep page=$1/share/man/man1/waveguide-sweep.1
-    expect_equal "waveguide-sweep --version" "$("$binary" --version 2>&1)" "waveguide-sweep $version"
-    [[ -f $page ]] || fail "waveguide-sweep: no manual page at $page"
+    expect_equal "waveguide-sweep --version" "$("$1/bin/waveguide-sweep" --version 2>&1)" "waveguide-sweep $version"
 }
 
 check_tree() { # prefix
@@ -95,20 +128,29 @@ check_tree() { # prefix
         check_program "$1" "$program"
     done
     check_command_line "$1"
+    # Every program installed, with a window or without.
+    for binary in "$1"/bin/*; do
+        check_manual "$(basename "$binary")" "$1"
+    done
+    [[ -f $1/$doc/copyright ]] || fail "no copyright file in $1/$doc"
+    expect_equal "changelog version" "$(zcat "$1/$doc/changelog.gz" | dpkg-parsechangelog -l- -SVersion)" "$version"
 }
 
 # Every file the package may hold, and nothing besides: no tests, libraries or headers.
 expected_package_files() {
     {
-        for program in "${!window_title[@]}"; do
-            local id=$id_prefix.$program
-            echo "usr/bin/$program"
-            echo "usr/share/applications/$id.desktop"
-            echo "usr/share/icons/hicolor/scalable/apps/$id.svg"
-            echo "usr/share/metainfo/$id.metainfo.xml"
-        done
-        echo usr/bin/waveguide-sweep
-        echo usr/share/man/man1/waveguide-sweep.1
+    for program in "${!window_title[@]}"; do
+        local id=$id_prefix.$program
+        echo "usr/bin/$program"
+        echo "usr/share/applications/$id.desktop"
+        echo "usr/share/icons/hicolor/scalable/apps/$id.svg"
+        echo "usr/share/metainfo/$id.metainfo.xml"
+        echo "usr/share/man/man1/$program.1.gz"
+    done
+    echo usr/bin/waveguide-sweep
+    echo usr/share/man/man1/waveguide-sweep.1.gz
+    echo "usr/$doc/copyright"
+    echo "usr/$doc/changelog.gz"
     } | sort
 }
 
@@ -123,17 +165,23 @@ check_control() { # deb
     [[ -n $(field "$1" Maintainer) ]] || fail "package has no maintainer"
     local depends
     depends=$(field "$1" Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
-    for package in libc6 libqt6widgets6 'libqcustomplot[0-9.]*-qt6' fonts-liberation qt6-qpa-plugins; do
+    for package in libc6 libqt6widgets6 'libqcustomplot[0-9.]*-qt6' fonts-liberation qt6-qpa-plugins \
+                   qt6-translations-l10n; do
         grep -qx "$package" <<<"$depends" || fail "package does not depend on $package: $(field "$1" Depends)"
     done
 }
 
-check_package() {
+# Makes the package in the work folder and names it in $deb.
+make_package() {
     cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" \
-        || { cat "$work/cpack.log" >&2; fail "cpack made no package"; return; }
+        || { cat "$work/cpack.log" >&2; fail "cpack made no package"; return 1; }
     local debs=("$work"/*.deb)
-    [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { fail "expected one package, found: ${debs[*]}"; return; }
-    local deb=${debs[0]}
+    [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { fail "expected one package, found: ${debs[*]}"; return 1; }
+    deb=${debs[0]}
+}
+
+check_package() {
+    make_package || return
     check_control "$deb"
     diff <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort) \
          <(expected_package_files) >&2 \
@@ -150,7 +198,12 @@ case $mode in
         check_tree "$work/prefix"
         ;;
     package) check_package ;;
-    *) echo "usage: check_install.sh installed|package BUILD_DIR WORK_DIR VERSION" >&2; exit 2 ;;
+    lint)
+        command -v lintian >/dev/null || { echo "lintian is not installed: skipped"; exit 77; }
+        # Every error and warning fails; notes and the like are for reading.
+        if make_package; then lintian --fail-on error,warning "$deb" >&2 || fail "lintian finds errors or warnings"; fi
+        ;;
+    *) echo "usage: check_install.sh installed|package|lint BUILD_DIR WORK_DIR VERSION" >&2; exit 2 ;;
 esac
 
 if [[ $failures -gt 0 ]]; then

@@ -7,21 +7,29 @@
 #include "qtdisplay/chart_series.hpp"
 #include "qtdisplay/chart_setup.hpp"
 #include "support/chart_menu_driver.hpp"
+#include "support/scoped_environment.hpp"
 
 #include <qcustomplot.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -56,7 +64,7 @@ const std::vector<std::string> sweepComments = {"test", "Линия"};
 qtdisplay::ChartLook lookWithValue(const QString& valueColumn)
 {
     return {.title = {"K", Qt::AlignLeft, QFont()}, .foot = {}, .background = Qt::white, .line = QPen(Qt::red),
-            .columns = {u"Частота (Гц)"_s, valueColumn}};
+            .columns = {u"Частота (Гц)"_s, valueColumn, valueColumn == u"K"_s ? u"АЧХ"_s : u"ФЧХ"_s}};
 }
 
 QByteArray contentsOf(const QString& path)
@@ -77,6 +85,8 @@ class ChartMenuTest : public ::testing::Test {
 protected:
     ChartMenuTest()
     {
+        // Nothing remembered from an earlier test.
+        QSettings().clear();
         draw(amplitudeSeries, amplitudePoints);
         draw(phaseSeries, phasePoints);
         for (QCustomPlot* chart : {&amplitude, &phase}) {
@@ -98,8 +108,8 @@ protected:
     void pair()
     {
         const qtdisplay::SweepSource sweep = [this] { return qtdisplay::Sweep{amplitude, phase, sweepComments}; };
-        qtdisplay::offerTouchstone(amplitude, sweep);
-        qtdisplay::offerTouchstone(phase, sweep);
+        amplitudeParts.menu.offerTouchstone(sweep);
+        phaseParts.menu.offerTouchstone(sweep);
     }
 
     static Shown shown(QCustomPlot& chart)
@@ -116,8 +126,10 @@ protected:
     QTemporaryDir folder;
     QCustomPlot amplitude;
     QCustomPlot phase;
-    qtdisplay::ChartSeries amplitudeSeries{qtdisplay::setUpChart(amplitude, lookWithValue(u"K"_s))};
-    qtdisplay::ChartSeries phaseSeries{qtdisplay::setUpChart(phase, lookWithValue(u"Фаза (рад)"_s))};
+    qtdisplay::ChartParts amplitudeParts = qtdisplay::setUpChart(amplitude, lookWithValue(u"K"_s));
+    qtdisplay::ChartParts phaseParts = qtdisplay::setUpChart(phase, lookWithValue(u"Фаза (рад)"_s));
+    qtdisplay::ChartSeries amplitudeSeries{amplitudeParts.graph};
+    qtdisplay::ChartSeries phaseSeries{phaseParts.graph};
 };
 
 TEST_F(ChartMenuTest, OffersItsItemsInOrderAndTouchstoneOnlyOnceOffered)
@@ -308,13 +320,17 @@ TEST_P(UnwritableTest, ShowsTheSystemsReasonAndLeavesTheChartAsItWas)
     ASSERT_TRUE(box);
     const QString start = u"Не удалось записать файл «"_s + typed;
     EXPECT_TRUE(box->text.startsWith(start)) << box->text.toStdString();
-    // The reason follows the name: "«…»: No such file or directory." or the like.
+    // The reason follows the name, in Russian: "«…»: Нет такого файла или каталога." or the like.
     const qsizetype reasonAt = box->text.indexOf(u"»: "_s, start.size());
-    EXPECT_GT(reasonAt, 0) << box->text.toStdString();
-    EXPECT_GT(box->text.size(), reasonAt + 4) << box->text.toStdString();
+    ASSERT_GT(reasonAt, 0) << box->text.toStdString();
+    const QString reason = box->text.mid(reasonAt + 3);
+    EXPECT_GT(reason.size(), 4) << box->text.toStdString();
+    EXPECT_FALSE(reason.contains(QRegularExpression(u"[A-Za-z]"_s))) << box->text.toStdString();
     EXPECT_EQ(box->icon, QMessageBox::Critical);
     EXPECT_TRUE(shown(amplitude) == before);
     EXPECT_FALSE(QFile::exists(typed)) << typed.toStdString();
+    // A failed save leaves the next dialog where it was.
+    EXPECT_TRUE(QSettings().allKeys().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UnwritableTest,
@@ -322,6 +338,126 @@ INSTANTIATE_TEST_SUITE_P(Files, UnwritableTest,
                                            UnwritableCase{"Сохранить данные…", "/no-such-folder/data.csv"},
                                            UnwritableCase{"Сохранить как Touchstone…", "/proc/sweep.s2p"},
                                            UnwritableCase{"Сохранить рисунок…", "/proc/chart.pdf"}));
+
+// A name as typed and the file it becomes: the question is asked about that
+// file, for every kind of file.
+struct ReplaceCase {
+    const char* item;
+    const char* typed;
+    const char* written;
+    const char* caption;
+};
+
+void PrintTo(const ReplaceCase& c, std::ostream* out) { *out << c.typed; }
+
+class ReplaceTest : public ChartMenuTest, public ::testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(ReplaceTest, AFileThereIsReplacedOnlyWhenTheUserSaysYes)
+{
+    pair();
+    const QString written = path(GetParam().written);
+    QFile old(written);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        const SaveDialogAnswer dialog(path(GetParam().typed));
+        const auto box = choose(amplitude, QString::fromUtf8(GetParam().item), answer);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->title, QString::fromUtf8(GetParam().caption));
+        EXPECT_EQ(box->text, u"Файл «%1» уже существует. Заменить его?"_s.arg(written));
+        EXPECT_EQ(box->icon, QMessageBox::Question);
+        EXPECT_EQ(box->buttons, QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(contentsOf(written) == "old", answer == QMessageBox::No);
+        EXPECT_EQ(saved(), QStringList{GetParam().written});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ReplaceTest,
+    ::testing::Values(ReplaceCase{"Сохранить рисунок…", "c_noext", "c_noext.png", "Сохранить рисунок"},
+                      ReplaceCase{"Сохранить рисунок…", "c.v2", "c.v2.png", "Сохранить рисунок"},
+                      ReplaceCase{"Сохранить рисунок…", "typed.pdf", "typed.pdf", "Сохранить рисунок"},
+                      ReplaceCase{"Сохранить данные…", "data", "data.csv", "Сохранить данные"},
+                      ReplaceCase{"Сохранить как Touchstone…", "sweep", "sweep.s2p", "Сохранить как Touchstone"}));
+
+// Where each dialog opens: the folder and the name offered.
+QString startOfDialog(QCustomPlot& chart, const QString& item)
+{
+    const SaveDialogAnswer answer("");
+    EXPECT_FALSE(choose(chart, item)) << item.toStdString();
+    return answer.questions().empty() ? QString() : answer.questions().front().start;
+}
+
+TEST_F(ChartMenuTest, WithNothingRememberedTheDialogOpensInTheDocumentsFolderElseAtHome)
+{
+    // A home of the test's own, with no folders of its own named in a configuration.
+    const testsupport::ScopedEnvironment home("HOME", folder.path().toUtf8());
+    const testsupport::ScopedEnvironment noConfiguration("XDG_CONFIG_HOME", std::nullopt);
+    EXPECT_EQ(startOfDialog(amplitude, savePicture), path(u"АЧХ.png"_s));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"Documents"_s));
+    EXPECT_EQ(startOfDialog(phase, saveData), path(u"Documents/ФЧХ.csv"_s));
+}
+
+TEST_F(ChartMenuTest, EachDialogOpensInTheFolderOfTheLastSaveWithTheChartsName)
+{
+    pair();
+    const QString elsewhere = path(u"elsewhere"_s);
+    ASSERT_TRUE(QDir().mkdir(elsewhere));
+    {
+        const SaveDialogAnswer answer(elsewhere + u"/first"_s);
+        EXPECT_FALSE(choose(amplitude, saveData));
+    }
+    const QString expected[][2] = {
+        {savePicture, u"АЧХ.png"_s}, {saveData, u"АЧХ.csv"_s}, {saveTouchstone, u"Линия.s2p"_s}};
+    for (const auto& [item, name] : expected) EXPECT_EQ(startOfDialog(amplitude, item), elsewhere + '/' + name);
+    EXPECT_EQ(startOfDialog(phase, savePicture), elsewhere + u"/ФЧХ.png"_s);
+
+    // Kept in the settings file for the next run, and nothing else is.
+    QSettings settings;
+    settings.sync();
+    QFile file(settings.fileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << settings.fileName().toStdString();
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), u"[General]\nlastSaveFolder="_s + elsewhere + '\n');
+}
+
+// The dialog a user meets: Qt's own, in Russian, at the offered file.
+struct ShownDialog {
+    QString directory;
+    QStringList selected;
+    QStringList labels;
+    QStringList buttons;
+};
+
+std::optional<ShownDialog> fileDialogShownBy(const std::function<void()>& action)
+{
+    std::optional<ShownDialog> shown;
+    testsupport::answerModalWindows(action, [&](QWidget& window) {
+        auto* dialog = qobject_cast<QFileDialog*>(&window);
+        if (!dialog) return;
+        shown = ShownDialog{dialog->directory().path(), dialog->selectedFiles(), {}, {}};
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty()) shown->labels << label->text();
+        for (const QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons())
+            shown->buttons << button->text();
+        dialog->reject();
+    });
+    return shown;
+}
+
+TEST_F(ChartMenuTest, QtsOwnDialogSpeaksRussianAndOpensAtTheOfferedFile)
+{
+    {
+        const SaveDialogAnswer answer(path(u"first"_s));
+        EXPECT_FALSE(choose(amplitude, saveData));
+    }
+    const auto dialog = fileDialogShownBy([this] { EXPECT_FALSE(choose(phase, savePicture)); });
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->directory, folder.path());
+    EXPECT_EQ(dialog->selected, QStringList{path(u"ФЧХ.png"_s)});
+    EXPECT_EQ(dialog->labels, QStringList({u"Перейти к:"_s, u"&Имя файла:"_s, u"Типы файлов:"_s}));
+    EXPECT_EQ(dialog->buttons, QStringList({u"&Сохранить"_s, u"Отмена"_s}));
+    EXPECT_EQ(saved(), QStringList{u"first.csv"_s});
+}
 
 TEST_F(ChartMenuTest, ShowAllPointsDoesWhatTheDoubleClickDoes)
 {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class ChartMouseTest : public ::testing::Test {
@@ -23,21 +25,19 @@ protected:
         chart.replot();
     }
 
-    void send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+    void send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
     {
         QMouseEvent event(type, at, chart.mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(&chart, &event);
     }
 
-    QPoint pixelOf(double x, double y) const
-    {
-        return QPoint(int(chart.xAxis->coordToPixel(x)), int(chart.yAxis->coordToPixel(y)));
-    }
+    QPoint pixelOf(double x, double y) const { return pixelAt(x, y).toPoint(); }
+    QPointF pixelAt(double x, double y) const { return {chart.xAxis->coordToPixel(x), chart.yAxis->coordToPixel(y)}; }
 
     QCustomPlot chart;
     qtdisplay::ChartSeries series{qtdisplay::setUpChart(
         chart, {.title = {"K", Qt::AlignLeft, QFont()}, .foot = {}, .background = Qt::white, .line = QPen(Qt::red),
-                .hoverPrefix = "f = "})};
+                .hoverPrefix = "f = "}).graph};
 };
 
 TEST_F(ChartMouseTest, DoubleClickShowsAllPointsAgain)
@@ -83,6 +83,22 @@ TEST_F(ChartMouseTest, RestingOnTheLineBetweenPointsShowsTheNearerOne)
     EXPECT_EQ(QToolTip::text(), "f = 15000000000\n0.55");
     send(QEvent::MouseMove, from + (to - from) * 2 / 3, Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(QToolTip::text(), "f = 16000000000\n0.56");
+}
+
+// The points lie on one straight line: resting the mouse square off it, a
+// third of the way from one point to the next, shows the nearer point within
+// eight pixels of the line and nothing farther off.
+TEST_F(ChartMouseTest, ShowsAPointOnlyWithinEightPixelsOfTheCurve)
+{
+    const QPointF from = pixelAt(1.5e10, 0.55);
+    const QPointF along = pixelAt(1.6e10, 0.56) - from;
+    const QPointF square = QPointF(-along.y(), along.x()) / std::hypot(along.x(), along.y());
+    send(QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    send(QEvent::MouseMove, from + along / 3 + 7 * square, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(QToolTip::text(), "f = 15000000000\n0.55");
+    send(QEvent::MouseMove, from + along / 3 + 9 * square, Qt::NoButton, Qt::NoButton);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
 }
 
 // A second command's points on the same frequencies, 0.05 higher: of the

@@ -80,6 +80,21 @@ TEST_P(ChartSeriesTest, AxesShowAllPointsAsAFullRescaleWould)
     }
 }
 
+// Forty points of two frequencies in one command, arriving by turns: more than
+// a sort that is not stable happens to keep in order.
+MergeCase longBatchOfTwins()
+{
+    Command command;
+    Points expected(40);
+    for (int k = 0; k < 20; ++k) {
+        command.push_back(Point{2, k});
+        command.push_back(Point{1, k});
+        expected[k] = {1, k};
+        expected[20 + k] = {2, k};
+    }
+    return {"LongBatchOfTwinsKeepsTheirArrivalOrder", {command}, expected};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChartSeriesTest,
     ::testing::Values(
@@ -112,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Point{1, 10}}, {Point{2, 20}, clearAll, Point{3, 30}, Point{3, 31}}},
                   {{3, 30}, {3, 31}}},
         MergeCase{"ClearAloneEmpties", {{Point{1, 10}, Point{2, 20}}, {clearAll}}, {}},
-        MergeCase{"ConstantValuesAndOnePoint", {{Point{1, 0.5}}, {Point{3, 0.5}}}, {{1, 0.5}, {3, 0.5}}}),
+        MergeCase{"ConstantValuesAndOnePoint", {{Point{1, 0.5}}, {Point{3, 0.5}}}, {{1, 0.5}, {3, 0.5}}},
+        longBatchOfTwins()),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChartSeries, AxesScaleToThePoints)

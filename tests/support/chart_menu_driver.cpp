@@ -48,7 +48,7 @@ QStringList itemsOf(const QMenu& menu)
     return items;
 }
 
-std::optional<ShownBox> choose(QCustomPlot& chart, const QString& item)
+std::optional<ShownBox> choose(QCustomPlot& chart, const QString& item, QMessageBox::StandardButton answer)
 {
     QMenu* menu = rightClick(chart);
     if (!menu) throw std::runtime_error("a right-click opened no menu");
@@ -58,14 +58,14 @@ std::optional<ShownBox> choose(QCustomPlot& chart, const QString& item)
     // As a click on an item does: the menu closes, then the item acts.
     menu->hide();
     if (!chosen) throw std::runtime_error("the menu has no item " + item.toStdString());
-    return boxShownBy([chosen] { chosen->trigger(); });
+    return boxShownBy([chosen] { chosen->trigger(); }, answer);
 }
 
 SaveDialogAnswer::SaveDialogAnswer(QString path, QString filter)
     : replaced_(qtdisplay::replaceSaveFileDialog(
-          [this, path = std::move(path), filter = std::move(filter)](QWidget*, const QString& caption,
-                                                                     const QString& filters, QString* selectedFilter) {
-              questions_.push_back({caption, filters});
+          [this, path = std::move(path), filter = std::move(filter)](
+              QWidget*, const QString& caption, const QString& start, const QString& filters, QString* selectedFilter) {
+              questions_.push_back({caption, start, filters});
               if (!filter.isEmpty()) *selectedFilter = filter;
               return path;
           }))

@@ -26,9 +26,10 @@ QMenu* rightClick(QCustomPlot& chart, const std::vector<QPoint>& moves = {});
 QStringList itemsOf(const QMenu& menu);
 
 // Opens the chart's menu by a right-click and chooses the item; returns the
-// box the item showed, if any. Throws std::runtime_error when the menu or
-// the item is missing.
-std::optional<ShownBox> choose(QCustomPlot& chart, const QString& item);
+// box the item showed, if any, answered with the button given. Throws
+// std::runtime_error when the menu or the item is missing.
+std::optional<ShownBox> choose(QCustomPlot& chart, const QString& item,
+                               QMessageBox::StandardButton answer = QMessageBox::Ok);
 
 // While it lives, the save dialog answers each question with the path, and
 // with the filter when one is given; it keeps the questions asked.
@@ -36,6 +37,7 @@ class SaveDialogAnswer {
 public:
     struct Question {
         QString caption;
+        QString start; // the folder and the name it opens at
         QString filters;
     };
 

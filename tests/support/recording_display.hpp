@@ -5,6 +5,8 @@
 
 #include "common/display_operations.hpp"
 
+#include <iomanip>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,7 +52,13 @@ public:
 struct Point {
     double x;
     double y;
+    bool operator==(const Point&) const = default;
 };
+
+inline void PrintTo(const Point& point, std::ostream* out)
+{
+    *out << std::setprecision(17) << '(' << point.x << ", " << point.y << ')';
+}
 
 // Keeps the points in arrival order: a calculation's order is what is under test.
 class Series : public display::Series {
@@ -58,6 +66,23 @@ public:
     void clear() override { points.clear(); }
     void addPoint(double x, double y) override { points.push_back({x, y}); }
     std::vector<Point> points;
+};
+
+// Keeps with every point the record as it stood when the point arrived, so
+// that the quantities of every point can be checked, not only the last one's.
+template <typename Record>
+class RecordingSeries : public Series {
+public:
+    explicit RecordingSeries(const Record& record) : record_(record) {}
+    void addPoint(double x, double y) override
+    {
+        Series::addPoint(x, y);
+        records.push_back(record_);
+    }
+    std::vector<Record> records;
+
+private:
+    const Record& record_;
 };
 
 } // namespace fakes

@@ -1,0 +1,200 @@
+#include "common/line_modes.hpp"
+
+#include "common/bessel_zeros.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <numbers>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace common {
+
+namespace {
+
+constexpr double c = 3e8;                    // m/s, the round value both programs build on
+constexpr double sameCutoff = 1e-9;          // relative: one cutoff found by two different zero searches
+constexpr double none = std::numeric_limits<double>::infinity();
+
+enum class Kind { TE, TM };
+
+// n and the radial order of a circular or coaxial mode, m and n of a
+// rectangular one.
+struct ModeIndices {
+    Kind kind;
+    int order;
+    int index;
+
+    friend auto operator<=>(const ModeIndices&, const ModeIndices&) = default;
+};
+
+struct Mode {
+    ModeIndices indices;
+    double cutoff;
+};
+
+// The cutoffs of one order of one kind at each call, ascending; infinity
+// past the last.
+using Cutoffs = std::function<double()>;
+
+// One kind of modes of a line. From order ascendingFrom on, the lowest cutoff
+// of each order lies above that of the order before, so such an order is
+// looked at only once the lowest mode of the one before is taken. (TE_01
+// lies above TE_11 in the circle and the coaxial line, and above TE_10 in a
+// flat rectangle; the rectangle has no TM_0n.)
+struct Family {
+    Kind kind;
+    std::function<Cutoffs(int order)> cutoffsOf;
+    int ascendingFrom = 1;
+    std::function<int(int order)> firstIndex = [](int) { return 1; };
+};
+
+struct OpenOrder {
+    const Family* family;
+    int order;
+    int index;
+    double cutoff;
+    Cutoffs next;
+};
+
+// The next lowest mode of all orders open, each open order holding its lowest
+// cutoff not yet taken.
+class ModesInOrder {
+public:
+    explicit ModesInOrder(std::span<const Family> families)
+    {
+        for (const Family& family : families) {
+            for (int order = 0; order <= family.ascendingFrom; ++order) open(family, order);
+        }
+    }
+
+    double lowestCutoff() const { return orders_.front().cutoff; }
+
+    Mode take()
+    {
+        std::pop_heap(orders_.begin(), orders_.end(), aboveOf);
+        OpenOrder lowest = std::move(orders_.back());
+        orders_.pop_back();
+        const Mode mode{{lowest.family->kind, lowest.order, lowest.index}, lowest.cutoff};
+        if (lowest.order >= lowest.family->ascendingFrom && lowest.index == lowest.family->firstIndex(lowest.order))
+            open(*lowest.family, lowest.order + 1);
+        lowest.cutoff = lowest.next();
+        ++lowest.index;
+        push(std::move(lowest));
+        return mode;
+    }
+
+private:
+    static bool aboveOf(const OpenOrder& a, const OpenOrder& b) { return a.cutoff > b.cutoff; }
+
+    void open(const Family& family, int order)
+    {
+        Cutoffs cutoffs = family.cutoffsOf(order);
+        const double first = cutoffs();
+        push({&family, order, family.firstIndex(order), first, std::move(cutoffs)});
+    }
+
+    void push(OpenOrder order)
+    {
+        orders_.push_back(std::move(order));
+        std::push_heap(orders_.begin(), orders_.end(), aboveOf);
+    }
+
+    std::vector<OpenOrder> orders_;
+};
+
+// "TE21"; the indices apart when one has two digits: "TE12,1".
+std::string nameOf(const ModeIndices& mode)
+{
+    const std::string kind = mode.kind == Kind::TE ? "TE" : "TM";
+    const std::string between = mode.order >= 10 || mode.index >= 10 ? "," : "";
+    return kind + std::to_string(mode.order) + between + std::to_string(mode.index);
+}
+
+ModeCutoff named(std::vector<Mode> equal)
+{
+    const double cutoff = equal.front().cutoff;
+    std::sort(equal.begin(), equal.end(), [](const Mode& a, const Mode& b) { return a.indices < b.indices; });
+    std::string name = nameOf(equal.front().indices);
+    for (auto it = equal.begin() + 1; it != equal.end(); ++it) name += "/" + nameOf(it->indices);
+    return {name, cutoff};
+}
+
+// The modes up to upTo but the assumed one, those of equal cutoff together,
+// until `limit` are listed.
+ModeCutoffs lowestModes(std::span<const Family> families, std::optional<ModeIndices> assumed, double upTo,
+                        std::size_t limit)
+{
+    ModesInOrder modes(families);
+    std::vector<std::vector<Mode>> listed;
+    while (modes.lowestCutoff() <= upTo) {
+        const Mode mode = modes.take();
+        if (mode.indices == assumed) continue;
+        if (!listed.empty() && mode.cutoff - listed.back().front().cutoff <= sameCutoff * mode.cutoff)
+            listed.back().push_back(mode);
+        else if (listed.size() == limit)
+            break;
+        else
+            listed.push_back({mode});
+    }
+    ModeCutoffs result;
+    for (std::vector<Mode>& equal : listed) result.push_back(named(std::move(equal)));
+    return result;
+}
+
+// The cutoffs from the zeros x = kc * length.
+Cutoffs fromZeros(AscendingZeros zeros, double length)
+{
+    const double scale = c / (2 * std::numbers::pi * length);
+    return [zeros, scale]() mutable { return zeros.next() * scale; };
+}
+
+bool isLength(double value) { return std::isfinite(value) && value > 0; }
+
+} // namespace
+
+ModeCutoffs circularModes(double radius, double upTo, std::size_t limit)
+{
+    if (!isLength(radius)) return {};
+    const Family families[] = {
+        {.kind = Kind::TE, .cutoffsOf = [radius](int n) { return fromZeros(besselDerivativeZeros(n), radius); }},
+        {.kind = Kind::TM, .cutoffsOf = [radius](int n) { return fromZeros(besselZeros(n), radius); }, .ascendingFrom = 0},
+    };
+    return lowestModes(families, ModeIndices{Kind::TE, 1, 1}, upTo, limit);
+}
+
+// A rectangular order is a column m; its cutoffs go up with n.
+ModeCutoffs rectangularModes(double a, double b, double upTo, std::size_t limit)
+{
+    if (!isLength(a) || !isLength(b)) return {};
+    const auto column = [a, b](int m, int firstN) -> Cutoffs {
+        return [a, b, m, n = firstN]() mutable {
+            const double cutoff = c / 2 * std::hypot(m / a, n / b);
+            ++n;
+            return cutoff;
+        };
+    };
+    const auto firstTeN = [](int m) { return m == 0 ? 1 : 0; };
+    const Family families[] = {
+        {.kind = Kind::TE, .cutoffsOf = [=](int m) { return column(m, firstTeN(m)); }, .firstIndex = firstTeN},
+        {.kind = Kind::TM, .cutoffsOf = [=](int m) { return m == 0 ? Cutoffs([] { return none; }) : column(m, 1); }},
+    };
+    return lowestModes(families, ModeIndices{Kind::TE, 1, 0}, upTo, limit);
+}
+
+ModeCutoffs coaxialModes(double a, double b, double upTo, std::size_t limit)
+{
+    if (!isLength(a) || !isLength(b) || !(b > a)) return {};
+    const double ratio = b / a;
+    const Family families[] = {
+        {.kind = Kind::TE, .cutoffsOf = [=](int n) { return fromZeros(derivativeCrossProductZeros(n, ratio), a); }},
+        {.kind = Kind::TM, .cutoffsOf = [=](int n) { return fromZeros(crossProductZeros(n, ratio), a); }, .ascendingFrom = 0},
+    };
+    return lowestModes(families, std::nullopt, upTo, limit);
+}
+
+} // namespace common

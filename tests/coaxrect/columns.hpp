@@ -1,0 +1,198 @@
+#pragma once
+
+// The two columns of the main window, each with its two chart windows, as
+// recording fakes, and a press of the column's "Расчитать".
+
+#include "coaxrect/calc/coax_sweep.hpp"
+#include "coaxrect/calc/rect_sweep.hpp"
+#include "support/command_error.hpp"
+#include "support/display_sizes.hpp"
+#include "support/journal_display.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace coaxrect::testing_columns {
+
+using fakes::Journal;
+using fakes::JournalCaption;
+using fakes::JournalLines;
+using Series = fakes::JournalSeries<CalcState>;
+
+// What a press of either column fills: its frequency list in the main window,
+// and the curve and list of each of its two chart windows.
+struct ColumnDisplays {
+    ColumnDisplays(Journal& journal, const CalcState& state, const std::string& frequencyMemo, int amplitudeWindow,
+                   int phaseWindow)
+        : frequencyList(journal, "Form1." + frequencyMemo),
+          amplitudes(journal, form(amplitudeWindow) + ".Series1", state),
+          amplitudeList(journal, form(amplitudeWindow) + ".Memo1"),
+          phases(journal, form(phaseWindow) + ".Series1", state),
+          phaseList(journal, form(phaseWindow) + ".Memo1")
+    {
+    }
+
+    // Every series and list holds `points` entries.
+    testing::AssertionResult hold(std::size_t points) const
+    {
+        return testsupport::allHold({amplitudes.points.size(), phases.points.size(), frequencyList.lines.size(),
+                                     amplitudeList.lines.size(), phaseList.lines.size()},
+                                    points);
+    }
+
+    std::vector<const fakes::Lines*> lists() const { return {&frequencyList, &amplitudeList, &phaseList}; }
+
+    JournalLines frequencyList;
+    Series amplitudes;
+    JournalLines amplitudeList;
+    Series phases;
+    JournalLines phaseList;
+
+private:
+    static std::string form(int window) { return "Form" + std::to_string(window); }
+};
+
+inline const std::string unchanged = "unchanged";
+
+// Marks the labels, so that a later press shows which it set.
+inline void markUnchanged(const std::vector<fakes::Caption*>& labels)
+{
+    for (fakes::Caption* label : labels) label->text = unchanged;
+}
+
+// The first `count` labels, in the order a press sets them, were set; the rest kept their mark.
+inline testing::AssertionResult firstSet(const std::vector<fakes::Caption*>& labels, std::size_t count)
+{
+    for (std::size_t k = 0; k < labels.size(); ++k)
+        if ((labels[k]->text != unchanged) != (k < count))
+            return testing::AssertionFailure() << "label " << k << " in order " << (k < count ? "kept" : "set")
+                                               << " its text; expected the first " << count << " set";
+    return testing::AssertionSuccess();
+}
+
+// Runs a column's press into an empty journal; the error message, empty when none.
+inline std::string pressed(Journal& journal, const std::function<void()>& press)
+{
+    journal.clear();
+    return testsupport::errorOf(press);
+}
+
+// What the user types in the left column; the defaults are the window's.
+struct CoaxEntries {
+    std::string length = "15";
+    std::string a = "1.2e-3";
+    std::string b = "4.4e-3";
+    std::string lambdaMin = "10e-3";
+    std::string lambdaMax = "30";
+};
+
+class CoaxColumn {
+public:
+    using Entries = CoaxEntries;
+
+    explicit CoaxColumn(CalcState& state) : state_(state) {}
+
+    std::string press(const Entries& entries)
+    {
+        edit2.type(entries.length);
+        edit3.type(entries.a);
+        edit4.type(entries.b);
+        edit5.type(entries.lambdaMin);
+        edit6.type(entries.lambdaMax);
+        return pressed(journal, [this] { Button1Click(controls, state_); });
+    }
+
+    // In the order a press sets them: the band, the phase at its lower edge,
+    // K and the phase at its upper edge.
+    std::vector<fakes::Caption*> labels() { return {&label15, &label16, &label29, &label28, &label27}; }
+    fakes::Caption& upperEdgeK() { return label28; }
+
+private:
+    CalcState& state_;
+
+public:
+    Journal journal;
+    fakes::Entry edit2, edit3, edit4, edit5, edit6;
+    JournalCaption label15{journal, "Label15"}, label16{journal, "Label16"}, label27{journal, "Label27"},
+        label28{journal, "Label28"}, label29{journal, "Label29"};
+    ColumnDisplays shown{journal, state_, "Memo1", 2, 3};
+    CoaxControls controls{.Edit2 = edit2,
+                          .Edit3 = edit3,
+                          .Edit4 = edit4,
+                          .Edit5 = edit5,
+                          .Edit6 = edit6,
+                          .Label15 = label15,
+                          .Label16 = label16,
+                          .Label27 = label27,
+                          .Label28 = label28,
+                          .Label29 = label29,
+                          .Memo1 = shown.frequencyList,
+                          .Form2 = {.Series1 = shown.amplitudes, .Memo1 = shown.amplitudeList},
+                          .Form3 = {.Series1 = shown.phases, .Memo1 = shown.phaseList}};
+};
+
+// What the user types in the right column; the defaults are the window's.
+struct RectEntries {
+    std::string amplitude = "30"; // Edit7
+    std::string length = "25";
+    std::string a = "23e-3";
+    std::string b = "10e-3";
+    std::string lambdaMin = "23e-3";
+    std::string lambdaMax = "45e-3";
+    std::string sigma = "2.7e+7";
+    std::string pulseTime = "1.2e-9"; // Edit16
+};
+
+class RectColumn {
+public:
+    using Entries = RectEntries;
+
+    explicit RectColumn(CalcState& state) : state_(state) {}
+
+    std::string press(const Entries& entries)
+    {
+        edit7.type(entries.amplitude);
+        edit8.type(entries.length);
+        edit9.type(entries.a);
+        edit10.type(entries.b);
+        edit11.type(entries.lambdaMin);
+        edit12.type(entries.lambdaMax);
+        edit14.type(entries.sigma);
+        edit16.type(entries.pulseTime);
+        return pressed(journal, [this] { Button3Click(controls, state_); });
+    }
+
+    // In the order a press sets them: the band, then the phase and K at its upper edge.
+    std::vector<fakes::Caption*> labels() { return {&label19, &label20, &label23, &label24}; }
+    fakes::Caption& upperEdgeK() { return label24; }
+
+private:
+    CalcState& state_;
+
+public:
+    Journal journal;
+    fakes::Entry edit7, edit8, edit9, edit10, edit11, edit12, edit14, edit16;
+    JournalCaption label19{journal, "Label19"}, label20{journal, "Label20"}, label23{journal, "Label23"},
+        label24{journal, "Label24"};
+    ColumnDisplays shown{journal, state_, "Memo2", 4, 5};
+    RectControls controls{.Edit7 = edit7,
+                          .Edit8 = edit8,
+                          .Edit9 = edit9,
+                          .Edit10 = edit10,
+                          .Edit11 = edit11,
+                          .Edit12 = edit12,
+                          .Edit14 = edit14,
+                          .Edit16 = edit16,
+                          .Label19 = label19,
+                          .Label20 = label20,
+                          .Label23 = label23,
+                          .Label24 = label24,
+                          .Memo2 = shown.frequencyList,
+                          .Form4 = {.Series1 = shown.amplitudes, .Memo1 = shown.amplitudeList},
+                          .Form5 = {.Series1 = shown.phases, .Memo1 = shown.phaseList}};
+};
+
+} // namespace coaxrect::testing_columns
