@@ -1,10 +1,10 @@
 #include "cli/output_file.hpp"
 
+#include "cli/system_reason.hpp"
 #include "common/errors.hpp"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <string_view>
 #include <sys/stat.h>
@@ -17,7 +17,7 @@ namespace {
 
 [[noreturn]] void cannotWrite(std::string_view where, int error)
 {
-    throw common::CommandError("Не удалось записать " + std::string(where) + ": " + std::strerror(error));
+    throw common::CommandError("Не удалось записать " + std::string(where) + ": " + systemReason(error));
 }
 
 // Every byte, however many writes it takes; false with errno set when one fails.

@@ -152,6 +152,25 @@ TEST(OutputFile, ReplacedFileKeepsItsPermissions)
     EXPECT_NE(fileBytes(target), earlier);
 }
 
+// As the windows word it: the C library's Russian where the system has a
+// Russian locale, as the tests' own is; its English where it has none.
+TEST(OutputFile, ReasonReadsInRussianWhereTheSystemHasARussianLocale)
+{
+    const TemporaryFolder folder;
+    const std::string target = folder.file("missing/section.s2p");
+    const ProgramRun russian = runProgram({"coax", "-o", target}, {.environment = {"LANGUAGE="}});
+    const std::string start = "waveguide-sweep: Не удалось записать файл «" + target + "»: ";
+    ASSERT_EQ(russian.err.rfind(start, 0), 0u) << russian.err;
+    const std::string reason = russian.err.substr(start.size());
+    EXPECT_GT(reason.size(), 4u) << reason;
+    EXPECT_EQ(reason.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), std::string::npos) << reason;
+
+    const TemporaryFolder noLocales;
+    const ProgramRun english =
+        runProgram({"coax", "-o", target}, {.environment = {"LANGUAGE=", "LOCPATH=" + noLocales.path()}});
+    EXPECT_EQ(english.err, cannotWrite(target, "No such file or directory"));
+}
+
 TEST(StandardOutput, FullDeviceIsReported)
 {
     const ProgramRun run = runProgram({"coax"}, {.outputPath = "/dev/full"});

@@ -31,6 +31,8 @@ void setEnvironment(const std::string& assignment)
     dup2(out, STDOUT_FILENO);
     dup2(err, STDERR_FILENO);
     setenv("LC_ALL", "C", 1);
+    // The system's reasons in the C locale's English, unless a test asks for Russian.
+    setenv("LANGUAGE", "en", 1);
     for (const std::string& assignment : settings.environment) setEnvironment(assignment);
     if (settings.fileSizeLimit) {
         const rlimit limit{*settings.fileSizeLimit, *settings.fileSizeLimit};

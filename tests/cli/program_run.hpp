@@ -16,7 +16,8 @@ struct ProgramRun {
 };
 
 struct RunSettings {
-    // NAME=value pairs set over the test's own environment; LC_ALL is C unless given.
+    // NAME=value pairs set over the test's own environment; LC_ALL is C and
+    // LANGUAGE en unless given.
     std::vector<std::string> environment = {};
     // The child cannot write files beyond this size; SIGXFSZ is ignored, so a write fails instead.
     std::optional<rlim_t> fileSizeLimit = {};
