@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <limits>
 
 namespace qtdisplay {
@@ -42,7 +43,7 @@ bool isEdit(const QKeyEvent& event)
 
 // The cursor moves the text box takes from the keyboard. Vertical and page
 // moves are the list's own; the others are its text cursor's.
-enum Move { Up = 1000, Down, PageUp, PageDown, LineStart, LineEnd, DocumentStart, DocumentEnd };
+enum Move { Up = 1000, Down, SelectUp, SelectDown, PageUp, PageDown, LineStart, LineEnd, DocumentStart, DocumentEnd };
 
 struct KeyMove {
     QKeySequence::StandardKey key;
@@ -61,8 +62,8 @@ const KeyMove keyMoves[] = {
     {QKeySequence::SelectPreviousWord, QTextCursor::WordLeft, true},
     {QKeySequence::MoveToNextLine, Down, false},
     {QKeySequence::MoveToPreviousLine, Up, false},
-    {QKeySequence::SelectNextLine, Down, true},
-    {QKeySequence::SelectPreviousLine, Up, true},
+    {QKeySequence::SelectNextLine, SelectDown, true},
+    {QKeySequence::SelectPreviousLine, SelectUp, true},
     {QKeySequence::MoveToNextPage, PageDown, false},
     {QKeySequence::MoveToPreviousPage, PageUp, false},
     {QKeySequence::SelectNextPage, PageDown, true},
@@ -144,7 +145,7 @@ void LineList::copy()
 void LineList::selectAll()
 {
     if (!light_) return QPlainTextEdit::selectAll();
-    setSelection(0, lines_.size());
+    placeCursor(0, lines_.size());
 }
 
 QString LineList::selectedText() const
@@ -307,7 +308,11 @@ int LineList::topLine() const { return verticalScrollBar()->value(); }
 
 qreal LineList::margin() const { return document()->documentMargin(); }
 
-qreal LineList::lineTop(int line) const { return (line - topLine()) * lineHeight_ + (topLine() == 0 ? margin() : 0); }
+qreal LineList::rowTop(int line, int top) const { return (line - top) * lineHeight_ + (top == 0 ? margin() : 0); }
+
+qreal LineList::lineTop(int line) const { return rowTop(line, topLine()); }
+
+qreal LineList::verticalOffset(int top) const { return top == 0 ? -margin() : 0; }
 
 int LineList::lineAtY(qreal y) const
 {
@@ -369,55 +374,84 @@ void LineList::showFrom(int top)
 }
 
 // A page as the text box turns it: forward, the first line not wholly in
-// view comes to the top; back, the line a view's height above.
-void LineList::turnPage(int action)
+// view comes to the top, unless the last line is in view already; back, the
+// line a view's height above.
+std::optional<int> LineList::pageTop(bool forward) const
 {
-    if (action != QAbstractSlider::SliderPageStepAdd && action != QAbstractSlider::SliderPageStepSub) return;
-    QScrollBar& bar = *verticalScrollBar();
-    const int top = bar.value();
+    const int top = topLine();
     const int last = lines_.lineCount() - 1;
     const qreal above = top == 0 ? margin() : 0;
     const qreal height = viewport()->rect().height();
     int line = top;
-    if (action == QAbstractSlider::SliderPageStepAdd) {
-        qreal filled = 0;
+    qreal filled = 0;
+    if (forward) {
         for (;; ++line) {
             const qreal lineBox = lineHeight_ + (line == last ? margin() : 0);
             if (filled + lineBox > height - above) break;
-            if (line == last) return;
+            if (line == last) return std::nullopt;
             filled += lineBox;
         }
-    } else {
-        qreal filled = 0;
-        while (filled >= -above - height && line > 0) {
-            --line;
-            filled -= lineHeight_;
-        }
-        if (filled < -above - height && line + 1 != top) ++line;
+        return line;
     }
-    bar.setSliderPosition(std::min(line, bar.maximum()));
+    while (filled >= -above - height && line > 0) {
+        --line;
+        filled -= lineHeight_;
+    }
+    if (filled < -above - height && line + 1 != top) ++line;
+    return line;
 }
 
-// Scrolls as the text box does to bring its cursor into view: the least that
-// shows the cursor's line whole.
+void LineList::turnPage(int action)
+{
+    const bool forward = action == QAbstractSlider::SliderPageStepAdd;
+    if (!forward && action != QAbstractSlider::SliderPageStepSub) return;
+    QScrollBar& bar = *verticalScrollBar();
+    if (const std::optional<int> top = pageTop(forward)) bar.setSliderPosition(std::min(*top, bar.maximum()));
+}
+
+// The box's page keys turn the page, then move the cursor line by line until
+// it stands as far down the view as it stood before (at the top of the text,
+// the first line; at its end, the last).
+int LineList::pagedPosition(bool forward)
+{
+    ensureCursorVisible();
+    const int line = lines_.lineOf(caret_);
+    const int top = topLine();
+    if (!pageRowValid_) pageRow_ = rowTop(line, top) - verticalOffset(top);
+    pageRowValid_ = true;
+    qreal row = pageRow_;
+    const std::optional<int> newTop = pageTop(forward);
+    if (!newTop) row = viewport()->rect().height() + verticalOffset(top);
+    if (!forward && top == 0) row = 0;
+    if (newTop) verticalScrollBar()->setValue(*newTop);
+    const int shown = topLine();
+    row += verticalOffset(shown);
+    int target = line;
+    if (forward) {
+        do ++target;
+        while (target < lines_.lineCount() && rowTop(target, shown) < row);
+        target = std::min(target, lines_.lineCount() - 1);
+    } else {
+        do --target;
+        while (target >= 0 && rowTop(target, shown) > row);
+        target = std::max(target, 0);
+    }
+    return target == line ? caret_ : positionInLine(target, cursorX());
+}
+
+// Scrolls as the text box does to bring its cursor into view: when its line
+// reaches the bottom, the least scroll that shows it whole; above the view,
+// to its line.
 void LineList::ensureCursorVisible()
 {
     const int line = lines_.lineOf(caret_);
     const int top = topLine();
-    const qreal above = top == 0 ? margin() : 0;
     const qreal height = viewport()->rect().height();
-    const qreal lineTopInView = (line - top) * lineHeight_;
-    if (lineTopInView + lineHeight_ >= height - above) {
-        qreal filled = lineHeight_;
-        int first = line;
-        int previous = line;
-        while (filled < height && first > 0) {
-            previous = first;
-            --first;
-            filled += lineHeight_;
-        }
-        verticalScrollBar()->setValue(filled <= height ? first : previous);
-    } else if (lineTopInView < -above) {
+    if (rowTop(line, top) + lineHeight_ >= height) {
+        int first = line + 1 - int(std::floor(height / lineHeight_));
+        if (first <= 0) first = rowTop(line, 0) + lineHeight_ <= height ? 0 : 1;
+        verticalScrollBar()->setValue(first);
+    } else if (line < top) {
         verticalScrollBar()->setValue(line);
     }
 }
@@ -520,6 +554,12 @@ void LineList::restartCaretBlink()
 
 void LineList::setSelection(int anchor, int cursor)
 {
+    placeCursor(anchor, cursor);
+    ensureCursorVisible();
+}
+
+void LineList::placeCursor(int anchor, int cursor)
+{
     const int oldCaret = caret_;
     const int oldAnchor = anchor_;
     anchor_ = std::clamp(anchor, 0, lines_.size());
@@ -527,12 +567,13 @@ void LineList::setSelection(int anchor, int cursor)
     cursorMoved(oldCaret, oldAnchor);
 }
 
-void LineList::moveCursorTo(int position, bool keepAnchor) { setSelection(keepAnchor ? anchor_ : position, position); }
+void LineList::moveCursorTo(int position, bool keepAnchor) { placeCursor(keepAnchor ? anchor_ : position, position); }
 
 // Tells the view, the signals and the screen reader, as the text box does.
 void LineList::cursorMoved(int oldCaret, int oldAnchor)
 {
     if (caret_ == oldCaret && anchor_ == oldAnchor) return;
+    pageRowValid_ = false;
     restartCaretBlink();
     viewport()->update();
     const bool hadSelection = oldCaret != oldAnchor;
@@ -548,7 +589,7 @@ void LineList::cursorMoved(int oldCaret, int oldAnchor)
     }
 }
 
-int LineList::movedPosition(int move)
+int LineList::movedPosition(int move, bool select)
 {
     const int line = lines_.lineOf(caret_);
     switch (move) {
@@ -558,14 +599,15 @@ int LineList::movedPosition(int move)
         if (target < 0 || target >= lines_.lineCount()) return caret_;
         return positionInLine(target, cursorX());
     }
-    case PageUp:
-    case PageDown: {
-        const qreal row = lineTop(line);
-        const qreal x = cursorX();
-        verticalScrollBar()->triggerAction(move == PageDown ? QAbstractSlider::SliderPageStepAdd
-                                                            : QAbstractSlider::SliderPageStepSub);
-        return positionInLine(lineAtY(row), x);
+    // Selecting up from the first line or down from the last, the box selects to the end.
+    case SelectUp:
+    case SelectDown: {
+        const bool down = move == SelectDown;
+        if (line == (down ? lines_.lineCount() - 1 : 0)) return down ? lines_.size() : 0;
+        return movedPosition(down ? Down : Up, select);
     }
+    case PageUp:
+    case PageDown: return pagedPosition(move == PageDown);
     case LineStart: return lines_.lineStart(line);
     case LineEnd: return lines_.lineEnd(line);
     case DocumentStart: return 0;
@@ -573,7 +615,7 @@ int LineList::movedPosition(int move)
     default: {
         LineWindow window(lines_, caret_);
         QTextCursor cursor = window.cursorAt(caret_, anchor_);
-        cursor.movePosition(QTextCursor::MoveOperation(move));
+        cursor.movePosition(QTextCursor::MoveOperation(move), select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
         return window.inList(cursor.position());
     }
     }
@@ -602,10 +644,15 @@ bool LineList::moveByKey(QKeyEvent* event)
     const auto found = std::find_if(std::begin(keyMoves), std::end(keyMoves),
                                     [event](const KeyMove& move) { return event->matches(move.key); });
     if (found == std::end(keyMoves)) return false;
-    const bool vertical = found->move == Up || found->move == Down || found->move == PageUp || found->move == PageDown;
+    const bool vertical = found->move == Up || found->move == Down || found->move == SelectUp ||
+                          found->move == SelectDown || found->move == PageUp || found->move == PageDown;
     if (!vertical) preferredX_ = -1;
     const qreal keptX = preferredX_;
-    moveCursorTo(movedPosition(found->move), found->select);
+    const bool paging = found->move == PageUp || found->move == PageDown;
+    const int position = movedPosition(found->move, found->select);
+    const bool rowKept = pageRowValid_;
+    moveCursorTo(position, found->select);
+    pageRowValid_ = paging && rowKept;
     if (vertical) preferredX_ = keptX;
     ensureCursorVisible();
     return true;
@@ -665,7 +712,7 @@ void LineList::selectUnit(int position, QTextCursor::SelectionType unit)
     LineWindow window(lines_, position);
     QTextCursor cursor = window.cursorAt(position, position);
     cursor.select(unit);
-    setSelection(window.inList(cursor.anchor()), window.inList(cursor.position()));
+    placeCursor(window.inList(cursor.anchor()), window.inList(cursor.position()));
 }
 
 void LineList::offerSelection()
@@ -685,7 +732,9 @@ void LineList::mousePressEvent(QMouseEvent* event)
         moveCursorTo(position, true);
     } else if (tripleClick_.isActive() &&
                (at - doubleClickAt_).manhattanLength() < QApplication::startDragDistance()) {
-        selectUnit(position, QTextCursor::LineUnderCursor);
+        // A triple click takes the line with its line break.
+        const int line = lines_.lineOf(position);
+        placeCursor(lines_.lineStart(line), line + 1 < lines_.lineCount() ? lines_.lineStart(line + 1) : lines_.size());
     } else {
         moveCursorTo(position, false);
     }

@@ -7,6 +7,7 @@
 #include <QTextCursor>
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 class QTextLayout;
@@ -96,17 +97,22 @@ private:
     void layOut(QTextLayout& layout) const;
     void measureLines();
     void showFrom(int top);
+    std::optional<int> pageTop(bool forward) const;
     void turnPage(int action);
+    int pagedPosition(bool forward);
+    qreal rowTop(int line, int top) const;
+    qreal verticalOffset(int top) const;
     void ensureCursorVisible();
 
     // The cursor.
     Qt::TextInteractionFlags flags() const;
     bool caretShown() const;
     void restartCaretBlink();
+    void placeCursor(int anchor, int cursor);
     void moveCursorTo(int position, bool keepAnchor);
     void cursorMoved(int oldCaret, int oldAnchor);
     bool moveByKey(QKeyEvent* event);
-    int movedPosition(int move);
+    int movedPosition(int move, bool select);
     qreal cursorX();
     int positionInLine(int line, qreal x) const;
     void selectUnit(int position, QTextCursor::SelectionType unit);
@@ -117,6 +123,8 @@ private:
     int caret_ = 0;
     int anchor_ = 0;
     qreal preferredX_ = -1; // kept across up and down moves
+    qreal pageRow_ = 0;     // and the cursor's row in view across page moves
+    bool pageRowValid_ = false;
     qreal lineHeight_ = 0;
     std::array<qreal, 0x80> asciiAdvance_{};
     int checkedLines_ = 0;   // lines known to fit on one row

@@ -250,3 +250,140 @@ INSTANTIATE_TEST_SUITE_P(Cases, TurnsPagesLikeTheBox,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// --- the cursor and the selection
+
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+struct KeysCase {
+    const char* name;
+    int start;
+    std::vector<Key> keys;
+};
+
+void PrintTo(const KeysCase& c, std::ostream* out) { *out << c.name; }
+
+class MovesTheCursorLikeTheBox : public ::testing::TestWithParam<KeysCase> {};
+
+TEST_P(MovesTheCursorLikeTheBox, KeyByKey)
+{
+    const KeysCase& c = GetParam();
+    Pair pair({"Memo1", numbered(60)});
+    pair.select(c.start, c.start);
+    for (const Key& key : c.keys) {
+        QTest::keyClick(&pair.box, key.key, key.modifiers);
+        QTest::keyClick(&pair.list, key.key, key.modifiers);
+        QApplication::processEvents();
+        ASSERT_TRUE(pair.sameCursor()) << "after key " << &key - c.keys.data();
+        ASSERT_TRUE(pair.sameBar()) << "after key " << &key - c.keys.data();
+    }
+    EXPECT_TRUE(pair.list.holdsItsLines());
+}
+
+const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+const Qt::KeyboardModifiers control = Qt::ControlModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MovesTheCursorLikeTheBox,
+    ::testing::Values(
+        KeysCase{"CharactersAcrossLineBreaks", 3, {{Qt::Key_Right}, {Qt::Key_Right}, {Qt::Key_Right}, {Qt::Key_Left}}},
+        KeysCase{"SelectingCharacters", 8, {{Qt::Key_Right, shift}, {Qt::Key_Right, shift}, {Qt::Key_Left}}},
+        KeysCase{"DownKeepsTheColumn", 4, {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Up}}},
+        KeysCase{"SelectingLinesDown", 9, {{Qt::Key_Down, shift}, {Qt::Key_Down, shift}, {Qt::Key_Up, shift}}},
+        KeysCase{"DownPastTheView", 20, std::vector<Key>(20, {Qt::Key_Down})},
+        KeysCase{"UpAboveTheView", 300, std::vector<Key>(25, {Qt::Key_Up})},
+        KeysCase{"UpFromTheFirstLine", 2, {{Qt::Key_Up}, {Qt::Key_Up, shift}}},
+        KeysCase{"HomeAndEnd", 20, {{Qt::Key_End}, {Qt::Key_Home, shift}, {Qt::Key_End}}},
+        KeysCase{"WordsAcrossLines", 10, {{Qt::Key_Right, control}, {Qt::Key_Right, control}, {Qt::Key_Left, control}}},
+        KeysCase{"SelectingWords", 10, {{Qt::Key_Right, control | shift}, {Qt::Key_Right, control | shift}}},
+        KeysCase{"DocumentEndAndStart", 10, {{Qt::Key_End, control}, {Qt::Key_Home, control | shift}}},
+        KeysCase{"SelectingToTheEnd", 10, {{Qt::Key_End, control | shift}, {Qt::Key_Up, shift}}},
+        KeysCase{"PagesDownAndUp", 10, {{Qt::Key_PageDown}, {Qt::Key_PageDown}, {Qt::Key_PageUp}}},
+        KeysCase{"SelectingAPage", 40, {{Qt::Key_PageDown, shift}, {Qt::Key_PageUp, shift}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The lists the user may not type into only scroll: their keys move the bar.
+TEST(LineList, ReadOnlyKeysScrollWithoutACursor)
+{
+    Pair pair({"\n", numbered(100), {150, 200}, true});
+    for (const Key key : {Key{Qt::Key_Down, shift}, Key{Qt::Key_PageDown}, Key{Qt::Key_Right, shift},
+                          Key{Qt::Key_End}, Key{Qt::Key_Up}, Key{Qt::Key_Space, shift}, Key{Qt::Key_Home}}) {
+        QTest::keyClick(&pair.box, key.key, key.modifiers);
+        QTest::keyClick(&pair.list, key.key, key.modifiers);
+        QApplication::processEvents();
+        EXPECT_TRUE(pair.sameBar()) << key.key;
+        EXPECT_TRUE(pair.sameCursor()) << key.key;
+    }
+}
+
+struct DragCase {
+    const char* name;
+    QPoint from, to;
+    bool shiftClickAfter;
+};
+
+void PrintTo(const DragCase& c, std::ostream* out) { *out << c.name; }
+
+class SelectsWithTheMouseLikeTheBox : public ::testing::TestWithParam<DragCase> {};
+
+TEST_P(SelectsWithTheMouseLikeTheBox, AndCopiesTheSameText)
+{
+    const DragCase& c = GetParam();
+    for (const bool readOnly : {false, true}) {
+        Pair pair({"Memo1", numbered(60), {150, 200}, readOnly});
+        QString copied[2];
+        int i = 0;
+        for (QPlainTextEdit* each : {&pair.box, static_cast<QPlainTextEdit*>(&pair.list)}) {
+            QWidget* view = each->viewport();
+            QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, c.from);
+            QTest::mouseMove(view, c.to);
+            QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, c.to);
+            if (c.shiftClickAfter) QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, c.from + QPoint(0, 30));
+            QApplication::clipboard()->clear();
+            QTest::keyClick(each, Qt::Key_C, control);
+            copied[i++] = QApplication::clipboard()->text();
+        }
+        EXPECT_TRUE(pair.sameCursor()) << "read-only: " << readOnly;
+        EXPECT_EQ(copied[1].toStdString(), copied[0].toStdString()) << "read-only: " << readOnly;
+        EXPECT_EQ(pair.list.selectedText(), copied[0]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SelectsWithTheMouseLikeTheBox,
+                         ::testing::Values(DragCase{"WithinALine", {10, 20}, {40, 20}, false},
+                                           DragCase{"OverSeveralLines", {30, 8}, {20, 100}, false},
+                                           DragCase{"UpwardsPastLineEnds", {100, 150}, {5, 40}, false},
+                                           DragCase{"BelowTheLastLine", {10, 20}, {60, 190}, false},
+                                           DragCase{"ExtendedWithShift", {30, 30}, {60, 50}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LineList, DoubleAndTripleClicksSelectAWordAndALine)
+{
+    Pair pair({"Memo1", numbered(20)});
+    const QPoint at(30, 40);
+    for (QPlainTextEdit* each : {&pair.box, static_cast<QPlainTextEdit*>(&pair.list)})
+        QTest::mouseDClick(each->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_TRUE(pair.sameCursor()) << "double click";
+    for (QPlainTextEdit* each : {&pair.box, static_cast<QPlainTextEdit*>(&pair.list)})
+        QTest::mousePress(each->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_TRUE(pair.sameCursor()) << "triple click";
+}
+
+TEST(LineList, SelectAllAndCopyTakeEveryLine)
+{
+    for (const bool readOnly : {false, true}) {
+        Pair pair({"\n", numbered(500), {150, 200}, readOnly});
+        QTest::keyClick(&pair.list, Qt::Key_A, control);
+        QTest::keyClick(&pair.list, Qt::Key_C, control);
+        EXPECT_EQ(QApplication::clipboard()->text(), pair.box.toPlainText());
+        QTest::keyClick(&pair.box, Qt::Key_A, control);
+        EXPECT_TRUE(pair.sameCursor());
+    }
+}
+
+} // namespace
