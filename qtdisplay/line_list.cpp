@@ -30,6 +30,8 @@ QString asPlainText(QString text) { return text.replace(QChar::Nbsp, u' '); }
 
 bool isEdit(const QKeyEvent& event)
 {
+    // Nothing was ever done in the list to undo.
+    if (event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo)) return false;
     for (QKeySequence::StandardKey edit :
          {QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Delete, QKeySequence::Backspace,
           QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord, QKeySequence::DeleteEndOfLine,

@@ -45,9 +45,9 @@ public:
     void turnIntoTextBox();
     const PackedLines& lines() const { return lines_; }
 
-    // The cursor of the light list, in positions of its plain text.
-    int cursorPosition() const { return caret_; }
-    int anchorPosition() const { return anchor_; }
+    // The cursor, in positions of the plain text.
+    int cursorPosition() const { return light_ ? caret_ : textCursor().position(); }
+    int anchorPosition() const { return light_ ? anchor_ : textCursor().anchor(); }
     void setSelection(int anchor, int cursor);
     QString selectedText() const;
 

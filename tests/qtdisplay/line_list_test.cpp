@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -383,6 +384,184 @@ TEST(LineList, SelectAllAndCopyTakeEveryLine)
         EXPECT_EQ(QApplication::clipboard()->text(), pair.box.toPlainText());
         QTest::keyClick(&pair.box, Qt::Key_A, control);
         EXPECT_TRUE(pair.sameCursor());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// --- the first edit
+
+struct EditCase {
+    const char* name;
+    std::function<void(QPlainTextEdit&)> edit;
+};
+
+void PrintTo(const EditCase& c, std::ostream* out) { *out << c.name; }
+
+void type(QPlainTextEdit& box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(&box, key, modifiers);
+}
+
+void chooseFromMenu(QPlainTextEdit& box, const char* action)
+{
+    QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(20, 20), box.viewport()->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(box.viewport(), &menuAsked);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    // A read-only list offers no entry that changes the text.
+    if (QAction* item = menu->findChild<QAction*>(action)) item->trigger();
+    menu->close();
+}
+
+const EditCase editCases[] = {
+    {"TypedCharacter", [](QPlainTextEdit& box) { type(box, Qt::Key_X); }},
+    {"LineBreak", [](QPlainTextEdit& box) { type(box, Qt::Key_Return); }},
+    {"Backspace", [](QPlainTextEdit& box) { type(box, Qt::Key_Backspace); }},
+    {"Delete", [](QPlainTextEdit& box) { type(box, Qt::Key_Delete); }},
+    {"Tab", [](QPlainTextEdit& box) { type(box, Qt::Key_Tab); }},
+    {"DeleteWord", [](QPlainTextEdit& box) { type(box, Qt::Key_Backspace, Qt::ControlModifier); }},
+    {"Paste",
+     [](QPlainTextEdit& box) {
+         QApplication::clipboard()->setText("pasted\nlines");
+         type(box, Qt::Key_V, Qt::ControlModifier);
+     }},
+    {"Cut", [](QPlainTextEdit& box) { type(box, Qt::Key_X, Qt::ControlModifier); }},
+    {"CutFromTheMenu", [](QPlainTextEdit& box) { chooseFromMenu(box, "edit-cut"); }},
+    {"DeleteFromTheMenu", [](QPlainTextEdit& box) { chooseFromMenu(box, "edit-delete"); }},
+    {"PasteFromTheMenu",
+     [](QPlainTextEdit& box) {
+         QApplication::clipboard()->setText("menu");
+         chooseFromMenu(box, "edit-paste");
+     }},
+    {"ScreenReaderInsertsText",
+     [](QPlainTextEdit& box) {
+         QAccessible::queryAccessibleInterface(&box)->editableTextInterface()->insertText(12, "spoken");
+     }},
+};
+
+class FirstEdit : public ::testing::TestWithParam<EditCase> {};
+
+// Every line, the cursor and the scroll position pass to the box, which then
+// takes the edit as it always did, and the lines of later commands.
+TEST_P(FirstEdit, TurnsTheListIntoTheTextBoxItWas)
+{
+    Pair pair({"\n", numbered(200)});
+    pair.select(400, 420);
+    pair.scrollTo(25);
+    GetParam().edit(pair.box);
+    GetParam().edit(pair.list);
+    QApplication::processEvents();
+    EXPECT_FALSE(pair.list.holdsItsLines());
+    EXPECT_EQ(pair.list.toPlainText().toStdString(), pair.box.toPlainText().toStdString());
+    EXPECT_TRUE(pair.sameCursor());
+    EXPECT_TRUE(pair.sameBar());
+    EXPECT_EQ(picture(pair.list), picture(pair.box));
+
+    pair.list.appendLine("0.5");
+    fillBox(pair.box, {"0.5"});
+    EXPECT_EQ(pair.list.toPlainText().toStdString(), pair.box.toPlainText().toStdString());
+}
+
+// The lists the user may not type into take no edit and stay light.
+TEST_P(FirstEdit, LeavesAReadOnlyListAsItIs)
+{
+    Pair pair({"\n", numbered(200), {150, 200}, true});
+    pair.select(400, 420);
+    const QString before = pair.list.toPlainText();
+    GetParam().edit(pair.list);
+    QApplication::processEvents();
+    EXPECT_TRUE(pair.list.holdsItsLines());
+    EXPECT_EQ(pair.list.toPlainText(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, FirstEdit, ::testing::ValuesIn(editCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LineList, MovingTheCursorCopyingAndTheMenuLeaveItLight)
+{
+    Pair pair({"\n", numbered(50)});
+    pair.select(40, 40);
+    type(pair.list, Qt::Key_Down, Qt::ShiftModifier);
+    type(pair.list, Qt::Key_C, Qt::ControlModifier);
+    type(pair.list, Qt::Key_Escape);
+    type(pair.list, Qt::Key_Z, Qt::ControlModifier);
+    chooseFromMenu(pair.list, "edit-copy");
+    chooseFromMenu(pair.list, "select-all");
+    EXPECT_TRUE(pair.list.holdsItsLines());
+    EXPECT_EQ(pair.list.selectedText(), pair.list.toPlainText());
+}
+
+// The menu is the box's own, each entry offered as the box offers it.
+TEST(LineList, OffersTheMenuOfTheBox)
+{
+    for (const bool readOnly : {false, true}) {
+        Pair pair({"\n", numbered(50), {150, 200}, readOnly});
+        pair.select(40, 60);
+        QStringList offered[2];
+        int i = 0;
+        for (QPlainTextEdit* each : {&pair.box, static_cast<QPlainTextEdit*>(&pair.list)}) {
+            QContextMenuEvent asked(QContextMenuEvent::Mouse, QPoint(20, 20), each->viewport()->mapToGlobal(QPoint(20, 20)));
+            QApplication::sendEvent(each->viewport(), &asked);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (const QAction* item : menu->actions())
+                offered[i] << item->text() + (item->isEnabled() ? " on" : " off");
+            menu->close();
+            ++i;
+        }
+        EXPECT_EQ(offered[1], offered[0]) << "read-only: " << readOnly;
+    }
+}
+
+// Appended lines go after everything, the cursor at the end with them, as
+// text going in where a text cursor stands takes it along.
+TEST(LineList, AppendedLinesTakeACursorAtTheEndAlong)
+{
+    for (const int at : {0, 5, -1}) {
+        Pair pair({"Memo1", numbered(3)});
+        const int position = at < 0 ? pair.box.document()->characterCount() - 1 : at;
+        pair.select(position, position);
+        pair.list.appendLine("0.25");
+        fillBox(pair.box, {"0.25"});
+        EXPECT_TRUE(pair.sameCursor()) << "from " << at;
+        EXPECT_EQ(pair.list.toPlainText(), pair.box.toPlainText());
+    }
+}
+
+TEST(LineList, ClearedListHoldsNothingAndTakesLinesAgain)
+{
+    LineList list;
+    list.setPlainText("Memo1");
+    list.appendLine("1");
+    list.clearLines();
+    EXPECT_EQ(list.toPlainText(), "");
+    list.appendLine("2");
+    EXPECT_EQ(list.toPlainText(), "2\n");
+}
+
+// A list out of sight takes its lines at once: they cost nothing to hold.
+TEST(LineList, HiddenListTakesItsLinesAtOnce)
+{
+    LineList list;
+    list.setPlainText("\n");
+    for (const std::string& line : numbered(3)) list.appendLine(line);
+    EXPECT_EQ(list.toPlainText(), "\n1000000000\n1000001234.5\n1000002469\n");
+    EXPECT_TRUE(list.holdsItsLines());
+}
+
+// Lines the box would wrap, or text beyond Latin-1, are left to the box.
+TEST(LineList, LeavesLinesItCannotHoldAsTheBoxWouldShowThemToTheBox)
+{
+    const std::string wide(60, '8');
+    for (const std::string& line : {wide, std::string("Частота")}) {
+        Pair pair({"\n", {line, "0.5"}, {150, 200}, true});
+        EXPECT_FALSE(pair.list.holdsItsLines());
+        EXPECT_EQ(pair.list.toPlainText(), pair.box.toPlainText());
+        EXPECT_TRUE(pair.sameBar());
+        EXPECT_EQ(picture(pair.list), picture(pair.box));
     }
 }
 
