@@ -124,9 +124,12 @@ public:
             *startOffset = *endOffset = -1;
             return QString();
         }
-        const int line = list().lines().lineOf(offset);
-        *startOffset = list().lines().lineStart(line);
-        *endOffset = list().lines().lineEnd(line) + 1;
+        // A line's text is one run; each line break is one of its own.
+        const PackedLines& lines = list().lines();
+        const int line = lines.lineOf(offset);
+        const bool inText = offset < lines.lineEnd(line);
+        *startOffset = inText ? lines.lineStart(line) : offset;
+        *endOffset = inText ? lines.lineEnd(line) : offset + 1;
         return fontAttributes();
     }
 
@@ -162,7 +165,7 @@ private:
         if (const QString family = font.families().value(0); !family.isEmpty())
             attributes += "font-family:\"" + family + "\";";
         if (const int size = int(font.pointSize())) attributes += QString("font-size:%1pt;").arg(size);
-        attributes += "font-weight:normal;font-style:normal;text-line-through-type:none;text-position:baseline;";
+        attributes += "font-weight:normal;font-style:normal;text-position:baseline;text-align:left;";
         return attributes;
     }
 

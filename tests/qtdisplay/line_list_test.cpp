@@ -566,3 +566,153 @@ TEST(LineList, LeavesLinesItCannotHoldAsTheBoxWouldShowThemToTheBox)
 }
 
 } // namespace
+
+namespace {
+
+// --- the screen reader
+
+QAccessibleInterface& accessible(QWidget& widget) { return *QAccessible::queryAccessibleInterface(&widget); }
+QAccessibleTextInterface& textOf(QWidget& widget) { return *accessible(widget).textInterface(); }
+
+TEST(LineListAccessibility, HasTheRoleStatesAndNameOfTheBox)
+{
+    for (const bool readOnly : {false, true}) {
+        QWidget window;
+        auto* label = new QLabel("Частота", &window);
+        Pair pair({"\n", numbered(5), {150, 200}, readOnly});
+        pair.list.setParent(&window);
+        label->setBuddy(&pair.list);
+        pair.box.setAccessibleName("named");
+        pair.list.setAccessibleName("named");
+        window.show();
+        QAccessibleInterface& list = accessible(pair.list);
+        QAccessibleInterface& box = accessible(pair.box);
+        EXPECT_EQ(list.role(), box.role());
+        EXPECT_EQ(list.role(), QAccessible::EditableText);
+        const QAccessible::State l = list.state();
+        const QAccessible::State b = box.state();
+        EXPECT_EQ(l.multiLine, b.multiLine);
+        EXPECT_EQ(l.readOnly, b.readOnly);
+        EXPECT_EQ(l.editable, b.editable);
+        EXPECT_EQ(l.selectableText, b.selectableText);
+        EXPECT_EQ(l.focusable, b.focusable);
+        EXPECT_EQ(bool(l.readOnly), readOnly);
+        EXPECT_EQ(list.text(QAccessible::Name), "named");
+        pair.list.setAccessibleName(QString());
+        EXPECT_EQ(list.text(QAccessible::Name), "Частота") << "named by its label";
+        EXPECT_EQ(list.text(QAccessible::Value), box.text(QAccessible::Value));
+        EXPECT_NE(list.editableTextInterface(), nullptr);
+    }
+}
+
+// Every offset, every kind of boundary: the text, its start and its end as
+// the box gives them, over empty lines, words and the end of the text.
+TEST(LineListAccessibility, ReadsCharactersWordsLinesAndSentencesAsTheBoxDoes)
+{
+    // The box warns of each step before the start of its text.
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    Pair pair({"\nMemo1 two words. Next one\n\n", {"0.5", "1E-5", "", "-3.25"}});
+    QAccessibleTextInterface& list = textOf(pair.list);
+    QAccessibleTextInterface& box = textOf(pair.box);
+    ASSERT_EQ(list.characterCount(), box.characterCount());
+    const int count = box.characterCount();
+    for (int start = 0; start <= count; start += 3)
+        for (int end = start; end <= count; end += 5) EXPECT_EQ(list.text(start, end), box.text(start, end));
+    for (const auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                                QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+        for (int offset = 0; offset <= count; ++offset) {
+            using Reader = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int*, int*) const;
+            for (const Reader read : {&QAccessibleTextInterface::textAtOffset, &QAccessibleTextInterface::textBeforeOffset,
+                                      &QAccessibleTextInterface::textAfterOffset}) {
+                int listStart, listEnd, boxStart, boxEnd;
+                const QString fromList = (list.*read)(offset, boundary, &listStart, &listEnd);
+                const QString fromBox = (box.*read)(offset, boundary, &boxStart, &boxEnd);
+                EXPECT_EQ(fromList, fromBox) << "boundary " << boundary << " offset " << offset;
+                EXPECT_EQ(listStart, boxStart) << "boundary " << boundary << " offset " << offset;
+                EXPECT_EQ(listEnd, boxEnd) << "boundary " << boundary << " offset " << offset;
+            }
+        }
+    }
+    qInstallMessageHandler(previous);
+}
+
+TEST(LineListAccessibility, GivesTheTextAttributesOfTheBox)
+{
+    Pair pair({"\n", numbered(5)});
+    QAccessibleTextInterface& list = textOf(pair.list);
+    QAccessibleTextInterface& box = textOf(pair.box);
+    for (const int offset : {-2, -1, 0, 1, 7, 12, list.characterCount(), list.characterCount() + 1}) {
+        int listStart, listEnd, boxStart, boxEnd;
+        EXPECT_EQ(list.attributes(offset, &listStart, &listEnd), box.attributes(offset, &boxStart, &boxEnd)) << offset;
+        EXPECT_EQ(std::pair(listStart, listEnd), std::pair(boxStart, boxEnd)) << offset;
+    }
+}
+
+TEST(LineListAccessibility, ReportsAndMovesTheCursorAndTheSelection)
+{
+    Pair pair({"\n", numbered(40)});
+    QAccessibleTextInterface& list = textOf(pair.list);
+    QAccessibleTextInterface& box = textOf(pair.box);
+    pair.select(30, 12);
+    EXPECT_EQ(list.cursorPosition(), box.cursorPosition());
+    ASSERT_EQ(list.selectionCount(), 1);
+    int listStart, listEnd, boxStart, boxEnd;
+    list.selection(0, &listStart, &listEnd);
+    box.selection(0, &boxStart, &boxEnd);
+    EXPECT_EQ(std::pair(listStart, listEnd), std::pair(boxStart, boxEnd));
+
+    list.setSelection(0, 200, 250);
+    box.setSelection(0, 200, 250);
+    EXPECT_TRUE(pair.sameCursor());
+    EXPECT_TRUE(pair.sameBar()) << "the selection brought into view";
+    list.removeSelection(0);
+    box.removeSelection(0);
+    EXPECT_TRUE(pair.sameCursor());
+    EXPECT_EQ(list.selectionCount(), 0);
+    list.setCursorPosition(7);
+    box.setCursorPosition(7);
+    EXPECT_TRUE(pair.sameCursor());
+    EXPECT_TRUE(pair.list.holdsItsLines());
+}
+
+TEST(LineListAccessibility, FindsTheCharacterAtAPointOnTheScreen)
+{
+    Pair pair({"\n", numbered(40)});
+    QAccessibleTextInterface& list = textOf(pair.list);
+    pair.scrollTo(10);
+    for (const int offset : {150, 161, 200}) {
+        const QRect shown = list.characterRect(offset);
+        EXPECT_FALSE(shown.isEmpty());
+        EXPECT_EQ(list.offsetAtPoint(shown.center()), offset);
+    }
+    EXPECT_EQ(list.offsetAtPoint(pair.list.mapToGlobal(QPoint(-5, -5))), -1);
+}
+
+// Once the box holds the lines, the box's own interface answers, with the
+// typed text among the lines.
+TEST(LineListAccessibility, TheBoxAnswersAfterTheFirstEdit)
+{
+    Pair pair({"\n", numbered(10)});
+    pair.select(5, 5);
+    QAccessibleInterface* before = &accessible(pair.list);
+    EXPECT_EQ(before->textInterface()->characterCount(), pair.box.document()->characterCount() - 1);
+    QTest::keyClicks(&pair.list, "typed");
+    QAccessibleInterface& after = accessible(pair.list);
+    EXPECT_EQ(after.object(), &pair.list);
+    EXPECT_EQ(after.role(), QAccessible::EditableText);
+    EXPECT_TRUE(after.text(QAccessible::Value).startsWith("\n1000typed000000\n1000001234.5\n"));
+    EXPECT_EQ(after.textInterface()->cursorPosition(), 10);
+}
+
+// --- the cost
+
+TEST(LineList, HoldsALineOfTheNumberDisplayInWellUnderAHundredBytes)
+{
+    LineList list;
+    list.setPlainText("\n");
+    constexpr int count = 100'000;
+    for (int i = 0; i < count; ++i) list.appendLine(QString::number(0.5 + i * 1.234567e-6, 'g', 15).toStdString());
+    EXPECT_LE(list.lines().bytesHeld(), std::size_t(count) * 100 / 2);
+}
+
+} // namespace
