@@ -854,19 +854,22 @@ void LineList::contextMenuEvent(QContextMenuEvent* event)
 void LineList::dragEnterEvent(QDragEnterEvent* event)
 {
     if (!light_) return QPlainTextEdit::dragEnterEvent(event);
-    if ((flags() & Qt::TextEditable) && canInsertFromMimeData(event->mimeData()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    weighDrop(*event);
 }
 
 void LineList::dragMoveEvent(QDragMoveEvent* event)
 {
     if (!light_) return QPlainTextEdit::dragMoveEvent(event);
-    if ((flags() & Qt::TextEditable) && canInsertFromMimeData(event->mimeData()))
-        event->acceptProposedAction();
+    weighDrop(*event);
+}
+
+// Text may be dropped where it may be typed; the drop hands the lines over.
+void LineList::weighDrop(QDragMoveEvent& event)
+{
+    if ((flags() & Qt::TextEditable) && canInsertFromMimeData(event.mimeData()))
+        event.acceptProposedAction();
     else
-        event->ignore();
+        event.ignore();
 }
 
 void LineList::dropEvent(QDropEvent* event)

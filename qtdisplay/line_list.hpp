@@ -117,6 +117,7 @@ private:
     int positionInLine(int line, qreal x) const;
     void selectUnit(int position, QTextCursor::SelectionType unit);
     void offerSelection();
+    void weighDrop(QDragMoveEvent& event);
 
     PackedLines lines_;
     bool light_ = true;
