@@ -51,8 +51,7 @@ public:
     void setSelection(int anchor, int cursor);
     QString selectedText() const;
 
-    // The part of the text the box would give for a range (line breaks as
-    // paragraph separators, as its cursor gives them).
+    // The text between two positions, either way round.
     QString textRange(int start, int end) const;
     QRect characterRect(int position) const; // in viewport coordinates
     int positionAt(QPointF viewportPoint) const;
