@@ -123,7 +123,7 @@ void LineList::setPlainText(const QString& text)
     for (int line = 0; line < lines_.lineCount(); ++line)
         widest_ = std::max(widest_, sumOfAdvances(lines_.bytesOf(line), asciiAdvance_));
     announcedUpTo_ = lines_.size();
-    updateView();
+    flush();
 }
 
 QString LineList::toPlainText() const
@@ -145,6 +145,19 @@ void LineList::selectAll()
 {
     if (!light_) return QPlainTextEdit::selectAll();
     placeCursor(0, lines_.size());
+}
+
+void LineList::moveCursor(QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode)
+{
+    if (!light_) return QPlainTextEdit::moveCursor(operation, mode);
+    const bool select = mode == QTextCursor::KeepAnchor;
+    int position = 0;
+    if (operation == QTextCursor::End)
+        position = lines_.size();
+    else if (operation != QTextCursor::Start)
+        position = movedPosition(operation, select);
+    placeCursor(select ? anchor_ : position, position);
+    ensureCursorVisible();
 }
 
 QString LineList::selectedText() const
@@ -208,12 +221,13 @@ void LineList::scheduleViewUpdate()
 {
     if (viewUpdatePending_) return;
     viewUpdatePending_ = true;
-    QMetaObject::invokeMethod(this, &LineList::updateView, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { if (viewUpdatePending_) flush(); }, Qt::QueuedConnection);
 }
 
 // The lines of a command reach the view in one go: the bar, the check that
 // each fits on a line and the screen reader's news cost once, not per line.
-void LineList::updateView()
+void LineList::flush()
 {
     viewUpdatePending_ = false;
     if (!light_) return flushToBox();

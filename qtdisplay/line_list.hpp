@@ -22,8 +22,8 @@ namespace qtdisplay {
 // position to the box, which from then on is all there is; a list that is
 // read-only never has to.
 //
-// setPlainText, toPlainText, copy and selectAll hide the box's own: the forms
-// and the tests reach the list through them.
+// setPlainText, toPlainText, moveCursor, copy and selectAll hide the box's
+// own: the forms and the tests reach the list through them.
 class LineList : public QPlainTextEdit {
     Q_OBJECT
 
@@ -32,6 +32,7 @@ public:
 
     void setPlainText(const QString& text);
     QString toPlainText() const;
+    void moveCursor(QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode = QTextCursor::MoveAnchor);
     void copy();
     void selectAll();
 
@@ -39,6 +40,9 @@ public:
     // break holds one empty line, and the next line goes after it.
     void appendLine(std::string_view utf8Line);
     void clearLines();
+    // Shows the lines added now rather than on the next pass of the event
+    // loop: the bar set once for all of them, and the box given its text.
+    void flush();
 
     // Until the first edit the lines are held here; afterwards by the box.
     bool holdsItsLines() const { return light_; }
@@ -78,7 +82,6 @@ protected:
 
 private:
     void scheduleViewUpdate();
-    void updateView();
     void updateViewFrom(int top);
     void flushToBox();
     bool endsInUnbrokenLine() const;
