@@ -7,6 +7,7 @@
 #include "common/number_display.hpp"
 #include "qtdisplay/application_start.hpp"
 #include "qtdisplay/regional_settings.hpp"
+#include "qtdisplay/line_list.hpp"
 #include "qtdisplay/text_lines.hpp"
 #include "support/list_in_view.hpp"
 #include "support/chart_menu_driver.hpp"
@@ -340,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, ChartWindowTest, ::testing::ValuesIn(chartCase
 
 class ListTest : public CoaxrectWindowsTest, public ::testing::WithParamInterface<ListCase> {
 protected:
-    QPlainTextEdit& memo() { return control<QPlainTextEdit>(window(GetParam().window), GetParam().memo); }
+    qtdisplay::LineList& memo() { return control<qtdisplay::LineList>(window(GetParam().window), GetParam().memo); }
     QStringList listed() { return lines(window(GetParam().window), GetParam().memo); }
     void fill() { EXPECT_FALSE(press(GetParam().filledBy)); }
 };
