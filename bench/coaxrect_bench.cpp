@@ -9,8 +9,10 @@
 #include "coaxrect/window/tform6.hpp"
 #include "counting_columns.hpp"
 #include "qtdisplay/application_start.hpp"
+#include "qtdisplay/line_list.hpp"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
@@ -117,6 +119,51 @@ BENCHMARK(CoaxialPressOverBare)->ArgName("charts_shown")->Arg(0)->Arg(1)
     ->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(50)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(RectangularPressOverBare)->ArgName("charts_shown")->Arg(0)->Arg(1)
     ->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(50)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The rectangular band stretched up to a wavelength of 0.27 mm: about 99 000
+// points in one press, with the four chart windows shown, flush and repaint
+// included, against the bare sweep of the same band; and the bytes a line
+// the three lists hold.
+constexpr const char* wideBandUpperWavelength = "2.70892e-4";
+
+void RectangularWideBandPress(benchmark::State& run)
+{
+    double pressTotal = 0;
+    double bareTotal = 0;
+    double bytesPerLine = 0;
+    std::size_t points = 0;
+    for (auto _ : run) {
+        Program program(true);
+        program.form1.findChild<QLineEdit*>("Edit11")->setText(wideBandUpperWavelength);
+        counting::RectDisplays bare;
+        bare.Edit11.type(wideBandUpperWavelength);
+        coaxrect::CalcState bareState;
+        const auto start = Clock::now();
+        program.button("Button3").click();
+        Program::settle();
+        const auto middle = Clock::now();
+        bare.press(bareState);
+        const auto end = Clock::now();
+        pressTotal += seconds(middle - start);
+        bareTotal += seconds(end - middle);
+        run.SetIterationTime(seconds(middle - start));
+        std::size_t bytes = 0;
+        int lines = 0;
+        for (QWidget* window : {static_cast<QWidget*>(&program.form1), static_cast<QWidget*>(&program.form4),
+                                static_cast<QWidget*>(&program.form5)}) {
+            const auto& list = *window->findChild<qtdisplay::LineList*>(window == &program.form1 ? "Memo2" : "Memo1");
+            bytes += list.lines().bytesHeld();
+            lines += list.lines().lineCount();
+        }
+        bytesPerLine = double(bytes) / lines;
+        points = std::size_t(lines / 3 - 2); // each list starts with an empty line and ends with another
+    }
+    run.counters["points"] = double(points);
+    run.counters["bare_ms"] = bareTotal * 1e3 / double(run.iterations());
+    run.counters["press_over_bare"] = pressTotal / bareTotal;
+    run.counters["list_bytes_per_line"] = bytesPerLine;
+}
+BENCHMARK(RectangularWideBandPress)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
