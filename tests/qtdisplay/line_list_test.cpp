@@ -716,3 +716,22 @@ TEST(LineList, HoldsALineOfTheNumberDisplayInWellUnderAHundredBytes)
 }
 
 } // namespace
+
+namespace {
+
+// The box's own cursor moves, through the list, move the list's cursor.
+TEST(LineList, MovesItsCursorAsTheBoxMovesItsOwn)
+{
+    for (const auto operation : {QTextCursor::End, QTextCursor::Start, QTextCursor::NextBlock, QTextCursor::EndOfWord}) {
+        for (const auto mode : {QTextCursor::MoveAnchor, QTextCursor::KeepAnchor}) {
+            Pair pair({"Memo1", numbered(30)});
+            pair.select(8, 8);
+            pair.box.moveCursor(operation, mode);
+            pair.list.moveCursor(operation, mode);
+            EXPECT_TRUE(pair.sameCursor()) << operation << " " << mode;
+            EXPECT_TRUE(pair.sameBar()) << operation << " " << mode;
+        }
+    }
+}
+
+} // namespace
