@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -34,6 +35,13 @@ double peakMemoryMiB()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024;
+}
+
+// Allocated blocks, the large ones the allocator maps apart included.
+std::size_t heapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
 }
 
 // The program's six windows, created as it creates them; the chart windows
@@ -65,19 +73,26 @@ struct Program {
     }
 };
 
+// The milliseconds of each of a run of rectangular presses, flush and repaint included.
+std::vector<double> pressTimes(Program& program, int presses)
+{
+    QPushButton& calculate = program.button("Button3");
+    std::vector<double> milliseconds;
+    for (int press = 0; press < presses; ++press) {
+        const auto start = Clock::now();
+        calculate.click();
+        Program::settle();
+        milliseconds.push_back(seconds(Clock::now() - start) * 1e3);
+    }
+    return milliseconds;
+}
+
 void RectangularPressesAccumulate(benchmark::State& run)
 {
     constexpr int presses = 200;
     for (auto _ : run) {
         Program program(true);
-        QPushButton& calculate = program.button("Button3");
-        std::vector<double> milliseconds;
-        for (int press = 0; press < presses; ++press) {
-            const auto start = Clock::now();
-            calculate.click();
-            Program::settle();
-            milliseconds.push_back(seconds(Clock::now() - start) * 1e3);
-        }
+        const std::vector<double> milliseconds = pressTimes(program, presses);
         run.counters["press_1_ms"] = milliseconds[0];
         run.counters["press_100_ms"] = milliseconds[99];
         run.counters["press_200_ms"] = milliseconds[199];
@@ -87,6 +102,26 @@ void RectangularPressesAccumulate(benchmark::State& run)
     }
 }
 BENCHMARK(RectangularPressesAccumulate)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A long session: 1000 default rectangular presses with the chart windows
+// shown, everything kept; the heap each point leaves held, and how much
+// slower the last press is than the first.
+void RectangularSoak(benchmark::State& run)
+{
+    constexpr int presses = 1000;
+    constexpr int pointsPerPress = 574;
+    for (auto _ : run) {
+        Program program(true);
+        const std::size_t before = heapInUse();
+        const std::vector<double> milliseconds = pressTimes(program, presses);
+        const std::size_t held = heapInUse() - before;
+        run.counters["press_1_ms"] = milliseconds.front();
+        run.counters["press_1000_ms"] = milliseconds.back();
+        run.counters["press_1000_over_1"] = milliseconds.back() / milliseconds.front();
+        run.counters["bytes_per_point"] = double(held) / (double(presses) * pointsPerPress);
+    }
+}
+BENCHMARK(RectangularSoak)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 template <typename Column>
 void PressOverBare(benchmark::State& run, const char* buttonName)

@@ -49,7 +49,12 @@ void settle(QWidget& box)
     box.repaint();
 }
 
-std::size_t heapInUse() { return mallinfo2().uordblks; }
+// Allocated blocks, the large ones the allocator maps apart included.
+std::size_t heapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
 
 // Times the fill and first paint of each iteration, and the heap the box
 // holds for its lines after them.
