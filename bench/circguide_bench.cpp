@@ -8,6 +8,7 @@
 #include "circguide/calc/circ_sweep.hpp"
 #include "circguide/window/tform1.hpp"
 #include "qtdisplay/line_list.hpp"
+#include "press_and_bare.hpp"
 #include "support/recording_display.hpp"
 
 #include <QApplication>
@@ -18,11 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // A band of a fifth of a millihertz at 10 GHz: its twentieth steps take
 // nearly the most points allowed up to 1 Hz beyond the upper edge.
@@ -58,28 +56,18 @@ struct WindowPress {
     }
 };
 
-double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
 void PressCalculate(benchmark::State& state)
 {
     WindowPress press;
     BareSweep bare;
-    double pressTotal = 0;
-    double bareTotal = 0;
+    PressAndBare times;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        press.calculate.click();
-        const auto middle = Clock::now();
-        bare.run();
-        const auto end = Clock::now();
-        pressTotal += seconds(middle - start);
-        bareTotal += seconds(end - middle);
-        state.SetIterationTime(seconds(middle - start));
+        state.SetIterationTime(times.time([&] { press.calculate.click(); }, [&] { bare.run(); }));
         // Repaints and queued work happen outside the measured press.
         QApplication::processEvents();
     }
-    state.counters["bare_us"] = benchmark::Counter(bareTotal * 1e6 / double(state.iterations()));
-    state.counters["press_over_bare"] = benchmark::Counter(pressTotal / bareTotal);
+    state.counters["bare_us"] = benchmark::Counter(times.bareSeconds * 1e6 / double(state.iterations()));
+    state.counters["press_over_bare"] = benchmark::Counter(times.ratio());
 }
 BENCHMARK(PressCalculate)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -100,30 +88,26 @@ void NarrowBandPress(benchmark::State& state)
     WindowPress press(narrowShortestWavelength);
     auto& tabs = *press.window.findChild<QTabWidget*>("PageControl1");
     BareSweep bare(narrowShortestWavelength);
-    double timed = 0;
-    double bareTotal = 0;
+    PressAndBare times;
     for (auto _ : state) {
         tabs.setCurrentIndex(listsShown ? listsTab : 0);
         settle();
-        auto start = Clock::now();
-        press.calculate.click();
-        settle();
-        if (!listsShown) {
-            start = Clock::now();
+        const auto pressed = [&] {
+            press.calculate.click();
+            settle();
+        };
+        const auto shown = [&] {
             tabs.setCurrentIndex(listsTab);
             settle();
-        }
-        const auto middle = Clock::now();
-        bare.run();
-        const auto end = Clock::now();
-        timed += seconds(middle - start);
-        bareTotal += seconds(end - middle);
-        state.SetIterationTime(seconds(middle - start));
+        };
+        if (!listsShown) pressed();
+        const auto timed = [&] { listsShown ? pressed() : shown(); };
+        state.SetIterationTime(times.time(timed, [&] { bare.run(); }));
     }
     const auto& frequencies = *press.window.findChild<qtdisplay::LineList*>("Memo1");
     state.counters["points"] = double(bare.Memo1.lines.size());
-    state.counters["bare_ms"] = bareTotal * 1e3 / double(state.iterations());
-    state.counters["timed_over_bare"] = timed / bareTotal;
+    state.counters["bare_ms"] = times.bareSeconds * 1e3 / double(state.iterations());
+    state.counters["timed_over_bare"] = times.ratio();
     state.counters["list_bytes_per_line"] = double(frequencies.lines().bytesHeld()) / frequencies.lines().lineCount();
 }
 BENCHMARK(NarrowBandPress)->ArgName("lists_shown")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)

@@ -8,6 +8,7 @@
 #include "coaxrect/window/tform1.hpp"
 #include "coaxrect/window/tform6.hpp"
 #include "counting_columns.hpp"
+#include "press_and_bare.hpp"
 #include "qtdisplay/application_start.hpp"
 #include "qtdisplay/line_list.hpp"
 
@@ -130,22 +131,14 @@ void PressOverBare(benchmark::State& run, const char* buttonName)
     QPushButton& calculate = program.button(buttonName);
     Column bare;
     coaxrect::CalcState bareState;
-    double pressTotal = 0;
-    double bareTotal = 0;
+    PressAndBare times;
     for (auto _ : run) {
-        const auto start = Clock::now();
-        calculate.click();
-        const auto middle = Clock::now();
-        bare.press(bareState);
-        const auto end = Clock::now();
-        pressTotal += seconds(middle - start);
-        bareTotal += seconds(end - middle);
-        run.SetIterationTime(seconds(middle - start));
+        run.SetIterationTime(times.time([&] { calculate.click(); }, [&] { bare.press(bareState); }));
         // Repaints happen outside the measured press.
         Program::settle();
     }
-    run.counters["bare_us"] = bareTotal * 1e6 / double(run.iterations());
-    run.counters["press_over_bare"] = pressTotal / bareTotal;
+    run.counters["bare_us"] = times.bareSeconds * 1e6 / double(run.iterations());
+    run.counters["press_over_bare"] = times.ratio();
 }
 void CoaxialPressOverBare(benchmark::State& run) { PressOverBare<counting::CoaxDisplays>(run, "Button1"); }
 void RectangularPressOverBare(benchmark::State& run) { PressOverBare<counting::RectDisplays>(run, "Button3"); }
@@ -163,8 +156,7 @@ constexpr const char* wideBandUpperWavelength = "2.70892e-4";
 
 void RectangularWideBandPress(benchmark::State& run)
 {
-    double pressTotal = 0;
-    double bareTotal = 0;
+    PressAndBare times;
     double bytesPerLine = 0;
     std::size_t points = 0;
     for (auto _ : run) {
@@ -173,15 +165,11 @@ void RectangularWideBandPress(benchmark::State& run)
         counting::RectDisplays bare;
         bare.Edit11.type(wideBandUpperWavelength);
         coaxrect::CalcState bareState;
-        const auto start = Clock::now();
-        program.button("Button3").click();
-        Program::settle();
-        const auto middle = Clock::now();
-        bare.press(bareState);
-        const auto end = Clock::now();
-        pressTotal += seconds(middle - start);
-        bareTotal += seconds(end - middle);
-        run.SetIterationTime(seconds(middle - start));
+        const auto press = [&] {
+            program.button("Button3").click();
+            Program::settle();
+        };
+        run.SetIterationTime(times.time(press, [&] { bare.press(bareState); }));
         std::size_t bytes = 0;
         int lines = 0;
         for (QWidget* window : {static_cast<QWidget*>(&program.form1), static_cast<QWidget*>(&program.form4),
@@ -194,8 +182,8 @@ void RectangularWideBandPress(benchmark::State& run)
         points = std::size_t(lines / 3 - 2); // each list starts with an empty line and ends with another
     }
     run.counters["points"] = double(points);
-    run.counters["bare_ms"] = bareTotal * 1e3 / double(run.iterations());
-    run.counters["press_over_bare"] = pressTotal / bareTotal;
+    run.counters["bare_ms"] = times.bareSeconds * 1e3 / double(run.iterations());
+    run.counters["press_over_bare"] = times.ratio();
     run.counters["list_bytes_per_line"] = bytesPerLine;
 }
 BENCHMARK(RectangularWideBandPress)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
