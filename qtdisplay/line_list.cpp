@@ -128,10 +128,8 @@ void LineList::setPlainText(const QString& text)
 
 QString LineList::toPlainText() const
 {
-    if (!light_) {
-        const_cast<LineList*>(this)->flushToBox();
-        return QPlainTextEdit::toPlainText();
-    }
+    // Lines not yet handed to the box are its text all the same.
+    if (!light_) return replaceInBox_ ? pendingForBox_ : QPlainTextEdit::toPlainText() + pendingForBox_;
     return asPlainText(lines_.text());
 }
 
