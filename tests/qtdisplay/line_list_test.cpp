@@ -171,9 +171,29 @@ TEST(LineList, ShowsTheCursorAndTheSelectionAsTheBoxDoesWithTheFocus)
     for (const bool readOnly : {false, true}) {
         Pair pair({"\n", numbered(20), {150, 200}, readOnly});
         pair.select(30, 27);
-        EXPECT_EQ(focused(pair.list), focused(pair.box)) << "read-only: " << readOnly;
+        const QImage unfocused = picture(pair.list);
+        const QImage list = focused(pair.list);
         EXPECT_TRUE(pair.list.hasFocus());
+        EXPECT_EQ(list, focused(pair.box)) << "read-only: " << readOnly;
+        if (!readOnly) {
+            EXPECT_NE(list, unfocused) << "the cursor shown";
+        }
     }
+}
+
+// In a list the user may not type into, the wheel with Control zooms.
+TEST(LineList, ZoomsWithTheWheelAsTheBoxDoes)
+{
+    Pair pair({"\n", numbered(100), {150, 200}, true});
+    for (QPlainTextEdit* each : {&pair.box, static_cast<QPlainTextEdit*>(&pair.list)}) {
+        QWheelEvent wheel(QPointF(20, 20), each->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, 240), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(each->viewport(), &wheel);
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(pair.list.holdsItsLines());
+    EXPECT_TRUE(pair.sameBar());
+    EXPECT_EQ(picture(pair.list), picture(pair.box));
 }
 
 // A paint records only the lines in view: as much for a list of a million
