@@ -1,25 +1,34 @@
 // One press of "Расчет" with the worked example, into the real widgets
 // (offscreen, repaint excluded), against the bare sweep with its number
-// display into recording lists.
+// display into recording lists. Then a band so narrow that the sweep takes
+// nearly the most points allowed: the press with the lists in view, and the
+// lists brought into view after a press behind another tab, each with the
+// repaint and against the bare sweep of the same band.
 
 #include "circguide/calc/circ_sweep.hpp"
 #include "circguide/window/tform1.hpp"
+#include "qtdisplay/line_list.hpp"
+#include "press_and_bare.hpp"
 #include "support/recording_display.hpp"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// A band of a fifth of a millihertz at 10 GHz: its twentieth steps take
+// nearly the most points allowed up to 1 Hz beyond the upper edge.
+constexpr const char* narrowShortestWavelength = "0.02999999999999937"; // 87 400 points
 
 struct BareSweep {
+    explicit BareSweep(const char* shortestWavelength = "0.02") { Edit4.type(shortestWavelength); }
+
     fakes::Entry Edit1{"1"}, Edit2{"10"}, Edit3{"0.03"}, Edit4{"0.02"}, Edit5{"1"};
     fakes::Choice ComboBox1{0};
     fakes::Series Series1, Series2;
@@ -45,10 +54,10 @@ struct WindowPress {
     circguide::TForm1 window{state};
     QPushButton& calculate = *window.findChild<QPushButton*>("Button1");
 
-    WindowPress()
+    explicit WindowPress(const char* shortestWavelength = "0.02")
     {
         const std::pair<const char*, const char*> entries[] = {
-            {"Edit1", "1"}, {"Edit2", "10"}, {"Edit3", "0.03"}, {"Edit4", "0.02"}, {"Edit5", "1"}};
+            {"Edit1", "1"}, {"Edit2", "10"}, {"Edit3", "0.03"}, {"Edit4", shortestWavelength}, {"Edit5", "1"}};
         for (auto [name, text] : entries) window.findChild<QLineEdit*>(name)->setText(text);
         window.findChild<QComboBox*>("ComboBox1")->setCurrentIndex(0);
         window.show();
@@ -56,30 +65,62 @@ struct WindowPress {
     }
 };
 
-double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
 void PressCalculate(benchmark::State& state)
 {
     WindowPress press;
     BareSweep bare;
-    double pressTotal = 0;
-    double bareTotal = 0;
+    PressAndBare times;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        press.calculate.click();
-        const auto middle = Clock::now();
-        bare.run();
-        const auto end = Clock::now();
-        pressTotal += seconds(middle - start);
-        bareTotal += seconds(end - middle);
-        state.SetIterationTime(seconds(middle - start));
+        state.SetIterationTime(times.time([&] { press.calculate.click(); }, [&] { bare.run(); }));
         // Repaints and queued work happen outside the measured press.
         QApplication::processEvents();
     }
-    state.counters["bare_us"] = benchmark::Counter(bareTotal * 1e6 / double(state.iterations()));
-    state.counters["press_over_bare"] = benchmark::Counter(pressTotal / bareTotal);
+    state.counters["bare_us"] = benchmark::Counter(times.bareSeconds * 1e6 / double(state.iterations()));
+    state.counters["press_over_bare"] = benchmark::Counter(times.ratio());
 }
 BENCHMARK(PressCalculate)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The queued work and the paint events it posts.
+void settle()
+{
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+constexpr int listsTab = 2;
+
+// listsShown 1: the press with the lists in view; 0: the press behind the
+// first tab, then the lists tab chosen, which is what is timed.
+void NarrowBandPress(benchmark::State& state)
+{
+    const bool listsShown = state.range(0) != 0;
+    WindowPress press(narrowShortestWavelength);
+    auto& tabs = *press.window.findChild<QTabWidget*>("PageControl1");
+    BareSweep bare(narrowShortestWavelength);
+    PressAndBare times;
+    for (auto _ : state) {
+        tabs.setCurrentIndex(listsShown ? listsTab : 0);
+        settle();
+        const auto pressed = [&] {
+            press.calculate.click();
+            settle();
+        };
+        const auto shown = [&] {
+            tabs.setCurrentIndex(listsTab);
+            settle();
+        };
+        if (!listsShown) pressed();
+        const auto timed = [&] { listsShown ? pressed() : shown(); };
+        state.SetIterationTime(times.time(timed, [&] { bare.run(); }));
+    }
+    const auto& frequencies = *press.window.findChild<qtdisplay::LineList*>("Memo1");
+    state.counters["points"] = double(bare.Memo1.lines.size());
+    state.counters["bare_ms"] = times.bareSeconds * 1e3 / double(state.iterations());
+    state.counters["timed_over_bare"] = times.ratio();
+    state.counters["list_bytes_per_line"] = double(frequencies.lines().bytesHeld()) / frequencies.lines().lineCount();
+}
+BENCHMARK(NarrowBandPress)->ArgName("lists_shown")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 

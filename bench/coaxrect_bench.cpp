@@ -6,9 +6,14 @@
 
 #include "coaxrect_program.hpp"
 #include "counting_columns.hpp"
+#include "press_and_bare.hpp"
+#include "qtdisplay/line_list.hpp"
+
+#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -28,19 +33,33 @@ double peakMemoryMiB()
     return double(usage.ru_maxrss) / 1024;
 }
 
+// Allocated blocks, the large ones the allocator maps apart included.
+std::size_t heapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+// The milliseconds of each of a run of rectangular presses, flush and repaint included.
+std::vector<double> pressTimes(CoaxrectProgram& program, int presses)
+{
+    QPushButton& calculate = program.button("Button3");
+    std::vector<double> milliseconds;
+    for (int press = 0; press < presses; ++press) {
+        const auto start = Clock::now();
+        calculate.click();
+        CoaxrectProgram::settle();
+        milliseconds.push_back(seconds(Clock::now() - start) * 1e3);
+    }
+    return milliseconds;
+}
+
 void RectangularPressesAccumulate(benchmark::State& run)
 {
     constexpr int presses = 200;
     for (auto _ : run) {
         CoaxrectProgram program(true);
-        QPushButton& calculate = program.button("Button3");
-        std::vector<double> milliseconds;
-        for (int press = 0; press < presses; ++press) {
-            const auto start = Clock::now();
-            calculate.click();
-            CoaxrectProgram::settle();
-            milliseconds.push_back(seconds(Clock::now() - start) * 1e3);
-        }
+        const std::vector<double> milliseconds = pressTimes(program, presses);
         run.counters["press_1_ms"] = milliseconds[0];
         run.counters["press_100_ms"] = milliseconds[99];
         run.counters["press_200_ms"] = milliseconds[199];
@@ -51,6 +70,26 @@ void RectangularPressesAccumulate(benchmark::State& run)
 }
 BENCHMARK(RectangularPressesAccumulate)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// A long session: 1000 default rectangular presses with the chart windows
+// shown, everything kept; the heap each point leaves held, and how much
+// slower the last press is than the first.
+void RectangularSoak(benchmark::State& run)
+{
+    constexpr int presses = 1000;
+    constexpr int pointsPerPress = 574;
+    for (auto _ : run) {
+        CoaxrectProgram program(true);
+        const std::size_t before = heapInUse();
+        const std::vector<double> milliseconds = pressTimes(program, presses);
+        const std::size_t held = heapInUse() - before;
+        run.counters["press_1_ms"] = milliseconds.front();
+        run.counters["press_1000_ms"] = milliseconds.back();
+        run.counters["press_1000_over_1"] = milliseconds.back() / milliseconds.front();
+        run.counters["bytes_per_point"] = double(held) / (double(presses) * pointsPerPress);
+    }
+}
+BENCHMARK(RectangularSoak)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 template <typename Column>
 void PressOverBare(benchmark::State& run, const char* buttonName)
 {
@@ -58,22 +97,14 @@ void PressOverBare(benchmark::State& run, const char* buttonName)
     QPushButton& calculate = program.button(buttonName);
     Column bare;
     coaxrect::CalcState bareState;
-    double pressTotal = 0;
-    double bareTotal = 0;
+    PressAndBare times;
     for (auto _ : run) {
-        const auto start = Clock::now();
-        calculate.click();
-        const auto middle = Clock::now();
-        bare.press(bareState);
-        const auto end = Clock::now();
-        pressTotal += seconds(middle - start);
-        bareTotal += seconds(end - middle);
-        run.SetIterationTime(seconds(middle - start));
+        run.SetIterationTime(times.time([&] { calculate.click(); }, [&] { bare.press(bareState); }));
         // Repaints happen outside the measured press.
         CoaxrectProgram::settle();
     }
-    run.counters["bare_us"] = bareTotal * 1e6 / double(run.iterations());
-    run.counters["press_over_bare"] = pressTotal / bareTotal;
+    run.counters["bare_us"] = times.bareSeconds * 1e6 / double(run.iterations());
+    run.counters["press_over_bare"] = times.ratio();
 }
 void CoaxialPressOverBare(benchmark::State& run) { PressOverBare<counting::CoaxDisplays>(run, "Button1"); }
 void RectangularPressOverBare(benchmark::State& run) { PressOverBare<counting::RectDisplays>(run, "Button3"); }
@@ -82,5 +113,45 @@ BENCHMARK(CoaxialPressOverBare)->ArgName("charts_shown")->Arg(0)->Arg(1)
     ->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(50)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(RectangularPressOverBare)->ArgName("charts_shown")->Arg(0)->Arg(1)
     ->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(50)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The rectangular band stretched up to a wavelength of 0.27 mm: about 99 000
+// points in one press, with the four chart windows shown, flush and repaint
+// included, against the bare sweep of the same band; and the bytes a line
+// the three lists hold.
+constexpr const char* wideBandUpperWavelength = "2.70892e-4";
+
+void RectangularWideBandPress(benchmark::State& run)
+{
+    PressAndBare times;
+    double bytesPerLine = 0;
+    std::size_t points = 0;
+    for (auto _ : run) {
+        CoaxrectProgram program(true);
+        program.form1.findChild<QLineEdit*>("Edit11")->setText(wideBandUpperWavelength);
+        counting::RectDisplays bare;
+        bare.Edit11.type(wideBandUpperWavelength);
+        coaxrect::CalcState bareState;
+        const auto press = [&] {
+            program.button("Button3").click();
+            CoaxrectProgram::settle();
+        };
+        run.SetIterationTime(times.time(press, [&] { bare.press(bareState); }));
+        std::size_t bytes = 0;
+        int lines = 0;
+        for (QWidget* window : {static_cast<QWidget*>(&program.form1), static_cast<QWidget*>(&program.windows.form4),
+                                static_cast<QWidget*>(&program.windows.form5)}) {
+            const auto& list = *window->findChild<qtdisplay::LineList*>(window == &program.form1 ? "Memo2" : "Memo1");
+            bytes += list.lines().bytesHeld();
+            lines += list.lines().lineCount();
+        }
+        bytesPerLine = double(bytes) / lines;
+        points = std::size_t(lines / 3 - 2); // each list starts with an empty line and ends with another
+    }
+    run.counters["points"] = double(points);
+    run.counters["bare_ms"] = times.bareSeconds * 1e3 / double(run.iterations());
+    run.counters["press_over_bare"] = times.ratio();
+    run.counters["list_bytes_per_line"] = bytesPerLine;
+}
+BENCHMARK(RectangularWideBandPress)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -2,38 +2,31 @@
 
 #include "common/display_operations.hpp"
 #include "qtdisplay/pending_updates.hpp"
-#include "qtdisplay/when_shown.hpp"
 
 #include <QString>
 #include <QStringList>
 
-class QPlainTextEdit;
-
 namespace qtdisplay {
 
-// A list of lines in a multi-line text box. Every appended line ends with a
-// line break, so a box holding one line break holds one empty line, and the
-// next line goes after it. Lines typed by the user stay. A box out of sight
-// takes its lines when it comes into view: a text document pays for every line
-// it takes, and a hidden window may never be opened.
+class LineList;
+
+// A calculation's lines in a list. Every appended line ends with a line
+// break, so a list holding one line break holds one empty line, and the next
+// line goes after it. Lines typed by the user stay. The list holds the lines
+// of a command at once, shown or not; the command's end shows them.
 class TextLines : public display::Lines, public Deferred {
 public:
-    explicit TextLines(QPlainTextEdit& box);
+    explicit TextLines(LineList& list);
 
     void clear() override;
     void append(const std::string& line) override;
     void flush() override;
 
-    // The lines of a box's text.
+    // The lines of a list's text.
     static QStringList linesOf(const QString& text);
 
 private:
-    bool endsInUnbrokenLine() const;
-
-    QPlainTextEdit& box_;
-    QString pending_;
-    bool replace_ = false;
-    WhenShown shown_;
+    LineList& list_;
 };
 
 } // namespace qtdisplay

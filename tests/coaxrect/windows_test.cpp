@@ -3,6 +3,7 @@
 #include "common/error_report.hpp"
 #include "common/number_display.hpp"
 #include "qtdisplay/application_start.hpp"
+#include "qtdisplay/line_list.hpp"
 #include "qtdisplay/text_lines.hpp"
 #include "support/list_in_view.hpp"
 #include "support/chart_menu_driver.hpp"
@@ -329,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, ChartWindowTest, ::testing::ValuesIn(chartCase
 
 class ListTest : public CoaxrectWindowsTest, public ::testing::WithParamInterface<ListCase> {
 protected:
-    QPlainTextEdit& memo() { return probe(GetParam().window).control<QPlainTextEdit>(GetParam().memo); }
+    qtdisplay::LineList& memo() { return probe(GetParam().window).control<qtdisplay::LineList>(GetParam().memo); }
     QStringList listed() { return probe(GetParam().window).lines(GetParam().memo); }
     void fill() { EXPECT_FALSE(probe(1).press(GetParam().filledBy)); }
 };

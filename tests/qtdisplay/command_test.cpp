@@ -2,10 +2,10 @@
 
 #include "common/errors.hpp"
 #include "support/message_box_catcher.hpp"
+#include "qtdisplay/line_list.hpp"
 #include "qtdisplay/text_lines.hpp"
 
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,7 +20,7 @@ protected:
     CommandTest() { window.show(); }
 
     QWidget window;
-    QPlainTextEdit box{&window};
+    qtdisplay::LineList box{&window};
     qtdisplay::TextLines lines{box};
 };
 

@@ -1,9 +1,11 @@
 #include "qtdisplay/text_lines.hpp"
 
+#include "qtdisplay/line_list.hpp"
+
 #include <QApplication>
-#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabWidget>
-#include <QTextCursor>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 
 namespace {
 
+using qtdisplay::LineList;
 using qtdisplay::TextLines;
 
 struct LinesCase {
@@ -31,7 +34,7 @@ class TextLinesTest : public ::testing::TestWithParam<LinesCase> {};
 TEST_P(TextLinesTest, HoldsTheRightLinesAfterTheCommand)
 {
     const LinesCase& c = GetParam();
-    QPlainTextEdit box;
+    LineList box;
     box.setPlainText(c.initial);
     box.show();
     TextLines lines(box);
@@ -57,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextLines, SecondCommandAppendsAfterTheFirst)
 {
-    QPlainTextEdit box;
+    LineList box;
     box.show();
     TextLines lines(box);
     lines.append("1");
@@ -71,7 +74,7 @@ TEST(TextLines, SecondCommandAppendsAfterTheFirst)
 // them: each command's lines start on a line of their own.
 TEST(TextLines, BoxTextAfterSeveralCommands)
 {
-    QPlainTextEdit box;
+    LineList box;
     box.setPlainText("typed");
     box.show();
     TextLines lines(box);
@@ -82,22 +85,24 @@ TEST(TextLines, BoxTextAfterSeveralCommands)
     command({"1", "2"});
     command({"3"});
     box.moveCursor(QTextCursor::End);
-    box.insertPlainText("x");
+    QTest::keyClick(&box, Qt::Key_X);
     command({"4", "5"});
     command({});
     command({"6"});
     EXPECT_EQ(box.toPlainText(), "typed\n1\n2\n3\nx\n4\n5\n6\n");
 }
 
-TEST(TextLines, WorkOutsideACommandReachesTheBoxOnTheNextEventLoopPass)
+TEST(TextLines, WorkOutsideACommandIsHeldAtOnceAndShownOnTheNextEventLoopPass)
 {
-    QPlainTextEdit box;
+    LineList box;
     box.show();
     TextLines lines(box);
     lines.append("1");
-    EXPECT_EQ(box.toPlainText(), "");
-    QApplication::processEvents();
     EXPECT_EQ(TextLines::linesOf(box.toPlainText()), QStringList({"1"}));
+    EXPECT_EQ(box.verticalScrollBar()->maximum(), 0);
+    for (int i = 0; i < 100; ++i) lines.append("1");
+    QApplication::processEvents();
+    EXPECT_GT(box.verticalScrollBar()->maximum(), 0) << "the bar set for the new lines";
 }
 
 struct HiddenCase {
@@ -111,20 +116,20 @@ void PrintTo(const HiddenCase& c, std::ostream* out) { *out << c.name; }
 
 class HiddenBoxTest : public ::testing::TestWithParam<HiddenCase> {};
 
-// A box out of sight takes nothing until it comes into view, then all the
-// commands' work in their order, as a box in view would have it.
-TEST_P(HiddenBoxTest, TakesItsLinesWhenShown)
+// A list out of sight holds the commands' work at once, in their order, and
+// shows it when it comes into view, as a list in view would have it.
+TEST_P(HiddenBoxTest, HoldsItsLinesAndShowsThemWhenShown)
 {
     const HiddenCase& c = GetParam();
     QWidget window;
-    QPlainTextEdit box(&window);
+    LineList box(&window);
     box.setPlainText(c.initial);
     TextLines lines(box);
     for (const auto& command : c.commands) {
         for (const std::string& line : command) line.empty() ? lines.clear() : lines.append(line);
         qtdisplay::flushPendingUpdates();
     }
-    EXPECT_EQ(box.toPlainText(), c.initial);
+    EXPECT_EQ(box.toPlainText(), c.expectedText);
     window.show();
     EXPECT_EQ(box.toPlainText(), c.expectedText);
     window.hide();
@@ -141,19 +146,19 @@ INSTANTIATE_TEST_SUITE_P(
         HiddenCase{"ClearWhileHidden", "Memo1", {{"1"}, {"", "2"}}, "2\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TextLines, BoxOnATabTakesItsLinesWhenTheTabIsChosen)
+TEST(TextLines, ListOnATabShowsItsLinesWhenTheTabIsChosen)
 {
     QTabWidget tabs;
     tabs.addTab(new QWidget, "first");
-    auto* box = new QPlainTextEdit;
+    auto* box = new LineList;
     tabs.addTab(box, "second");
     tabs.show();
     TextLines lines(*box);
-    lines.append("1");
+    for (int i = 0; i < 100; ++i) lines.append("1");
     qtdisplay::flushPendingUpdates();
-    EXPECT_EQ(box->toPlainText(), "");
     tabs.setCurrentIndex(1);
-    EXPECT_EQ(box->toPlainText(), "1\n");
+    EXPECT_EQ(TextLines::linesOf(box->toPlainText()).size(), 100);
+    EXPECT_GT(box->verticalScrollBar()->maximum(), 0);
 }
 
 } // namespace

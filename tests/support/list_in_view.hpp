@@ -1,17 +1,19 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include "qtdisplay/line_list.hpp"
+
 #include <QStackedWidget>
 
 namespace testsupport {
 
 // A list's text as the user reads it: the tab it is on chosen and its window
-// shown first, since a box out of sight takes its lines when it comes into view.
+// shown first.
 inline QString textInView(QPlainTextEdit& box)
 {
     for (QWidget* widget = &box; widget->parentWidget(); widget = widget->parentWidget())
         if (auto* pages = qobject_cast<QStackedWidget*>(widget->parentWidget())) pages->setCurrentWidget(widget);
     box.window()->show();
+    if (auto* list = qobject_cast<qtdisplay::LineList*>(&box)) return list->toPlainText();
     return box.toPlainText();
 }
 

@@ -1,0 +1,113 @@
+// The list display alone, offscreen, in the size and font of a chart
+// window's list: 100 000 lines appended and the first paint, against the text
+// box the lists were before, filled as it was (one cursor edit per command).
+
+#include "qtdisplay/line_list.hpp"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int lineCount = 100'000;
+
+const std::vector<std::string>& lines()
+{
+    static const std::vector<std::string> numbers = [] {
+        std::vector<std::string> made;
+        for (int i = 0; i < lineCount; ++i) made.push_back(QString::number(0.5 + i * 1.234567e-6, 'g', 15).toStdString());
+        return made;
+    }();
+    return numbers;
+}
+
+template <class Box>
+void setUp(Box& box)
+{
+    box.setFont(QFont("Liberation Sans", 8));
+    box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box.setGeometry(0, 0, 185, 401);
+    box.setPlainText("\n");
+    box.show();
+    QApplication::processEvents();
+}
+
+// Fill and first paint: the queued work of the command, then the paint.
+void settle(QWidget& box)
+{
+    QApplication::processEvents();
+    box.repaint();
+}
+
+// Allocated blocks, the large ones the allocator maps apart included.
+std::size_t heapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+// Times the fill and first paint of each iteration, and the heap the box
+// holds for its lines after them.
+template <class Box, class Fill>
+void measure(benchmark::State& run, Fill fill)
+{
+    double seconds = 0;
+    std::size_t held = 0;
+    for (auto _ : run) {
+        Box box;
+        setUp(box);
+        const std::size_t before = heapInUse();
+        const auto start = std::chrono::steady_clock::now();
+        fill(box);
+        settle(box);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        held = heapInUse() - before;
+    }
+    run.counters["us_per_line"] = seconds * 1e6 / double(run.iterations()) / lineCount;
+    run.counters["bytes_per_line"] = double(held) / lineCount;
+}
+
+void LightList(benchmark::State& run)
+{
+    measure<qtdisplay::LineList>(run, [](qtdisplay::LineList& list) {
+        for (const std::string& line : lines()) list.appendLine(line);
+    });
+}
+BENCHMARK(LightList)->Unit(benchmark::kMillisecond);
+
+void TextBox(benchmark::State& run)
+{
+    measure<QPlainTextEdit>(run, [](QPlainTextEdit& box) {
+        QString text;
+        for (const std::string& line : lines()) text += QString::fromStdString(line) + u'\n';
+        QTextDocument& document = *box.document();
+        document.setUndoRedoEnabled(false);
+        QTextCursor edit(&document);
+        edit.movePosition(QTextCursor::End);
+        edit.insertText(text);
+        document.setUndoRedoEnabled(true);
+    });
+}
+BENCHMARK(TextBox)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    lines(); // made before any timing
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
