@@ -8,6 +8,7 @@
 #include "qtdisplay/chart_mouse.hpp"
 #include "qtdisplay/command.hpp"
 #include "qtdisplay/file_writing.hpp"
+#include "qtdisplay/repeat_counting_graph.hpp"
 #include "qtdisplay/save_dialog.hpp"
 
 #include <qcustomplot.h>
@@ -34,13 +35,10 @@ const FileKind touchstoneKinds[] = {{u"Touchstone (*.s2p)"_s, u"s2p"_s}};
 // the Cyrillic header; LibreOffice and pandas read the file either way.
 constexpr char utf8ByteOrderMark[] = "\xEF\xBB\xBF";
 
+// The charts here are set up with a curve that counts repeats.
 std::vector<common::ChartPoint> pointsOf(QCustomPlot& chart)
 {
-    const QCPGraphDataContainer& data = *chart.graph(0)->data();
-    std::vector<common::ChartPoint> points;
-    points.reserve(std::size_t(data.size()));
-    for (auto it = data.constBegin(); it != data.constEnd(); ++it) points.push_back({it->key, it->value});
-    return points;
+    return dynamic_cast<const RepeatCountingGraph&>(*chart.graph(0)).points();
 }
 
 // QCustomPlot draws a picture into a file named to it only: it draws into a

@@ -2,30 +2,12 @@
 
 #include "qtdisplay/number_axis.hpp"
 
-
 #include <algorithm>
-#include <iterator>
 
 namespace qtdisplay {
 namespace {
 
 bool byKey(const QCPGraphData& a, const QCPGraphData& b) { return a.key < b.key; }
-
-// The chart's own merge keeps points of equal key after those already there,
-// except for a batch ending at or below its first key, which it puts in front
-// of everything: a batch ending on that key is merged here instead.
-void mergeAfterEqualKeys(QCPGraphDataContainer& data, const QVector<QCPGraphData>& batch)
-{
-    if (batch.isEmpty()) return;
-    if (data.isEmpty() || batch.last().key != data.constBegin()->key) {
-        data.add(batch, true);
-        return;
-    }
-    QVector<QCPGraphData> merged;
-    merged.reserve(data.size() + batch.size());
-    std::merge(data.constBegin(), data.constEnd(), batch.cbegin(), batch.cend(), std::back_inserter(merged), byKey);
-    data.set(merged, true);
-}
 
 // The range held so far widened to a batch's, when the batch had one.
 std::optional<QCPRange> unite(const std::optional<QCPRange>& held, bool found, const QCPRange& added)
@@ -56,7 +38,7 @@ void replotIfShown(QCustomPlot& chart)
 } // namespace
 
 // A chart out of sight is drawn when it comes into view, not at every command.
-ChartSeries::ChartSeries(QCPGraph& graph)
+ChartSeries::ChartSeries(RepeatCountingGraph& graph)
     : graph_(graph), shown_(*graph.parentPlot(), [&graph] { graph.parentPlot()->replot(QCustomPlot::rpQueuedReplot); })
 {
 }
@@ -76,14 +58,13 @@ void ChartSeries::addPoint(double x, double y)
 
 void ChartSeries::flush()
 {
-    QCPGraphDataContainer& data = *graph_.data();
     if (clearFirst_) {
-        data.clear();
+        graph_.clearPoints();
         keys_.reset();
         values_.reset();
     }
     std::stable_sort(batch_.begin(), batch_.end(), byKey);
-    mergeAfterEqualKeys(data, batch_);
+    graph_.mergeAfterEqualKeys(batch_);
     extendRanges();
     showRanges();
     batch_.clear();

@@ -2,9 +2,8 @@
 
 #include "common/display_operations.hpp"
 #include "qtdisplay/pending_updates.hpp"
+#include "qtdisplay/repeat_counting_graph.hpp"
 #include "qtdisplay/when_shown.hpp"
-
-#include <qcustomplot.h>
 
 #include <QVector>
 
@@ -17,10 +16,11 @@ namespace qtdisplay {
 // their arrival order, across commands too. Both axes rescale to all points on
 // each flush. A command's points are merged into the curve at the flush, and
 // the ranges of the points held are kept up to date batch by batch, so a
-// command costs the same however many points earlier commands left.
+// command costs the same however many points earlier commands left (repeats
+// of them included: the curve holds a run of identical points once).
 class ChartSeries : public display::Series, public Deferred {
 public:
-    explicit ChartSeries(QCPGraph& graph);
+    explicit ChartSeries(RepeatCountingGraph& graph);
 
     void clear() override;
     void addPoint(double x, double y) override;
@@ -30,7 +30,7 @@ private:
     void extendRanges();
     void showRanges() const;
 
-    QCPGraph& graph_;
+    RepeatCountingGraph& graph_;
     QVector<QCPGraphData> batch_;
     bool clearFirst_ = false;
     std::optional<QCPRange> keys_;

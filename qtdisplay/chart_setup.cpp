@@ -54,7 +54,8 @@ ChartParts setUpChart(QCustomPlot& chart, const ChartLook& look)
     chart.setPlottingHint(QCP::phFastPolylines, true);
     useNumberAxes(chart);
     if (look.xTickCount) chart.xAxis->ticker()->setTickCount(*look.xTickCount);
-    QCPGraph* graph = chart.addGraph();
+    // The chart owns its curves.
+    auto* graph = new RepeatCountingGraph(chart.xAxis, chart.yAxis);
     graph->setPen(look.line);
     graph->setLineStyle(QCPGraph::lsLine);
     graph->setScatterStyle(QCPScatterStyle::ssNone);

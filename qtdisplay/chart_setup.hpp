@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qtdisplay/chart_menu.hpp"
+#include "qtdisplay/repeat_counting_graph.hpp"
 
 #include <QBrush>
 #include <QColor>
@@ -10,7 +11,6 @@
 
 #include <optional>
 
-class QCPGraph;
 class QCustomPlot;
 
 namespace qtdisplay {
@@ -38,7 +38,7 @@ struct ChartLook {
 // What the caller of the set-up goes on with: the chart's one curve, and its
 // menu, where the Touchstone file is offered.
 struct ChartParts {
-    QCPGraph& graph;
+    RepeatCountingGraph& graph;
     ChartMenu& menu;
 };
 

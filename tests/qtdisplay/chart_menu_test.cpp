@@ -115,8 +115,8 @@ protected:
     static Shown shown(QCustomPlot& chart)
     {
         Shown what{{}, chart.xAxis->range(), chart.yAxis->range()};
-        const QCPGraphDataContainer& data = *chart.graph(0)->data();
-        for (auto it = data.constBegin(); it != data.constEnd(); ++it) what.points.emplace_back(it->key, it->value);
+        for (const ChartPoint& p : dynamic_cast<const qtdisplay::RepeatCountingGraph&>(*chart.graph(0)).points())
+            what.points.emplace_back(p.x, p.y);
         return what;
     }
 

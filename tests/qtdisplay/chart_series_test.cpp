@@ -32,7 +32,7 @@ void PrintTo(const MergeCase& c, std::ostream* out) { *out << c.name; }
 class ChartSeriesTest : public ::testing::TestWithParam<MergeCase> {
 protected:
     QCustomPlot chart;
-    QCPGraph& graph = *chart.addGraph();
+    qtdisplay::RepeatCountingGraph& graph = *new qtdisplay::RepeatCountingGraph(chart.xAxis, chart.yAxis);
     qtdisplay::ChartSeries series{graph};
 
     void run(const Command& command)
@@ -47,8 +47,7 @@ protected:
     Points shown() const
     {
         Points points;
-        for (auto it = graph.data()->constBegin(); it != graph.data()->constEnd(); ++it)
-            points.emplace_back(it->key, it->value);
+        for (const common::ChartPoint& p : graph.points()) points.emplace_back(p.x, p.y);
         return points;
     }
 };
@@ -127,6 +126,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Point{1, 10}}, {Point{2, 20}, clearAll, Point{3, 30}, Point{3, 31}}},
                   {{3, 30}, {3, 31}}},
         MergeCase{"ClearAloneEmpties", {{Point{1, 10}, Point{2, 20}}, {clearAll}}, {}},
+        MergeCase{"SamePressAgainRepeatsEachPointAfterItsTwin",
+                  {{Point{1, 10}, Point{2, 20}}, {Point{1, 10}, Point{2, 20}}, {Point{2, 20}, Point{1, 10}}},
+                  {{1, 10}, {1, 10}, {1, 10}, {2, 20}, {2, 20}, {2, 20}}},
+        MergeCase{"RepeatsWithAnotherValueBetweenStayApart",
+                  {{Point{1, 10}, Point{1, 10}}, {Point{1, 11}}, {Point{1, 10}, Point{0, 5}}},
+                  {{0, 5}, {1, 10}, {1, 10}, {1, 11}, {1, 10}}},
         MergeCase{"ConstantValuesAndOnePoint", {{Point{1, 0.5}}, {Point{3, 0.5}}}, {{1, 0.5}, {3, 0.5}}},
         longBatchOfTwins()),
     [](const auto& info) { return std::string(info.param.name); });
@@ -134,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ChartSeries, AxesScaleToThePoints)
 {
     QCustomPlot chart;
-    qtdisplay::ChartSeries series{*chart.addGraph()};
+    qtdisplay::ChartSeries series{*new qtdisplay::RepeatCountingGraph(chart.xAxis, chart.yAxis)};
     series.addPoint(1e10, 0.98);
     series.addPoint(1.5e10, 0.99);
     qtdisplay::flushPendingUpdates();
@@ -153,7 +158,7 @@ TEST(ChartSeries, ChartOutOfSightIsDrawnWhenShownAgain)
     auto* chart = new QCustomPlot;
     tabs.addTab(entries, "Данные");
     tabs.addTab(chart, "Графики");
-    qtdisplay::ChartSeries series{*chart->addGraph()};
+    qtdisplay::ChartSeries series{*new qtdisplay::RepeatCountingGraph(chart->xAxis, chart->yAxis)};
     tabs.setCurrentWidget(chart);
     tabs.show();
     QApplication::processEvents();

@@ -64,7 +64,7 @@ protected:
     }
 
     QCustomPlot chart;
-    qtdisplay::ChartSeries series{*chart.addGraph()};
+    qtdisplay::ChartSeries series{*new qtdisplay::RepeatCountingGraph(chart.xAxis, chart.yAxis)};
 };
 
 TEST_F(ZoomedAxisTest, ViewOfAllPointsKeepsAtMostThreeDecimals)

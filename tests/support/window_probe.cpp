@@ -1,5 +1,6 @@
 #include "support/window_probe.hpp"
 
+#include "qtdisplay/repeat_counting_graph.hpp"
 #include "qtdisplay/text_lines.hpp"
 #include "support/list_in_view.hpp"
 
@@ -23,9 +24,9 @@ QString WindowProbe::caption(const char* label) const { return control<QLabel>(l
 
 Points WindowProbe::points(const char* chart) const
 {
-    const QCPGraphDataContainer& data = *control<QCustomPlot>(chart).graph(0)->data();
+    const auto& graph = dynamic_cast<const qtdisplay::RepeatCountingGraph&>(*control<QCustomPlot>(chart).graph(0));
     Points shown;
-    for (auto it = data.constBegin(); it != data.constEnd(); ++it) shown.emplace_back(it->key, it->value);
+    for (const common::ChartPoint& p : graph.points()) shown.emplace_back(p.x, p.y);
     return shown;
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "common/chart_point.hpp"
+
+#include <qcustomplot.h>
+
+#include <QVector>
+
+#include <vector>
+
+namespace qtdisplay {
+
+// A curve that holds a run of identical successive points once, with the
+// number of times it came. Pressing the same command again adds a copy of
+// every point; held this way, a merge and a redraw cost what one press's
+// points cost, however many presses came before. It draws exactly as a curve
+// holding every point, and gives every point back in order.
+class RepeatCountingGraph : public QCPGraph {
+public:
+    using QCPGraph::QCPGraph;
+
+    void clearPoints();
+    // The batch, sorted by x, goes in after the points of equal or lower x
+    // already held, so points of equal x keep their arrival order.
+    void mergeAfterEqualKeys(const QVector<QCPGraphData>& sortedBatch);
+    // Every point in order, repeats included.
+    std::vector<common::ChartPoint> points() const;
+
+protected:
+    // The chart's own thinning, on the visible points with each run cut to
+    // as few copies as give the same picture.
+    void getOptimizedLineData(QVector<QCPGraphData>* lineData, const QCPGraphDataContainer::const_iterator& begin,
+                              const QCPGraphDataContainer::const_iterator& end) const override;
+
+private:
+    // How many times each held point came, by its index in the chart's data.
+    std::vector<qsizetype> repeats_;
+};
+
+} // namespace qtdisplay

@@ -1,0 +1,156 @@
+#include "qtdisplay/repeat_counting_graph.hpp"
+
+#include <qcustomplot.h>
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+using Points = QVector<QCPGraphData>;
+
+template <class Graph>
+struct LinesOf : Graph {
+    using Graph::Graph;
+    QVector<QPointF> lines() const
+    {
+        QVector<QPointF> lines;
+        this->getLines(&lines, QCPDataRange(0, this->dataCount()));
+        return lines;
+    }
+};
+
+// Two charts of the same size and view: one holds every point, the other
+// counts repeats.
+struct TwoCharts {
+    QCustomPlot everyPoint;
+    QCustomPlot counting;
+    LinesOf<QCPGraph>& plain = *new LinesOf<QCPGraph>(everyPoint.xAxis, everyPoint.yAxis);
+    LinesOf<qtdisplay::RepeatCountingGraph>& counted =
+        *new LinesOf<qtdisplay::RepeatCountingGraph>(counting.xAxis, counting.yAxis);
+
+    explicit TwoCharts(const std::vector<Points>& batches)
+    {
+        for (const Points& batch : batches) {
+            plain.data()->add(batch, true);
+            counted.mergeAfterEqualKeys(batch);
+        }
+        for (QCustomPlot* chart : {&everyPoint, &counting}) {
+            chart->resize(400, 300);
+            chart->graph(0)->rescaleAxes();
+        }
+    }
+
+    void view(QCPRange x)
+    {
+        for (QCustomPlot* chart : {&everyPoint, &counting}) chart->xAxis->setRange(x);
+    }
+
+    // Lays both out at their size.
+    void replot()
+    {
+        for (QCustomPlot* chart : {&everyPoint, &counting}) chart->replot();
+    }
+};
+
+bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+bool sameLines(const QVector<QPointF>& a, const QVector<QPointF>& b)
+{
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (!sameBits(a[i].x(), b[i].x()) || !sameBits(a[i].y(), b[i].y())) return false;
+    return true;
+}
+
+// A sweep of the given points from x = 1, each point `copies` times.
+Points sweep(int points, int copies, double wobble = 0)
+{
+    Points sweep;
+    for (int k = 0; k < points; ++k)
+        for (int c = 0; c < copies; ++c) sweep.append(QCPGraphData(1 + k, std::sin(k * 0.3) + wobble));
+    return sweep;
+}
+
+struct DrawCase {
+    const char* name;
+    std::vector<Points> batches;
+    std::optional<QCPRange> view;
+};
+
+void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.name; }
+
+class RepeatCountingGraphDrawing : public ::testing::TestWithParam<DrawCase> {};
+
+TEST_P(RepeatCountingGraphDrawing, DrawsAsACurveHoldingEveryPoint)
+{
+    TwoCharts charts(GetParam().batches);
+    if (GetParam().view) charts.view(*GetParam().view);
+    charts.replot();
+    EXPECT_TRUE(sameLines(charts.counted.lines(), charts.plain.lines()));
+    EXPECT_EQ(charts.counting.toPixmap().toImage(), charts.everyPoint.toPixmap().toImage());
+}
+
+std::vector<Points> samePress(int presses, int points)
+{
+    return std::vector<Points>(std::size_t(presses), sweep(points, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RepeatCountingGraphDrawing,
+    ::testing::Values(
+        DrawCase{"NoRepeats", {sweep(200, 1)}, {}},
+        DrawCase{"FewPointsRepeatedDrawnOneByOne", samePress(3, 40), {}},
+        DrawCase{"ManyPressesThinnedByPixel", samePress(200, 574), {}},
+        DrawCase{"TwoSweepsOfDifferentValuesByTurns", {sweep(300, 1), sweep(300, 1, 0.5), sweep(300, 1)}, {}},
+        DrawCase{"RepeatsWithinOneBatch", {sweep(150, 7)}, {}},
+        // The view ends between points: the one past each end is drawn too.
+        DrawCase{"ZoomedBetweenRunsFewPoints", samePress(4, 40), QCPRange(10.5, 20.5)},
+        DrawCase{"ZoomedBetweenRunsThinned", samePress(300, 574), QCPRange(100.5, 400.5)},
+        DrawCase{"ZoomedOntoRuns", samePress(300, 574), QCPRange(100, 400)},
+        DrawCase{"ZoomedDeepBetweenTwoRuns", samePress(50, 574), QCPRange(100.2, 100.4)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The chart thins its points from about two a pixel: a run grown point by
+// point across that edge draws as every copy would at each size.
+TEST(RepeatCountingGraph, DrawsAsEveryPointAcrossTheThinningEdge)
+{
+    for (int copies = 1; copies <= 700; ++copies) {
+        TwoCharts charts({sweep(300, 1), Points(copies, QCPGraphData(150, 2))});
+        charts.replot();
+        ASSERT_TRUE(sameLines(charts.counted.lines(), charts.plain.lines())) << copies << " copies";
+    }
+}
+
+TEST(RepeatCountingGraph, HoldsARunOnceAndGivesEveryPointBackBitForBit)
+{
+    QCustomPlot chart;
+    qtdisplay::RepeatCountingGraph& graph = *new qtdisplay::RepeatCountingGraph(chart.xAxis, chart.yAxis);
+    const double nan = std::nan("");
+    const Points press{{1, 0.0}, {1, -0.0}, {2, nan}, {3, 0.5}};
+    for (int k = 0; k < 3; ++k) graph.mergeAfterEqualKeys(press);
+    // 0 and -0 come by turns, six runs; a NaN, unequal to itself, repeats bit for bit.
+    EXPECT_EQ(graph.dataCount(), 8);
+    const std::vector<common::ChartPoint> points = graph.points();
+    ASSERT_EQ(points.size(), 12U);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_FALSE(std::signbit(points[std::size_t(2 * k)].y));
+        EXPECT_TRUE(std::signbit(points[std::size_t(2 * k + 1)].y));
+        EXPECT_TRUE(std::isnan(points[std::size_t(6 + k)].y));
+        EXPECT_EQ(points[std::size_t(9 + k)].y, 0.5);
+    }
+    graph.clearPoints();
+    EXPECT_TRUE(graph.points().empty());
+    graph.mergeAfterEqualKeys(press);
+    EXPECT_EQ(graph.points().size(), 4U);
+}
+
+} // namespace
