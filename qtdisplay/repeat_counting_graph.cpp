@@ -9,6 +9,8 @@
 namespace qtdisplay {
 namespace {
 
+using Repeats = RepeatCountingGraph::Repeats;
+
 // Bit for bit, so that 0 and -0, or two different NaNs, stay apart as the
 // saved data tells them apart.
 bool samePoint(const QCPGraphData& a, const QCPGraphData& b)
@@ -21,16 +23,16 @@ bool samePoint(const QCPGraphData& a, const QCPGraphData& b)
 // the span holds the fewest points that still thin as all of them would: the
 // chart thins only at two points a pixel and more, and then a third copy of a
 // point changes nothing.
-QVector<QCPGraphData> cutRuns(QCPGraphDataContainer::const_iterator begin, const std::vector<qsizetype>& copies,
+QVector<QCPGraphData> cutRuns(QCPGraphDataContainer::const_iterator begin, const std::vector<Repeats>& copies,
                               qsizetype fewest)
 {
     qsizetype spare = fewest;
-    for (const qsizetype times : copies) spare -= std::min<qsizetype>(times, 2);
+    for (const Repeats times : copies) spare -= std::min<qsizetype>(times, 2);
     QVector<QCPGraphData> cut;
     cut.reserve(std::max(fewest, 2 * qsizetype(copies.size())));
-    for (const qsizetype times : copies) {
+    for (const Repeats times : copies) {
         const qsizetype kept = std::min<qsizetype>(times, 2);
-        const qsizetype more = std::clamp<qsizetype>(spare, 0, times - kept);
+        const qsizetype more = std::clamp<qsizetype>(spare, 0, qsizetype(times) - kept);
         spare -= more;
         cut.insert(cut.size(), kept + more, *begin++);
     }
@@ -50,10 +52,10 @@ void RepeatCountingGraph::mergeAfterEqualKeys(const QVector<QCPGraphData>& sorte
     if (sortedBatch.isEmpty()) return;
     const QCPGraphDataContainer& held = *data();
     QVector<QCPGraphData> merged;
-    std::vector<qsizetype> repeats;
+    std::vector<Repeats> repeats;
     merged.reserve(held.size() + sortedBatch.size());
     repeats.reserve(std::size_t(merged.capacity()));
-    const auto take = [&](const QCPGraphData& point, qsizetype times) {
+    const auto take = [&](const QCPGraphData& point, Repeats times) {
         if (!merged.isEmpty() && samePoint(merged.last(), point)) {
             repeats.back() += times;
         } else {
@@ -92,17 +94,23 @@ void RepeatCountingGraph::getOptimizedLineData(QVector<QCPGraphData>* lineData,
 {
     if (begin == end) return;
     const auto first = repeats_.begin() + (begin - data()->constBegin());
-    std::vector<qsizetype> copies(first, first + (end - begin));
+    const auto last = first + (end - begin);
     // The chart takes one point past each end of the view: of a run there,
     // the copy next to the view.
     const QCPRange view = keyAxis()->range();
-    if (begin->key < view.lower) copies.front() = 1;
-    if ((end - 1)->key > view.upper) copies.back() = 1;
-    const qsizetype all = std::accumulate(copies.begin(), copies.end(), qsizetype(0));
+    const bool oneRun = last - first == 1;
+    const bool firstPast = begin->key < view.lower || (oneRun && begin->key > view.upper);
+    const bool lastPast = !oneRun && (end - 1)->key > view.upper;
+    const Repeats cutFirst = firstPast ? *first - 1 : 0;
+    const Repeats cutLast = lastPast ? *(last - 1) - 1 : 0;
+    const qsizetype all = std::accumulate(first, last, qsizetype(0)) - cutFirst - cutLast;
     if (all == end - begin) {
         QCPGraph::getOptimizedLineData(lineData, begin, end);
         return;
     }
+    std::vector<Repeats> copies(first, last);
+    copies.front() -= cutFirst;
+    copies.back() -= cutLast;
     const double pixelSpan = std::abs(keyAxis()->coordToPixel(begin->key) - keyAxis()->coordToPixel((end - 1)->key));
     const double thinningFrom = 2 * pixelSpan + 4;
     const qsizetype fewest = double(all) < thinningFrom ? all : qsizetype(thinningFrom);

@@ -6,6 +6,7 @@
 
 #include <QVector>
 
+#include <cstdint>
 #include <vector>
 
 namespace qtdisplay {
@@ -18,6 +19,8 @@ namespace qtdisplay {
 class RepeatCountingGraph : public QCPGraph {
 public:
     using QCPGraph::QCPGraph;
+    // How many times a held point came.
+    using Repeats = std::uint32_t;
 
     void clearPoints();
     // The batch, sorted by x, goes in after the points of equal or lower x
@@ -33,8 +36,8 @@ protected:
                               const QCPGraphDataContainer::const_iterator& end) const override;
 
 private:
-    // How many times each held point came, by its index in the chart's data.
-    std::vector<qsizetype> repeats_;
+    // By the point's index in the chart's data.
+    std::vector<Repeats> repeats_;
 };
 
 } // namespace qtdisplay

@@ -116,7 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"ZoomedBetweenRunsFewPoints", samePress(4, 40), QCPRange(10.5, 20.5)},
         DrawCase{"ZoomedBetweenRunsThinned", samePress(300, 574), QCPRange(100.5, 400.5)},
         DrawCase{"ZoomedOntoRuns", samePress(300, 574), QCPRange(100, 400)},
-        DrawCase{"ZoomedDeepBetweenTwoRuns", samePress(50, 574), QCPRange(100.2, 100.4)}),
+        DrawCase{"ZoomedDeepBetweenTwoRuns", samePress(50, 574), QCPRange(100.2, 100.4)},
+        DrawCase{"ViewBelowAllPoints", samePress(50, 574), QCPRange(-10, 0.5)},
+        DrawCase{"ViewAboveAllPoints", samePress(50, 574), QCPRange(60, 70)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The chart thins its points from about two a pixel: a run grown point by
