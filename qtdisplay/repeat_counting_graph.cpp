@@ -51,6 +51,12 @@ void RepeatCountingGraph::mergeAfterEqualKeys(const QVector<QCPGraphData>& sorte
 {
     if (sortedBatch.isEmpty()) return;
     const QCPGraphDataContainer& held = *data();
+    // A first sweep without repeats is taken as it is, its storage shared.
+    if (held.isEmpty() && std::adjacent_find(sortedBatch.cbegin(), sortedBatch.cend(), samePoint) == sortedBatch.cend()) {
+        data()->set(sortedBatch, true);
+        repeats_.assign(std::size_t(sortedBatch.size()), 1);
+        return;
+    }
     QVector<QCPGraphData> merged;
     std::vector<Repeats> repeats;
     merged.reserve(held.size() + sortedBatch.size());
