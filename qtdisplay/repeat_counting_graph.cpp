@@ -52,7 +52,8 @@ void RepeatCountingGraph::mergeAfterEqualKeys(const QVector<QCPGraphData>& sorte
     if (sortedBatch.isEmpty()) return;
     const QCPGraphDataContainer& held = *data();
     // A first sweep without repeats is taken as it is, its storage shared.
-    if (held.isEmpty() && std::adjacent_find(sortedBatch.cbegin(), sortedBatch.cend(), samePoint) == sortedBatch.cend()) {
+    const auto firstRepeat = std::adjacent_find(sortedBatch.cbegin(), sortedBatch.cend(), samePoint);
+    if (held.isEmpty() && firstRepeat == sortedBatch.cend()) {
         data()->set(sortedBatch, true);
         repeats_.assign(std::size_t(sortedBatch.size()), 1);
         return;
@@ -118,7 +119,7 @@ void RepeatCountingGraph::getOptimizedLineData(QVector<QCPGraphData>* lineData,
     copies.front() -= cutFirst;
     copies.back() -= cutLast;
     const double pixelSpan = std::abs(keyAxis()->coordToPixel(begin->key) - keyAxis()->coordToPixel((end - 1)->key));
-    const double thinningFrom = 2 * pixelSpan + 4;
+    const double thinningFrom = 2 * pixelSpan + 4; // two points a pixel, and a little over
     const qsizetype fewest = double(all) < thinningFrom ? all : qsizetype(thinningFrom);
     const QVector<QCPGraphData> cut = cutRuns(begin, copies, fewest);
     QCPGraph::getOptimizedLineData(lineData, cut.constBegin(), cut.constEnd());
