@@ -19,6 +19,11 @@ bool samePoint(const QCPGraphData& a, const QCPGraphData& b)
            && std::bit_cast<std::uint64_t>(a.value) == std::bit_cast<std::uint64_t>(b.value);
 }
 
+bool hasRepeats(const QVector<QCPGraphData>& points)
+{
+    return std::adjacent_find(points.cbegin(), points.cend(), samePoint) != points.cend();
+}
+
 // Each run of a span cut to two copies, then copies given back in order until
 // the span holds the fewest points that still thin as all of them would: the
 // chart thins only at two points a pixel and more, and then a third copy of a
@@ -52,8 +57,7 @@ void RepeatCountingGraph::mergeAfterEqualKeys(const QVector<QCPGraphData>& sorte
     if (sortedBatch.isEmpty()) return;
     const QCPGraphDataContainer& held = *data();
     // A first sweep without repeats is taken as it is, its storage shared.
-    const auto firstRepeat = std::adjacent_find(sortedBatch.cbegin(), sortedBatch.cend(), samePoint);
-    if (held.isEmpty() && firstRepeat == sortedBatch.cend()) {
+    if (held.isEmpty() && !hasRepeats(sortedBatch)) {
         data()->set(sortedBatch, true);
         repeats_.assign(std::size_t(sortedBatch.size()), 1);
         return;
