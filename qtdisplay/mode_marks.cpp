@@ -1,5 +1,7 @@
 #include "qtdisplay/mode_marks.hpp"
 
+#include "common/line_modes.hpp"
+
 #include <QFontMetricsF>
 #include <QLinearGradient>
 
@@ -100,9 +102,34 @@ ModeMarks::ModeMarks(QCustomPlot& chart, QCPAxis& frequencyAxis, const QBrush& c
     setLayer(layerName);
 }
 
-void ModeMarks::show(common::ModeCutoffs modes) { modes_ = std::move(modes); }
+void ModeMarks::show(common::ModeCutoffs modes)
+{
+    source_ = nullptr;
+    modes_ = std::move(modes);
+}
 
-void ModeMarks::clear() { modes_.clear(); }
+void ModeMarks::show(display::ModesUpTo modes)
+{
+    source_ = std::move(modes);
+    askedUpTo_ = 0;
+    modes_.clear();
+}
+
+void ModeMarks::clear()
+{
+    source_ = nullptr;
+    modes_.clear();
+}
+
+// Asked for twice as far as shown, so that moving the view along asks seldom;
+// a list cut at its lowest modes has nothing more to give.
+void ModeMarks::askAsFarAsShown()
+{
+    const double shownUpTo = axis_.range().upper;
+    if (!source_ || shownUpTo <= askedUpTo_ || modes_.size() >= common::listedModesAtMost) return;
+    askedUpTo_ = 2 * shownUpTo;
+    modes_ = source_(askedUpTo_);
+}
 
 void ModeMarks::applyDefaultAntialiasingHint(QCPPainter* painter) const { painter->setAntialiasing(false); }
 
@@ -110,6 +137,7 @@ QRect ModeMarks::clipRect() const { return axis_.axisRect()->rect(); }
 
 void ModeMarks::draw(QCPPainter* painter)
 {
+    askAsFarAsShown();
     const QFont font = axis_.tickLabelFont();
     const ModeMarksLayout layout = layOutModeMarks(modes_, axis_, font);
     const QRectF area = axis_.axisRect()->rect();

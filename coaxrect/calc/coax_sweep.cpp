@@ -1,9 +1,14 @@
 #include "coaxrect/calc/coax_sweep.hpp"
 
 #include "common/constants.hpp"
+#include "common/line_modes.hpp"
 #include "common/number_entry.hpp"
 #include "common/shown_number.hpp"
 #include "common/sweep_bound.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <string>
 
 namespace coaxrect {
 
@@ -12,6 +17,7 @@ namespace {
 using common::Ext;
 using common::pi;
 using common::show;
+using common::twoPi;
 
 // The conductor loss of a coaxial line (Pozar, "Microwave Engineering", 4th
 // ed., sec. 2.7): alpha = Rs / (2 eta ln(b/a)) (1/a + 1/b) Np/m, with
@@ -21,6 +27,7 @@ constexpr Ext W{753.98223686155037726L};    // 240 pi, ohm
 constexpr Ext step{111111119.119L};         // Hz
 constexpr Ext conductivity{5.8e7L};         // S/m, copper; no entry sets it
 constexpr Ext magneticConstant{1.256e-6L};  // H/m
+constexpr Ext dbPerNeper{8.686L};           // 20 / ln 10
 
 Ext numberIn(const display::Entry& entry) { return common::readCoaxNumber(entry.text()); }
 
@@ -52,11 +59,16 @@ Ext phaseAt(const CalcState& s, Stored f)
     return ((x - n) * 2) * pi;
 }
 
+// Rs / (2 eta b) at frequency f; p stands for pi.
+Ext surfaceTermAt(const CalcState& s, Stored f, Ext p) { return sqrt(((p * f) * s.coaxMu0) / s.coaxSigma) / (W * s.coaxB); }
+
+Ext geometryFactorOf(const CalcState& s) { return (s.coaxB / s.coaxA + 1) / ln(s.coaxB / s.coaxA); }
+
 // The line at one frequency; p stands for pi in the surface term.
 void computePoint(CalcState& s, Stored f, Ext p)
 {
-    s.coaxSurfaceTerm = sqrt(((p * f) * s.coaxMu0) / s.coaxSigma) / (W * s.coaxB);
-    s.coaxGeometryFactor = (s.coaxB / s.coaxA + 1) / ln(s.coaxB / s.coaxA);
+    s.coaxSurfaceTerm = surfaceTermAt(s, f, p);
+    s.coaxGeometryFactor = geometryFactorOf(s);
     s.coaxK = exp((s.coaxSurfaceTerm * s.coaxGeometryFactor) * (-s.coaxLength));
     s.coaxPhase = phaseAt(s, f);
 }
@@ -85,6 +97,36 @@ void showPoint(CoaxControls& controls, const CalcState& s)
 
 bool sweepGoesOn(const CalcState& s, Stored freq) { return freq < s.coaxFmax; }
 
+// The attenuation at frequency f, dB/m, by the band edges' formula.
+Ext lossDbAt(const CalcState& s, Stored f) { return (dbPerNeper * surfaceTermAt(s, f, pi)) * geometryFactorOf(s); }
+
+// The cutoff of the named mode, alone or named together with others
+// ("TE21/TM01"), zero when it is not among the modes.
+double cutoffOf(const common::ModeCutoffs& modes, const std::string& name)
+{
+    const auto named = std::ranges::find_if(modes, [&name](const common::ModeCutoff& mode) {
+        return ("/" + mode.name + "/").find("/" + name + "/") != std::string::npos;
+    });
+    return named == modes.end() ? 0 : named->frequency;
+}
+
+// For the results window, once the whole press has gone well: a failing
+// press leaves what the last good one stored.
+void storeResults(CalcState& s)
+{
+    s.coaxBandLow = s.coaxC / s.coaxLambdaMax;
+    s.coaxBandHigh = s.coaxFmax;
+    // eta0 = mu0 c, sqrt(mu0 / eps0) with eps0 = 1 / (mu0 c^2).
+    s.coaxImpedance = ((s.coaxMu0 * s.coaxC) / twoPi) * ln(s.coaxB / s.coaxA);
+    s.coaxLossAtFmin = lossDbAt(s, s.coaxBandLow);
+    s.coaxLossAtFmax = lossDbAt(s, s.coaxBandHigh);
+    const common::ModeCutoffs modes =
+        common::coaxialModes(s.coaxA.value(), s.coaxB.value(), std::numeric_limits<double>::infinity());
+    s.coaxCutoffTE11 = cutoffOf(modes, "TE11");
+    s.coaxCutoffTE21 = cutoffOf(modes, "TE21");
+    s.coaxCutoffTM01 = cutoffOf(modes, "TM01");
+}
+
 } // namespace
 
 void Button1Click(CoaxControls& controls, CalcState& state)
@@ -101,6 +143,10 @@ void Button1Click(CoaxControls& controls, CalcState& state)
         showPoint(controls, state);
         state.coaxFreq = state.coaxFreq + step;
     }
+    storeResults(state);
+    markModes(controls.Form2, controls.Form3, [a = state.coaxA.value(), b = state.coaxB.value()](double upTo) {
+        return common::coaxialModes(a, b, upTo);
+    });
 }
 
 } // namespace coaxrect

@@ -4,6 +4,7 @@
 
 #include "coaxrect/window/chart_look.hpp"
 #include "coaxrect/window/secondary_windows.hpp"
+#include "common/chart_readout.hpp"
 #include "qtdisplay/chart_menu.hpp"
 #include "qtdisplay/chart_series.hpp"
 #include "qtdisplay/chart_setup.hpp"
@@ -22,11 +23,11 @@ using namespace Qt::Literals::StringLiterals;
 // they keep clear of their lists.
 // clang-format off
 const ChartWindowSettings chartWindows[] = {
-    // caption          position     outer size   title    chart size   bevel  label          label at     list at      list height, read-only, value column
-    {u"График АЧХ"_s,   {37, 177},   {918, 488},  u"АЧХ"_s, {689, 457},  6,     u"Амплитуда"_s, {760, 40},  {696, 64},   377, false, u"K"_s},          // Form2
-    {u"График ФЧХ"_s,   {104, 117},  {901, 480},  u"ФЧХ"_s, {680, 449},  1,     u"Фаза"_s,      {760, 24},  {680, 48},   401, false, u"Фаза (рад)"_s}, // Form3
-    {u"График АЧХ"_s,   {-18, 118},  {974, 481},  u"АЧХ"_s, {688, 449},  1,     u"Амплитуда"_s, {752, 24},  {688, 40},   409, true,  u"K"_s},          // Form4
-    {u"График ФЧХ"_s,   {24, 55},    {940, 480},  u"ФЧХ"_s, {681, 449},  1,     u"Фаза"_s,      {768, 16},  {688, 40},   409, false, u"Фаза (рад)"_s}, // Form5
+    // caption          position     outer size   title    chart size   bevel  label          label at     list at      list height, read-only, value column, its read-out
+    {u"График АЧХ"_s,   {37, 177},   {918, 488},  u"АЧХ"_s, {689, 457},  6,     u"Амплитуда"_s, {760, 40},  {696, 64},   377, false, u"K"_s,          common::transferReadout}, // Form2
+    {u"График ФЧХ"_s,   {104, 117},  {901, 480},  u"ФЧХ"_s, {680, 449},  1,     u"Фаза"_s,      {760, 24},  {680, 48},   401, false, u"Фаза (рад)"_s, nullptr},                 // Form3
+    {u"График АЧХ"_s,   {-18, 118},  {974, 481},  u"АЧХ"_s, {688, 449},  1,     u"Амплитуда"_s, {752, 24},  {688, 40},   409, true,  u"K"_s,          common::transferReadout}, // Form4
+    {u"График ФЧХ"_s,   {24, 55},    {940, 480},  u"ФЧХ"_s, {681, 449},  1,     u"Фаза"_s,      {768, 16},  {688, 40},   409, false, u"Фаза (рад)"_s, nullptr},                 // Form5
 };
 // clang-format on
 
@@ -34,8 +35,8 @@ const ChartWindowSettings chartWindows[] = {
 
 struct ChartWindow::Displays {
     Displays(Ui::ChartWindow& ui, const ChartWindowSettings& settings)
-        : Chart1(qtdisplay::setUpChart(
-              *ui.Chart1, chartWindowLook(settings.chartTitle, settings.bevelWidth, settings.valueColumn))),
+        : Chart1(qtdisplay::setUpChart(*ui.Chart1, chartWindowLook(settings.chartTitle, settings.bevelWidth,
+                                                                    settings.valueColumn, settings.valueReadout))),
           Series1(Chart1.graph), Memo1(*ui.Memo1)
     {
     }
@@ -43,7 +44,7 @@ struct ChartWindow::Displays {
     qtdisplay::ChartParts Chart1;
     qtdisplay::ChartSeries Series1;
     qtdisplay::TextLines Memo1;
-    ChartWindowControls controls{.Series1 = Series1, .Memo1 = Memo1};
+    ChartWindowControls controls{.Series1 = Series1, .Memo1 = Memo1, .Marks1 = Chart1.marks};
 };
 
 ChartWindow::ChartWindow(const ChartWindowSettings& settings) : ui_(std::make_unique<Ui::ChartWindow>())
@@ -68,6 +69,7 @@ ChartWindow::~ChartWindow() = default;
 ChartWindowControls& ChartWindow::controls() { return displays_->controls; }
 QCustomPlot& ChartWindow::chart() { return *ui_->Chart1; }
 qtdisplay::ChartMenu& ChartWindow::menu() { return displays_->Chart1.menu; }
+const qtdisplay::ChartParts& ChartWindow::chartParts() const { return displays_->Chart1; }
 
 void offerSectionFile(ChartWindow& amplitude, ChartWindow& phase, const std::string& line)
 {

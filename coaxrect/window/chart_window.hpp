@@ -1,6 +1,7 @@
 #pragma once
 
 #include "coaxrect/calc/chart_window_controls.hpp"
+#include "qtdisplay/chart_mouse.hpp"
 
 #include <QPoint>
 #include <QSize>
@@ -14,6 +15,7 @@ class QCustomPlot;
 
 namespace qtdisplay {
 class ChartMenu;
+struct ChartParts;
 }
 
 namespace Ui {
@@ -36,6 +38,7 @@ struct ChartWindowSettings {
     int listHeight;
     bool listReadOnly;
     QString valueColumn; // in the saved data
+    qtdisplay::ValueReadout valueReadout; // under the mouse; the number display when none
 };
 
 // A chart of one quantity against frequency with the list of its values
@@ -48,6 +51,7 @@ public:
     ChartWindowControls& controls();
     QCustomPlot& chart();
     qtdisplay::ChartMenu& menu();
+    const qtdisplay::ChartParts& chartParts() const;
 
 private:
     struct Displays;

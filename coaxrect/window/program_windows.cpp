@@ -1,5 +1,7 @@
 #include "coaxrect/window/program_windows.hpp"
 
+#include <initializer_list>
+
 namespace coaxrect {
 
 ProgramWindows::ProgramWindows(CalcState& state)
@@ -7,6 +9,8 @@ ProgramWindows::ProgramWindows(CalcState& state)
 {
     offerSectionFile(form2, form3, "Коаксиальная линия");
     offerSectionFile(form4, form5, "Прямоугольный волновод");
+    for (const ChartWindow* chart : std::initializer_list<const ChartWindow*>{&form2, &form3, &form4, &form5})
+        higherModes.add(chart->chartParts());
 }
 
 } // namespace coaxrect

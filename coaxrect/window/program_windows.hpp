@@ -4,6 +4,7 @@
 #include "coaxrect/window/chart_window.hpp"
 #include "coaxrect/window/tform1.hpp"
 #include "coaxrect/window/tform6.hpp"
+#include "qtdisplay/higher_modes_switch.hpp"
 
 namespace coaxrect {
 
@@ -11,9 +12,12 @@ namespace coaxrect {
 // main window its calculations' record and the five windows its commands
 // show and fill, each pair of chart windows the Touchstone file of its line.
 // The windows written into are made first, so that the main window gets them
-// whole; all but the main window start hidden.
+// whole; all but the main window start hidden. The four charts' menus switch
+// the higher modes' marks of all four.
 struct ProgramWindows {
     explicit ProgramWindows(CalcState& state);
+
+    qtdisplay::HigherModesSwitch higherModes;
 
     TForm2 form2;
     TForm3 form3;

@@ -90,6 +90,8 @@ protected:
     fakes::Lines memo1{std::vector<std::string>{"Memo1"}};
     fakes::Lines memo2{std::vector<std::string>{"Memo2"}};
     fakes::Lines memo4{std::vector<std::string>{"Memo4"}};
+    fakes::ModeMarks marks1, marks2;
+    fakes::Caption modesLine{"—"};
     CircControls controls{.Edit1 = edit1,
                           .Edit2 = edit2,
                           .Edit3 = edit3,
@@ -100,7 +102,10 @@ protected:
                           .Series2 = series2,
                           .Memo1 = memo1,
                           .Memo2 = memo2,
-                          .Memo4 = memo4};
+                          .Memo4 = memo4,
+                          .Marks1 = marks1,
+                          .Marks2 = marks2,
+                          .ModesLine = modesLine};
 };
 
 class WorkedExample : public CircSweep {

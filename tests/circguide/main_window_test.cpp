@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -341,7 +343,11 @@ TEST_F(MainWindowTest, ChartsKeepTheirHoverTextAndFrequencyTicks)
         const QPoint at(int(chart.xAxis->coordToPixel(middle.key)), int(chart.yAxis->coordToPixel(middle.value)));
         QMouseEvent move(QEvent::MouseMove, at, chart.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&chart, &move);
-        EXPECT_EQ(QToolTip::text(), "f = " + probe.lines("Memo1").at(10) + "\n" + probe.lines(values).at(10)) << name;
+        const QString value = probe.lines(values).at(10);
+        // K's read-out adds its level in dB.
+        const QString level = QString::asprintf(" (%.3f дБ)", 20 * std::log10(value.toDouble())).replace('-', u'−');
+        const QString shownValue = name == std::string("Chart1") ? "K = " + value + level : value;
+        EXPECT_EQ(QToolTip::text(), "f = " + probe.lines("Memo1").at(10) + "\n" + shownValue) << name;
     }
 }
 
