@@ -116,13 +116,13 @@ void computePoint(CircState& s, Stored L)
 std::string gigahertz(double hertz)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.4g", hertz / 1e9);
+    std::snprintf(text, sizeof text, "%#.4g", hertz / 1e9);
     std::string shown = text;
     std::ranges::replace(shown, '.', common::decimalSeparator());
     return shown;
 }
 
-// "Fкр TE11: 8.786 ГГц; высшие типы: TM01 11.48, TE21 14.58, TE01/TM11 18.29 ГГц"
+// "Fкр TE11: 8.790 ГГц; высшие типы: TM01 11.48, TE21 14.58, TE01/TM11 18.30 ГГц"
 std::string modesLine(const CircState& s, std::span<const common::ModeCutoff> higher)
 {
     std::string line = "Fкр TE11: " + gigahertz(s.freqCrit.value());

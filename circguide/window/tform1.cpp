@@ -47,7 +47,7 @@ struct TForm1::Displays {
     qtdisplay::ComboChoice ComboBox1;
     qtdisplay::ChartSeries Series1, Series2;
     qtdisplay::TextLines Memo1, Memo2, Memo4;
-    qtdisplay::LabelCaption ModesLine;
+    qtdisplay::FittedCaption ModesLine;
     qtdisplay::HigherModesSwitch higherModes;
     CircControls controls{.Edit1 = Edit1,
                           .Edit2 = Edit2,
