@@ -1,6 +1,6 @@
 #pragma once
 
-// coaxrect's six windows as the program wires them; the chart windows hidden
+// coaxrect's seven windows as the program wires them; the chart windows hidden
 // as at start, or brought up by their buttons.
 
 #include "coaxrect/window/program_windows.hpp"

@@ -5,7 +5,7 @@
 namespace coaxrect {
 
 ProgramWindows::ProgramWindows(CalcState& state)
-    : form1(state, {.Form2 = form2, .Form3 = form3, .Form4 = form4, .Form5 = form5, .Form6 = form6})
+    : form1(state, {.Form2 = form2, .Form3 = form3, .Form4 = form4, .Form5 = form5, .Form6 = form6, .Form7 = form7})
 {
     offerSectionFile(form2, form3, "Коаксиальная линия");
     offerSectionFile(form4, form5, "Прямоугольный волновод");

@@ -2,6 +2,7 @@
 
 #include "ui_tform6.h"
 
+#include "coaxrect/window/results_look.hpp"
 #include "coaxrect/window/secondary_windows.hpp"
 #include "qtdisplay/label_fitting.hpp"
 #include "qtdisplay/text_lines.hpp"
@@ -40,6 +41,7 @@ TForm6::TForm6() : ui_(std::make_unique<Ui::TForm6>())
 {
     ui_->setupUi(this);
     move(designedPosition);
+    giveResultsLook(*ui_->GroupBox1);
     qtdisplay::fitLabelsToText(*this);
     hideOnClose(*this);
     displays_ = std::make_unique<Displays>(*ui_);

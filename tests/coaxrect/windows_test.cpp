@@ -146,7 +146,7 @@ TEST_F(CoaxrectWindowsTest, StartsWithTheMainWindowAloneAndEverythingAsDesigned)
     for (const ChartCase& chart : chartCases) EXPECT_TRUE(probe(chart.window).points("Chart1").empty()) << chart.window;
 
     QPushButton& left = probe(1).control<QPushButton>("Button6");
-    EXPECT_FALSE(left.isEnabled());
+    EXPECT_TRUE(left.isEnabled());
     EXPECT_EQ(left.text(), utf8("Расчёты"));
     EXPECT_TRUE(probe(1).control<QPushButton>("Button8").isEnabled());
 }
@@ -216,11 +216,10 @@ TEST_F(CoaxrectWindowsTest, ScreenReaderSpeaksEveryEntryListAndChartByItsCaption
 
 TEST_F(CoaxrectWindowsTest, TabOrderFollowsTheForm)
 {
-    // Button6 takes no focus while it is disabled.
-    const char* const order[] = {"Edit1",   "Edit2",   "Edit3",   "Edit4",   "Edit5",  "Edit6",   "Edit7",
-                                 "Edit8",   "Edit9",   "Edit10",  "Edit11",  "Edit12", "Button1", "Button2",
-                                 "Button3", "Button4", "Edit13",  "Edit14",  "Edit15", "Edit16",  "Button5",
-                                 "Button7", "Button8", "Memo1",   "Memo2",   "Edit1"};
+    const char* const order[] = {"Edit1",   "Edit2",   "Edit3",   "Edit4",   "Edit5",   "Edit6",  "Edit7",
+                                 "Edit8",   "Edit9",   "Edit10",  "Edit11",  "Edit12",  "Button1", "Button2",
+                                 "Button3", "Button4", "Edit13",  "Edit14",  "Edit15",  "Edit16", "Button5",
+                                 "Button6", "Button7", "Button8", "Memo1",   "Memo2",   "Edit1"};
     QWidget* widget = &probe(1).control<QWidget>(order[0]);
     for (const char* next : order) {
         EXPECT_EQ(widget->objectName(), next);
