@@ -60,9 +60,10 @@ struct CalcState {
     Stored coaxLossAtFmax;     // dB/m, attenuation at the upper band limit
     Stored coaxCutoffTE11;     // Hz, the first higher mode; zero when the line has none
     Stored coaxCutoffTE21;     // Hz
+    Stored coaxCutoffTE31;     // Hz
     Stored coaxCutoffTM01;     // Hz; zero when not among the lowest hundred modes
 };
 
-static_assert(sizeof(CalcState) == 43 * sizeof(double));
+static_assert(sizeof(CalcState) == 44 * sizeof(double));
 
 } // namespace coaxrect

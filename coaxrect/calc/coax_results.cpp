@@ -32,6 +32,7 @@ void showCoaxResults(CoaxResultsControls& controls, const CalcState& state)
     show(controls.LossAtFmax, state.coaxLossAtFmax);
     controls.CutoffTE11.setCaption(cutoffText(state.coaxCutoffTE11, state));
     controls.CutoffTE21.setCaption(cutoffText(state.coaxCutoffTE21, state));
+    controls.CutoffTE31.setCaption(cutoffText(state.coaxCutoffTE31, state));
     controls.CutoffTM01.setCaption(cutoffText(state.coaxCutoffTM01, state));
 }
 

@@ -14,6 +14,7 @@ struct CoaxResultsControls {
     display::Caption& LossAtFmax; // coaxLossAtFmax, dB/m
     display::Caption& CutoffTE11; // each cutoff marked when it lies in the band
     display::Caption& CutoffTE21;
+    display::Caption& CutoffTE31;
     display::Caption& CutoffTM01;
 };
 

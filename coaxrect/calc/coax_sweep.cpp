@@ -124,6 +124,7 @@ void storeResults(CalcState& s)
         common::coaxialModes(s.coaxA.value(), s.coaxB.value(), std::numeric_limits<double>::infinity());
     s.coaxCutoffTE11 = cutoffOf(modes, "TE11");
     s.coaxCutoffTE21 = cutoffOf(modes, "TE21");
+    s.coaxCutoffTE31 = cutoffOf(modes, "TE31");
     s.coaxCutoffTM01 = cutoffOf(modes, "TM01");
 }
 

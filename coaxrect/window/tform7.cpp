@@ -26,11 +26,13 @@ struct TForm7::Displays {
         : Impedance(*ui.Impedance, heading(*ui.Label1)), Fmin(*ui.Fmin, heading(*ui.Label2)),
           Fmax(*ui.Fmax, heading(*ui.Label3)), LossAtFmin(*ui.LossAtFmin, heading(*ui.Label4)),
           LossAtFmax(*ui.LossAtFmax, heading(*ui.Label5)), CutoffTE11(*ui.CutoffTE11, cutoffHeading(*ui.Label7)),
-          CutoffTE21(*ui.CutoffTE21, cutoffHeading(*ui.Label8)), CutoffTM01(*ui.CutoffTM01, cutoffHeading(*ui.Label9))
+          CutoffTE21(*ui.CutoffTE21, cutoffHeading(*ui.Label8)), CutoffTE31(*ui.CutoffTE31, cutoffHeading(*ui.Label9)),
+          CutoffTM01(*ui.CutoffTM01, cutoffHeading(*ui.Label10))
     {
     }
 
-    qtdisplay::NamedCaption Impedance, Fmin, Fmax, LossAtFmin, LossAtFmax, CutoffTE11, CutoffTE21, CutoffTM01;
+    qtdisplay::NamedCaption Impedance, Fmin, Fmax, LossAtFmin, LossAtFmax, CutoffTE11, CutoffTE21, CutoffTE31,
+        CutoffTM01;
     CoaxResultsControls controls{.Impedance = Impedance,
                                  .Fmin = Fmin,
                                  .Fmax = Fmax,
@@ -38,6 +40,7 @@ struct TForm7::Displays {
                                  .LossAtFmax = LossAtFmax,
                                  .CutoffTE11 = CutoffTE11,
                                  .CutoffTE21 = CutoffTE21,
+                                 .CutoffTE31 = CutoffTE31,
                                  .CutoffTM01 = CutoffTM01};
 };
 
