@@ -36,6 +36,8 @@ foreach(program IN LISTS WAVEGUIDES_DESKTOP_PROGRAMS)
             COMPONENT programs)
     install(FILES ${data}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT programs)
 endforeach()
+# The same sweeps from the command line.
+waveguides_install_program(waveguide-sweep)
 
 # The licence and the history, where Debian looks for them (the copyright file in its
 # machine-readable form).
@@ -51,7 +53,8 @@ circular waveguide, coaxrect for a coaxial line and a rectangular waveguide
 side by side. Given the dimensions of a line, the length of a section and the
 operating band, each sweeps the band and shows the amplitude transfer
 coefficient due to the loss in the metal walls and the phase across the
-section, as charts and as lists of numbers.")
+section, as charts and as lists of numbers. waveguide-sweep runs the same
+sweeps from the command line, for scripts and circuit simulators.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

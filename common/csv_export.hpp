@@ -2,24 +2,37 @@
 
 #include "common/chart_point.hpp"
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace common {
 
-// The two column names of the header line, as the user should read them.
+// Lines of CSV text: a table's header line and rows, appended to a text one
+// at a time. Fields are separated by ";" when the numbers' decimal separator
+// is "," and by "," otherwise, the way a spreadsheet of the same language
+// splits them; a field holding the field separator, a quote or a line break
+// is quoted. Every line ends in CRLF.
+class CsvWriter {
+public:
+    explicit CsvWriter(char decimalSeparator);
+
+    void appendRow(std::string& text, std::span<const std::string_view> fields) const;
+
+private:
+    char fieldSeparator_;
+    std::array<bool, 256> quoted_; // the characters that put a field in quotes
+};
+
+// The two column names of a chart's header line, as the user should read them.
 struct CsvColumns {
     std::string_view x; // "Частота (Гц)"
     std::string_view y; // "K"
 };
 
-// A chart's points as CSV: the header line, then one line per point in the
-// given order, each number as the number display shows it with the given
-// decimal separator. Fields are separated by ";" when that separator is ","
-// and by "," otherwise, the way a spreadsheet of the same language splits
-// them; a field holding the field separator, a quote or a line break is
-// quoted. Every line ends in CRLF.
+// A chart's points as CSV under that header line, in the given order, each
+// number as the number display shows it with the given decimal separator.
 std::string csvText(const CsvColumns& columns, std::span<const ChartPoint> points, char decimalSeparator);
 
 } // namespace common

@@ -121,6 +121,16 @@ void ModeMarks::clear()
     modes_.clear();
 }
 
+display::ModesUpTo ModeMarks::line() const
+{
+    if (source_) return source_;
+    if (modes_.empty()) return nullptr;
+    return [modes = modes_](double upTo) {
+        const auto within = common::modesWithin(modes, 0, upTo);
+        return common::ModeCutoffs(within.begin(), within.end());
+    };
+}
+
 // Asked for twice as far as shown, so that moving the view along asks seldom;
 // a list cut at its lowest modes has nothing more to give.
 void ModeMarks::askAsFarAsShown()

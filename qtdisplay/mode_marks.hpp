@@ -51,6 +51,8 @@ public:
     void clear() override;
     // As drawn at the latest replot.
     const common::ModeCutoffs& modes() const { return modes_; }
+    // The line's modes up to the frequency, drawn or not.
+    display::ModesUpTo line() const;
 
 protected:
     void applyDefaultAntialiasingHint(QCPPainter* painter) const override;

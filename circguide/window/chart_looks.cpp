@@ -1,6 +1,7 @@
 #include "circguide/window/chart_looks.hpp"
 
 #include "common/chart_readout.hpp"
+#include "common/chart_columns.hpp"
 
 #include <QApplication>
 #include <QPalette>
@@ -22,7 +23,7 @@ qtdisplay::ChartLook chartLook(const QString& title, QColor footFill, QPen line,
         .valueReadout = valueReadout,
         // Grouped frequencies in Hz are long: fewer labels side by side keep them apart.
         .xTickCount = 3,
-        .columns = {QString::fromUtf8("Частота (Гц)"), valueColumn, fileName},
+        .columns = {QString::fromUtf8(common::chartColumns.frequency), valueColumn, fileName},
     };
 }
 
@@ -30,14 +31,14 @@ qtdisplay::ChartLook chartLook(const QString& title, QColor footFill, QPen line,
 
 qtdisplay::ChartLook amplitudeChartLook()
 {
-    return chartLook(QString::fromUtf8("К(t)"), QColor(216, 216, 197), QPen(Qt::red, 1), "K", QString::fromUtf8("АЧХ"),
-                     common::transferReadout);
+    return chartLook(QString::fromUtf8("К(t)"), QColor(216, 216, 197), QPen(Qt::red, 1),
+                     QString::fromUtf8(common::chartColumns.amplitude), QString::fromUtf8("АЧХ"), common::transferReadout);
 }
 
 qtdisplay::ChartLook phaseChartLook()
 {
-    return chartLook(QString::fromUtf8("Угол "), QColor(), QPen(Qt::blue, 2), QString::fromUtf8("Фаза (рад)"),
-                     QString::fromUtf8("ФЧХ"), nullptr);
+    return chartLook(QString::fromUtf8("Угол "), QColor(), QPen(Qt::blue, 2),
+                     QString::fromUtf8(common::chartColumns.phase), QString::fromUtf8("ФЧХ"), nullptr);
 }
 
 } // namespace circguide

@@ -17,8 +17,6 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
-#include <utility>
-
 namespace circguide {
 
 TForm1* Form1 = nullptr;
@@ -26,8 +24,6 @@ TForm1* Form1 = nullptr;
 namespace {
 // Where the window opens on the screen, frame included.
 constexpr QPoint designedPosition{160, 85};
-
-const std::vector<std::string> aboutTheProgram = {"circguide", "Круглый волновод"};
 } // namespace
 
 // The display operations on this window's controls.
@@ -104,29 +100,24 @@ void TForm1::bindCommands()
 void TForm1::offerTouchstone()
 {
     const qtdisplay::SweepSource sweep = [this] {
-        std::vector<std::string> comments = aboutTheProgram;
-        comments.insert(comments.end(), enteredAtPress_.begin(), enteredAtPress_.end());
-        return qtdisplay::Sweep{*ui_->Chart1, *ui_->Chart2, comments};
+        return qtdisplay::Sweep{*ui_->Chart1, *ui_->Chart2, touchstoneComments(enteredAtPress_),
+                                displays_->Chart1.marks.line()};
     };
     displays_->Chart1.menu.offerTouchstone(sweep);
     displays_->Chart2.menu.offerTouchstone(sweep);
 }
 
-// The entries as typed, named as on the form with their units; the user may
-// type again before saving the sweep they drew.
-std::vector<std::string> TForm1::typedEntries() const
+// The entries as typed; the user may type again before saving the sweep they drew.
+TypedEntries TForm1::typedEntries() const
 {
-    const std::pair<const char*, std::string> entries[] = {
-        {"Длина отрезка (м)", displays_->Edit1.text()},
-        {"Радиус (мм)", displays_->Edit2.text()},
-        {"Амплитуда поля (В/м)", displays_->Edit5.text()},
-        {"Материал стенок", ui_->ComboBox1->currentText().toStdString()},
-        {"Длина волны максимальная (м)", displays_->Edit3.text()},
-        {"Длина волны минимальная (м)", displays_->Edit4.text()},
+    return {
+        .length = displays_->Edit1.text(),
+        .radius = displays_->Edit2.text(),
+        .amplitude = displays_->Edit5.text(),
+        .metal = ui_->ComboBox1->currentText().toStdString(),
+        .lambdaMax = displays_->Edit3.text(),
+        .lambdaMin = displays_->Edit4.text(),
     };
-    std::vector<std::string> lines;
-    for (const auto& [name, text] : entries) lines.push_back(name + std::string(": ") + text);
-    return lines;
 }
 
 void TForm1::Button1Click()
@@ -145,7 +136,7 @@ void TForm1::Button2Click()
     displays_->Series2.clear();
     displays_->Chart1.marks.clear();
     displays_->Chart2.marks.clear();
-    enteredAtPress_.clear();
+    enteredAtPress_.reset();
 }
 
 void TForm1::BitBtn1Click() { Form1->close(); }

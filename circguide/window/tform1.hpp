@@ -1,12 +1,12 @@
 #pragma once
 
 #include "circguide/calc/circ_state.hpp"
+#include "circguide/calc/touchstone_comments.hpp"
 
 #include <QMainWindow>
 
 #include <memory>
-#include <string>
-#include <vector>
+#include <optional>
 
 class QMenu;
 
@@ -38,14 +38,14 @@ protected:
 private:
     void bindCommands();
     void offerTouchstone();
-    std::vector<std::string> typedEntries() const;
+    TypedEntries typedEntries() const;
 
     struct Displays;
     std::unique_ptr<Ui::TForm1> ui_;
     std::unique_ptr<Displays> displays_;
     CircState& state_;
     QMenu* PopupMenu1;
-    std::vector<std::string> enteredAtPress_; // of the sweep on the charts
+    std::optional<TypedEntries> enteredAtPress_; // of the sweep on the charts
 };
 
 // The main window once it is created; the exit commands close it.

@@ -1,5 +1,7 @@
 #include "coaxrect/window/chart_look.hpp"
 
+#include "common/chart_columns.hpp"
+
 #include <QLinearGradient>
 
 namespace coaxrect {
@@ -25,7 +27,7 @@ qtdisplay::ChartLook chartWindowLook(const QString& title, int bevelWidth, const
         .valueReadout = valueReadout,
         // Grouped frequencies in Hz are long: fewer labels side by side keep them apart.
         .xTickCount = 3,
-        .columns = {QString::fromUtf8("Частота (Гц)"), valueColumn, title},
+        .columns = {QString::fromUtf8(common::chartColumns.frequency), valueColumn, title},
     };
 }
 

@@ -4,6 +4,7 @@
 
 #include "coaxrect/window/chart_look.hpp"
 #include "coaxrect/window/secondary_windows.hpp"
+#include "common/chart_columns.hpp"
 #include "common/chart_readout.hpp"
 #include "qtdisplay/chart_menu.hpp"
 #include "qtdisplay/chart_series.hpp"
@@ -19,15 +20,18 @@ constexpr int listWidth = 185;
 
 using namespace Qt::Literals::StringLiterals;
 
+const QString amplitudeColumn = QString::fromUtf8(common::chartColumns.amplitude);
+const QString phaseColumn = QString::fromUtf8(common::chartColumns.phase);
+
 // Form3's and Form4's charts end a pixel short of their forms' width, so that
 // they keep clear of their lists.
 // clang-format off
 const ChartWindowSettings chartWindows[] = {
     // caption          position     outer size   title    chart size   bevel  label          label at     list at      list height, read-only, value column, its read-out
-    {u"График АЧХ"_s,   {37, 177},   {918, 488},  u"АЧХ"_s, {689, 457},  6,     u"Амплитуда"_s, {760, 40},  {696, 64},   377, false, u"K"_s,          common::transferReadout}, // Form2
-    {u"График ФЧХ"_s,   {104, 117},  {901, 480},  u"ФЧХ"_s, {680, 449},  1,     u"Фаза"_s,      {760, 24},  {680, 48},   401, false, u"Фаза (рад)"_s, nullptr},                 // Form3
-    {u"График АЧХ"_s,   {-18, 118},  {974, 481},  u"АЧХ"_s, {688, 449},  1,     u"Амплитуда"_s, {752, 24},  {688, 40},   409, true,  u"K"_s,          common::transferReadout}, // Form4
-    {u"График ФЧХ"_s,   {24, 55},    {940, 480},  u"ФЧХ"_s, {681, 449},  1,     u"Фаза"_s,      {768, 16},  {688, 40},   409, false, u"Фаза (рад)"_s, nullptr},                 // Form5
+    {u"График АЧХ"_s,   {37, 177},   {918, 488},  u"АЧХ"_s, {689, 457},  6,     u"Амплитуда"_s, {760, 40},  {696, 64},   377, false, amplitudeColumn, common::transferReadout}, // Form2
+    {u"График ФЧХ"_s,   {104, 117},  {901, 480},  u"ФЧХ"_s, {680, 449},  1,     u"Фаза"_s,      {760, 24},  {680, 48},   401, false, phaseColumn,     nullptr},                 // Form3
+    {u"График АЧХ"_s,   {-18, 118},  {974, 481},  u"АЧХ"_s, {688, 449},  1,     u"Амплитуда"_s, {752, 24},  {688, 40},   409, true,  amplitudeColumn, common::transferReadout}, // Form4
+    {u"График ФЧХ"_s,   {24, 55},    {940, 480},  u"ФЧХ"_s, {681, 449},  1,     u"Фаза"_s,      {768, 16},  {688, 40},   409, false, phaseColumn,     nullptr},                 // Form5
 };
 // clang-format on
 
@@ -71,10 +75,10 @@ QCustomPlot& ChartWindow::chart() { return *ui_->Chart1; }
 qtdisplay::ChartMenu& ChartWindow::menu() { return displays_->Chart1.menu; }
 const qtdisplay::ChartParts& ChartWindow::chartParts() const { return displays_->Chart1; }
 
-void offerSectionFile(ChartWindow& amplitude, ChartWindow& phase, const std::string& line)
+void offerSectionFile(ChartWindow& amplitude, ChartWindow& phase, const std::vector<std::string>& comments)
 {
-    const qtdisplay::SweepSource sweep = [&amplitude, &phase, line] {
-        return qtdisplay::Sweep{amplitude.chart(), phase.chart(), {"coaxrect", line}};
+    const qtdisplay::SweepSource sweep = [&amplitude, &phase, comments] {
+        return qtdisplay::Sweep{amplitude.chart(), phase.chart(), comments, amplitude.chartParts().marks.line()};
     };
     for (ChartWindow* window : {&amplitude, &phase}) window->menu().offerTouchstone(sweep);
 }

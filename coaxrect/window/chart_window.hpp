@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QCustomPlot;
 
@@ -59,9 +60,10 @@ private:
     std::unique_ptr<Displays> displays_;
 };
 
-// Both chart windows of one line offer the Touchstone file of its section.
-// The charts may hold several presses, so the file names the line only.
-void offerSectionFile(ChartWindow& amplitude, ChartWindow& phase, const std::string& line);
+// Both chart windows of one line offer the Touchstone file of its section,
+// under the given comment lines and those on the higher modes of the latest
+// press in its band.
+void offerSectionFile(ChartWindow& amplitude, ChartWindow& phase, const std::vector<std::string>& comments);
 
 // The four chart windows: coaxial K and phase, rectangular K and phase.
 class TForm2 : public ChartWindow {

@@ -274,12 +274,21 @@ TEST_F(ChartFileTest, BothChartsSaveOneTouchstoneFileNamingTheEntriesOfThePress)
         QString::fromUtf8("! Материал стенок: Медь"),
         QString::fromUtf8("! Длина волны максимальная (м): 0.03"),
         QString::fromUtf8("! Длина волны минимальная (м): 0.02"),
-        "# HZ S MA R 50",
+        QString::fromUtf8("! Высшие типы волн в полосе:"),
     };
-    ASSERT_EQ(fromK.size(), header.size() + 21);
+    // The modes in the band of 10 to 15 GHz, their cutoffs from mpmath's Bessel zeros.
+    const std::pair<const char*, double> modes[] = {{"TM01", 11482196243.430185}, {"TE21", 14582907135.034672}};
+    ASSERT_EQ(fromK.size(), header.size() + 2 + 1 + 21);
     EXPECT_EQ(fromK.mid(0, header.size()), header);
+    for (int i = 0; i < 2; ++i) {
+        const QString line = fromK.at(header.size() + i);
+        const QString start = QString::fromUtf8("! %1: fкр = ").arg(modes[i].first);
+        ASSERT_TRUE(line.startsWith(start) && line.endsWith(QString::fromUtf8(" Гц"))) << line.toStdString();
+        EXPECT_NEAR(line.mid(start.size()).chopped(3).toDouble(), modes[i].second, 1e-9 * modes[i].second);
+    }
+    EXPECT_EQ(fromK.at(header.size() + 2), "# HZ S MA R 50");
     // The first point worked out apart: K, and minus the phase in degrees.
-    EXPECT_EQ(fromK.at(header.size()),
+    EXPECT_EQ(fromK.at(header.size() + 3),
               "10000000000 0 0 0.9828649485793054 -321.57916245667855 0.9828649485793054 -321.57916245667855 0 0");
 }
 

@@ -420,13 +420,24 @@ TEST_P(SweepFileTest, BothChartsOfTheLineSaveOneFileWithRepeatedPressesWrittenOn
     }
     const QStringList fromK = savedLines(GetParam().amplitude, "k.s2p");
     EXPECT_EQ(savedLines(GetParam().phase, "phase.s2p"), fromK);
-    ASSERT_EQ(fromK.size(), 3 + GetParam().points);
-    EXPECT_EQ(fromK.mid(0, 3), QStringList({"! coaxrect", "! " + utf8(GetParam().line), "# HZ S MA R 50"}));
+    // The coaxial band holds TE11 (17.54 GHz, tests/common/coaxial_zeros.py);
+    // the rectangular one ends below TE20 at 13.04 GHz.
+    const QStringList modes = GetParam().amplitude == 2
+                                  ? QStringList({utf8("! Высшие типы волн в полосе:"), utf8("! TE11: fкр = ")})
+                                  : QStringList({utf8("! Высших типов волн в полосе нет")});
+    const int header = 3 + int(modes.size());
+    ASSERT_EQ(fromK.size(), header + GetParam().points);
+    EXPECT_EQ(fromK.mid(0, 2), QStringList({"! coaxrect", "! " + utf8(GetParam().line)}));
+    for (int i = 0; i < modes.size(); ++i) EXPECT_TRUE(fromK.at(2 + i).startsWith(modes[i])) << fromK.at(2 + i).toStdString();
+    if (GetParam().amplitude == 2) {
+        EXPECT_NEAR(fromK.at(3).mid(modes[1].size()).chopped(3).toDouble(), 17537610798.6694, 1e-12 * 17537610798.6694);
+    }
+    EXPECT_EQ(fromK.at(header - 1), "# HZ S MA R 50");
     // Each point drawn twice, written once: its frequency, then K at minus the phase in degrees.
     const Points amplitude = probe(GetParam().amplitude).points("Chart1");
     const Points phase = probe(GetParam().phase).points("Chart1");
     for (int i = 0; i < GetParam().points; ++i) {
-        const QStringList fields = fromK.at(3 + i).split(' ');
+        const QStringList fields = fromK.at(header + i).split(' ');
         ASSERT_EQ(fields.size(), 9) << i;
         const auto [f, k] = amplitude.at(2 * i);
         const double degrees = phase.at(2 * i).second * 180 / std::numbers::pi;

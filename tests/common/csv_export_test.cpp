@@ -84,6 +84,24 @@ TEST(CsvText, WritesEveryPointInTheGivenOrder)
     EXPECT_EQ(csvText({.x = "f", .y = "K"}, points, '.'), "f,K\r\n2,0.25\r\n1,0.5\r\n2,0.25\r\n");
 }
 
+// Rows of any width, their fields as given, after what the text held.
+TEST(CsvWriter, AppendsEachRowsFieldsSideBySide)
+{
+    const std::string_view rows[][3] = {{"Частота (Гц)", "K", "Фаза, рад"}, {"1E10", "0.5", "1,5"}, {"1.25E10", "0.25", "-2"}};
+    std::string fullStop = "before\r\n", comma;
+    for (const auto& row : rows) {
+        common::CsvWriter('.').appendRow(fullStop, row);
+        common::CsvWriter(',').appendRow(comma, row);
+    }
+    EXPECT_EQ(fullStop, "before\r\n"
+                        "Частота (Гц),K,\"Фаза, рад\"\r\n"
+                        "1E10,0.5,\"1,5\"\r\n"
+                        "1.25E10,0.25,-2\r\n");
+    EXPECT_EQ(comma, "Частота (Гц);K;Фаза, рад\r\n"
+                     "1E10;0.5;1,5\r\n"
+                     "1.25E10;0.25;-2\r\n");
+}
+
 // What the number display shows for the special values, not a spreadsheet's
 // own spelling.
 TEST(CsvText, WritesSpecialValuesAsTheDisplayShowsThem)

@@ -118,10 +118,16 @@ check_program() { # prefix program
         "$(sed -n 's:.*<release version="\([^"]*\)".*:\1:p' "$metainfo" | head -n 1)" "$version"
 }
 
+# The command-line program needs no display: it runs where it is installed.
+check_command_line() { # prefix
+    expect_equal "waveguide-sweep --version" "$("$1/bin/waveguide-sweep" --version 2>&1)" "waveguide-sweep $version"
+}
+
 check_tree() { # prefix
     for program in "${!window_title[@]}"; do
         check_program "$1" "$program"
     done
+    check_command_line "$1"
     # Every program installed, with a window or without.
     for binary in "$1"/bin/*; do
         check_manual "$(basename "$binary")" "$1"
@@ -141,6 +147,8 @@ expected_package_files() {
         echo "usr/share/metainfo/$id.metainfo.xml"
         echo "usr/share/man/man1/$program.1.gz"
     done
+    echo usr/bin/waveguide-sweep
+    echo usr/share/man/man1/waveguide-sweep.1.gz
     echo "usr/$doc/copyright"
     echo "usr/$doc/changelog.gz"
     } | sort

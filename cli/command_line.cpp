@@ -1,0 +1,201 @@
+#include "cli/command_line.hpp"
+
+#include "circguide/calc/wall_metals.hpp"
+#include "cli/line_sweeps.hpp"
+#include "cli/output_file.hpp"
+#include "cli/regional_separator.hpp"
+#include "common/decimal_separator.hpp"
+#include "common/error_report.hpp"
+#include "common/errors.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace waveguide_sweep {
+
+namespace {
+
+constexpr const char* programName = "waveguide-sweep";
+constexpr int calculationFailure = 1;
+constexpr int usageFailure = 2;
+
+// The values an option takes by name, in the order the help lists them.
+template <typename Value>
+using Names = std::vector<std::pair<std::string, Value>>;
+
+// Only for names the option's check has let through.
+template <typename Value>
+const Value& named(const Names<Value>& names, const std::string& name)
+{
+    return std::find_if(names.begin(), names.end(), [&name](const auto& entry) { return entry.first == name; })
+        ->second;
+}
+
+const Names<OutputFormat> formats = {
+    {"table", OutputFormat::table}, {"csv", OutputFormat::csv}, {"s2p", OutputFormat::s2p}};
+
+// Each metal as the box shows it, by its English name and by that text itself.
+Names<std::string> metalNames()
+{
+    const char* const english[] = {"copper", "brass", "silver"}; // in the box's order
+    static_assert(std::size(english) == circguide::wallMetals.size());
+    Names<std::string> names;
+    for (std::size_t k = 0; k < circguide::wallMetals.size(); ++k)
+        names.emplace_back(english[k], circguide::wallMetals[k]);
+    for (const std::string_view metal : circguide::wallMetals) names.emplace_back(metal, metal);
+    return names;
+}
+
+struct Output {
+    std::string format = "table";
+    std::string path; // standard output when empty
+};
+
+// The option that takes an entry's text as the user would type it.
+CLI::Option* addEntry(CLI::App& command, const std::string& name, std::string& text, const std::string& meaning)
+{
+    return command.add_option(name, text, meaning)->type_name("TEXT");
+}
+
+// The same with the entry's starting text shown in the help.
+void addDefaultedEntry(CLI::App& command, const std::string& name, std::string& text, const std::string& meaning)
+{
+    addEntry(command, name, text, meaning)->capture_default_str();
+}
+
+// The entries both coaxrect columns read, with their own meanings of a and b.
+template <typename Entries>
+void addColumnEntries(CLI::App& command, Entries& entries, const std::string& aMeaning, const std::string& bMeaning)
+{
+    addDefaultedEntry(command, "--length", entries.length, "section length L, m");
+    addDefaultedEntry(command, "--a", entries.a, aMeaning);
+    addDefaultedEntry(command, "--b", entries.b, bMeaning);
+    addDefaultedEntry(command, "--lambda-min", entries.lambdaMin, "shorter wavelength, the upper band edge, m");
+    addDefaultedEntry(command, "--lambda-max", entries.lambdaMax, "longer wavelength, the lower band edge, m");
+}
+
+void addOutputOptions(CLI::App& command, Output& output)
+{
+    command
+        .add_option("--format", output.format,
+                    "table: the windows' values as \"# name value\" lines, then frequency (Hz), K and phase (rad) "
+                    "a line, tab-separated; csv: the charts' CSV side by side; s2p: the chart menu's Touchstone file")
+        ->check(CLI::IsMember(formats))
+        ->capture_default_str();
+    command.add_option("-o,--output", output.path, "write into FILE, whole or not at all, instead of standard output")
+        ->type_name("FILE");
+}
+
+using Sweep = std::function<void(SweepOutput&)>;
+
+void addCirc(CLI::App& app, circguide::TypedEntries& entries, Output& output, Sweep& sweep)
+{
+    CLI::App& circ = *app.add_subcommand("circ", "A length of circular waveguide in its fundamental mode, as circguide "
+                                                 "sweeps it. Numbers are read as circguide reads them, with the decimal "
+                                                 "separator of the regional settings (LC_ALL, LC_NUMERIC, LANG).");
+    addEntry(circ, "--length", entries.length, "section length L, m")->required();
+    addEntry(circ, "--radius", entries.radius, "inner radius, mm")->required();
+    const Names<std::string> metals = metalNames();
+    circ.add_option("--metal", entries.metal,
+                    "wall metal: copper, brass or silver, or as circguide's box names it: \"Медь\", \"Латунь \" "
+                    "(with its blank), \"Серебро\"")
+        ->required()
+        ->check(CLI::IsMember(metals));
+    addEntry(circ, "--lambda-max", entries.lambdaMax, "longest free-space wavelength, the lower band edge, m")
+        ->required();
+    addEntry(circ, "--lambda-min", entries.lambdaMin, "shortest free-space wavelength, the upper band edge, m")
+        ->required();
+    entries.amplitude = "1";
+    addDefaultedEntry(circ, "--amplitude", entries.amplitude, "field amplitude, V/m; read, but no result depends on it");
+    addOutputOptions(circ, output);
+    circ.callback([&entries, &sweep, metals] {
+        entries.metal = named(metals, entries.metal);
+        sweep = [&entries](SweepOutput& output) { sweepCirc(entries, output); };
+    });
+}
+
+void addCoax(CLI::App& app, coaxrect::CoaxEntries& entries, Output& output, Sweep& sweep)
+{
+    CLI::App& coax = *app.add_subcommand("coax", "A length of coaxial line with copper conductors, as coaxrect's left "
+                                                 "column sweeps it. Numbers are read as coaxrect reads them, with \".\" "
+                                                 "whatever the regional settings; the defaults are its entries' texts.");
+    addColumnEntries(coax, entries, "inner conductor radius, m", "outer conductor radius, m");
+    addOutputOptions(coax, output);
+    coax.callback([&] { sweep = [&entries](SweepOutput& output) { sweepCoax(entries, output); }; });
+}
+
+void addRect(CLI::App& app, coaxrect::RectEntries& entries, Output& output, Sweep& sweep)
+{
+    CLI::App& rect = *app.add_subcommand("rect", "A length of rectangular waveguide in its fundamental mode, as "
+                                                 "coaxrect's right column sweeps it. Numbers are read as coaxrect reads "
+                                                 "them, with \".\" whatever the regional settings; the defaults are its "
+                                                 "entries' texts.");
+    addColumnEntries(rect, entries, "broad wall width, m", "narrow wall height, m");
+    addDefaultedEntry(rect, "--sigma", entries.sigma, "wall conductivity, S/m");
+    addOutputOptions(rect, output);
+    rect.callback([&] { sweep = [&entries](SweepOutput& output) { sweepRect(entries, output); }; });
+}
+
+std::unique_ptr<TextSink> sinkFor(const Output& output)
+{
+    if (output.path.empty()) return std::make_unique<StandardOutput>();
+    return std::make_unique<WholeFile>(output.path);
+}
+
+int reportUsageError(const CLI::ParseError& error)
+{
+    std::cerr << programName << ": " << error.what() << "\nRun with --help for more information.\n";
+    return usageFailure;
+}
+
+} // namespace
+
+int runCommandLine(int argc, char** argv)
+{
+    common::setDecimalSeparator(regionalDecimalSeparator());
+
+    CLI::App app("The sweeps of circguide and coaxrect from the command line: one press of a line's calculate "
+                 "button, written as a table, as the charts' CSV or as their Touchstone file.",
+                 programName);
+    app.set_version_flag("--version", std::string(programName) + " " + WAVEGUIDES_VERSION);
+    app.require_subcommand(1);
+    circguide::TypedEntries circEntries;
+    coaxrect::CoaxEntries coaxEntries;
+    coaxrect::RectEntries rectEntries;
+    Output output;
+    Sweep sweep;
+    addCirc(app, circEntries, output, sweep);
+    addCoax(app, coaxEntries, output, sweep);
+    addRect(app, rectEntries, output, sweep);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& done) {
+        return app.exit(done);
+    } catch (const CLI::ParseError& error) {
+        return reportUsageError(error);
+    }
+
+    try {
+        const std::unique_ptr<TextSink> sink = sinkFor(output);
+        const std::unique_ptr<SweepOutput> made = outputIn(named(formats, output.format), *sink);
+        sweep(*made);
+        made->finish();
+        sink->finish();
+    } catch (const common::CommandError& error) {
+        std::cerr << programName << ": " << common::errorReportText(error.what()) << '\n';
+        return calculationFailure;
+    }
+    return 0;
+}
+
+} // namespace waveguide_sweep

@@ -1,0 +1,119 @@
+#include "cli/line_sweeps.hpp"
+
+#include "circguide/calc/circ_sweep.hpp"
+#include "circguide/calc/wall_metals.hpp"
+#include "cli/press_displays.hpp"
+#include "coaxrect/calc/coax_sweep.hpp"
+#include "coaxrect/calc/rect_results.hpp"
+#include "coaxrect/calc/rect_sweep.hpp"
+#include "coaxrect/calc/touchstone_comments.hpp"
+
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <utility>
+
+namespace waveguide_sweep {
+
+namespace {
+
+// The box's index of the metal as it shows it; -1, no choice, for any other text.
+int metalIndex(const std::string& metal)
+{
+    const auto found = std::find(circguide::wallMetals.begin(), circguide::wallMetals.end(), metal);
+    return found == circguide::wallMetals.end() ? -1 : int(std::distance(circguide::wallMetals.begin(), found));
+}
+
+void giveValues(SweepOutput& output, std::initializer_list<std::pair<const char*, const std::string&>> values)
+{
+    for (const auto& [name, text] : values) output.value(name, text);
+}
+
+} // namespace
+
+void sweepCirc(const circguide::TypedEntries& entries, SweepOutput& output)
+{
+    GivenEntry length(entries.length), radius(entries.radius), lambdaMax(entries.lambdaMax),
+        lambdaMin(entries.lambdaMin), amplitude(entries.amplitude);
+    GivenChoice metal(metalIndex(entries.metal));
+    ListRows lists(output);
+    ChartFeeds charts(output);
+    ModesToOutput modes(output);
+    KeptCaption modesLine;
+    circguide::CircControls controls{.Edit1 = length, .Edit2 = radius, .Edit3 = lambdaMax, .Edit4 = lambdaMin,
+                                     .Edit5 = amplitude, .ComboBox1 = metal,
+                                     .Series1 = charts.amplitude(), .Series2 = charts.phase(),
+                                     .Memo1 = lists.frequencies(), .Memo2 = lists.amplitudes(),
+                                     .Memo4 = lists.phases(), .Marks1 = modes, .Marks2 = modes,
+                                     .ModesLine = modesLine};
+    circguide::CircState state;
+    circguide::Button1Click(controls, state);
+    output.touchstoneComments(circguide::touchstoneComments(entries));
+}
+
+void sweepCoax(const coaxrect::CoaxEntries& entries, SweepOutput& output)
+{
+    GivenEntry length(entries.length), a(entries.a), b(entries.b), lambdaMin(entries.lambdaMin),
+        lambdaMax(entries.lambdaMax);
+    KeptCaption fMin, fMax, phaseAtFMax, kAtFMax, phaseAtFMin;
+    ListRows lists(output);
+    ChartFeeds charts(output);
+    ModesToOutput modes(output);
+    coaxrect::CoaxControls controls{.Edit2 = length, .Edit3 = a, .Edit4 = b, .Edit5 = lambdaMin, .Edit6 = lambdaMax,
+                                    .Label15 = fMin, .Label16 = fMax, .Label27 = phaseAtFMax, .Label28 = kAtFMax,
+                                    .Label29 = phaseAtFMin, .Memo1 = lists.frequencies(),
+                                    .Form2 = {charts.amplitude(), lists.amplitudes(), modes},
+                                    .Form3 = {charts.phase(), lists.phases(), modes}};
+    coaxrect::CalcState state;
+    coaxrect::Button1Click(controls, state);
+    giveValues(output, {{"f_min", fMin.text()},
+                        {"f_max", fMax.text()},
+                        {"phase_at_f_min", phaseAtFMin.text()},
+                        {"k_at_f_max", kAtFMax.text()},
+                        {"phase_at_f_max", phaseAtFMax.text()}});
+    output.touchstoneComments(coaxrect::coaxTouchstoneComments());
+}
+
+void sweepRect(const coaxrect::RectEntries& entries, SweepOutput& output)
+{
+    GivenEntry amplitude(entries.amplitude), length(entries.length), a(entries.a), b(entries.b),
+        lambdaMin(entries.lambdaMin), lambdaMax(entries.lambdaMax), sigma(entries.sigma),
+        pulseTime(entries.pulseTime);
+    KeptCaption fMin, fMax, phaseAtFMax, kAtFMax;
+    ListRows lists(output);
+    ChartFeeds charts(output);
+    ModesToOutput modes(output);
+    coaxrect::RectControls controls{.Edit7 = amplitude, .Edit8 = length, .Edit9 = a, .Edit10 = b,
+                                    .Edit11 = lambdaMin, .Edit12 = lambdaMax, .Edit14 = sigma, .Edit16 = pulseTime,
+                                    .Label19 = fMin, .Label20 = fMax, .Label23 = phaseAtFMax, .Label24 = kAtFMax,
+                                    .Memo2 = lists.frequencies(),
+                                    .Form4 = {charts.amplitude(), lists.amplitudes(), modes},
+                                    .Form5 = {charts.phase(), lists.phases(), modes}};
+    coaxrect::CalcState state;
+    coaxrect::Button3Click(controls, state);
+
+    // The results window repeats the band edges; the table names them once.
+    KeptCaption h, g, lambdaCritical, lambdaGuide, resultsFMin, resultsFMax, fCut, fCritical;
+    KeptLine resultsF, resultsPhase, resultsK;
+    coaxrect::ResultsControls results{.Label11 = h, .Label12 = g, .Label13 = lambdaCritical, .Label14 = lambdaGuide,
+                                      .Label15 = resultsFMin, .Label16 = resultsFMax, .Label17 = fCut,
+                                      .Label18 = fCritical, .Memo1 = resultsF, .Memo2 = resultsPhase,
+                                      .Memo3 = resultsK};
+    coaxrect::showRectResults(results, state);
+    giveValues(output, {{"f_min", fMin.text()},
+                        {"f_max", fMax.text()},
+                        {"phase_at_f_max", phaseAtFMax.text()},
+                        {"k_at_f_max", kAtFMax.text()},
+                        {"h", h.text()},
+                        {"g", g.text()},
+                        {"lambda_critical", lambdaCritical.text()},
+                        {"lambda_guide", lambdaGuide.text()},
+                        {"f_cut", fCut.text()},
+                        {"f_critical", fCritical.text()},
+                        {"results_f", resultsF.text()},
+                        {"results_phase", resultsPhase.text()},
+                        {"results_k", resultsK.text()}});
+    output.touchstoneComments(coaxrect::rectTouchstoneComments());
+}
+
+} // namespace waveguide_sweep

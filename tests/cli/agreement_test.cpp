@@ -1,0 +1,314 @@
+// The command line against the windows: for the worked examples and a table
+// of random entries, each format holds what the windows show for the same
+// press, and a press that fails there fails here with the error box's text.
+
+#include "circguide/calc/wall_metals.hpp"
+#include "common/touchstone_export.hpp"
+#include "program_run.hpp"
+#include "window_view.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace cli_tests {
+namespace {
+
+struct Case {
+    std::string name;
+    std::vector<std::string> arguments; // the subcommand and its entries
+    std::function<WindowView()> view;   // run only by the tests of the case
+};
+
+std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
+
+const std::array<const char*, 3> englishMetals = {"copper", "brass", "silver"};
+
+Case circCase(std::string name, const circguide::TypedEntries& typed, int metal, bool englishName)
+{
+    circguide::TypedEntries entries = typed;
+    entries.metal = circguide::wallMetals[std::size_t(metal)];
+    const std::string metalArgument = englishName ? englishMetals[std::size_t(metal)] : entries.metal;
+    return {std::move(name),
+            {"circ", "--length", entries.length, "--radius", entries.radius, "--metal", metalArgument,
+             "--lambda-max", entries.lambdaMax, "--lambda-min", entries.lambdaMin, "--amplitude", entries.amplitude},
+            [entries, metal] { return circView(entries, metal); }};
+}
+
+Case coaxCase(std::string name, const coaxrect::CoaxEntries& entries)
+{
+    return {std::move(name),
+            {"coax", "--length", entries.length, "--a", entries.a, "--b", entries.b, "--lambda-min", entries.lambdaMin,
+             "--lambda-max", entries.lambdaMax},
+            [entries] { return coaxView(entries); }};
+}
+
+Case rectCase(std::string name, const coaxrect::RectEntries& entries)
+{
+    return {std::move(name),
+            {"rect", "--length", entries.length, "--a", entries.a, "--b", entries.b, "--lambda-min", entries.lambdaMin,
+             "--lambda-max", entries.lambdaMax, "--sigma", entries.sigma},
+            [entries] { return rectView(entries); }};
+}
+
+// Random numbers typed the ways users type them: plain, with an exponent, with few or many digits.
+class RandomTyping {
+public:
+    explicit RandomTyping(unsigned seed) : random_(seed) {}
+
+    double between(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random_); }
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+    // Now and then with a slip: a decimal comma, blanks around it.
+    std::string typed(double value)
+    {
+        static const char* const formats[] = {"%g", "%.3e", "%.6f", "%.12g", "%.2E"};
+        char printed[64];
+        std::snprintf(printed, sizeof printed, formats[below(5)], value);
+        std::string text = printed;
+        switch (below(40)) {
+        case 0: std::replace(text.begin(), text.end(), '.', ','); break;
+        case 1: text += ' '; break;
+        case 2: text = "  " + text; break;
+        }
+        return text;
+    }
+
+private:
+    std::mt19937 random_;
+};
+
+// Radii and bands around the fundamental mode's cutoff at about 3.41 radii,
+// so that some bands fall below it.
+std::vector<Case> randomCircCases(RandomTyping& r, int count)
+{
+    std::vector<Case> cases;
+    for (int k = 0; k < count; ++k) {
+        const double radius = r.between(3, 30); // mm
+        const double lambdaMax = radius * 1e-3 * r.between(1.5, 3.6);
+        const circguide::TypedEntries entries{.length = r.typed(r.between(0.01, 20)),
+                                              .radius = r.typed(radius),
+                                              .amplitude = r.typed(r.between(0, 100)),
+                                              .metal = {},
+                                              .lambdaMax = r.typed(lambdaMax),
+                                              .lambdaMin = r.typed(lambdaMax * r.between(0.4, 0.98))};
+        cases.push_back(circCase("RandomCirc" + std::to_string(k), entries, r.below(3), k % 2 == 0));
+    }
+    return cases;
+}
+
+std::vector<Case> randomCoaxCases(RandomTyping& r, int count)
+{
+    std::vector<Case> cases;
+    for (int k = 0; k < count; ++k) {
+        const double a = r.between(0.2e-3, 5e-3);
+        const coaxrect::CoaxEntries entries{.length = r.typed(r.between(0.1, 60)),
+                                            .a = r.typed(a),
+                                            .b = r.typed(a * r.between(1.2, 6)),
+                                            .lambdaMin = r.typed(r.between(5e-3, 0.5)),
+                                            .lambdaMax = r.typed(r.between(0.6, 60))};
+        cases.push_back(coaxCase("RandomCoax" + std::to_string(k), entries));
+    }
+    return cases;
+}
+
+// Bands around the cutoff at 2a, so that some fall below it.
+std::vector<Case> randomRectCases(RandomTyping& r, int count)
+{
+    std::vector<Case> cases;
+    for (int k = 0; k < count; ++k) {
+        const double a = r.between(8e-3, 60e-3);
+        const double lambdaMax = a * r.between(1.1, 2.3);
+        coaxrect::RectEntries entries;
+        entries.length = r.typed(r.between(0.1, 40));
+        entries.a = r.typed(a);
+        entries.b = r.typed(a * r.between(0.3, 0.7));
+        entries.lambdaMax = r.typed(lambdaMax);
+        entries.lambdaMin = r.typed(lambdaMax * r.between(0.5, 0.95));
+        entries.sigma = r.typed(r.between(1e7, 6.2e7));
+        cases.push_back(rectCase("RandomRect" + std::to_string(k), entries));
+    }
+    return cases;
+}
+
+std::vector<Case> allCases()
+{
+    std::vector<Case> cases = {
+        circCase("CircWorkedExample",
+                 {.length = "1", .radius = "10", .amplitude = "1", .metal = {}, .lambdaMax = "0.03", .lambdaMin = "0.02"},
+                 0, true),
+        coaxCase("CoaxDefaults", {}),
+        rectCase("RectDefaults", {}),
+        // The most points a sweep may take.
+        coaxCase("CoaxHundredThousandPoints", {.lambdaMin = "2.7e-5"}),
+    };
+    RandomTyping r(20261222);
+    for (auto* random : {randomCircCases, randomCoaxCases, randomRectCases})
+        for (Case& c : random(r, 25)) cases.push_back(std::move(c));
+    return cases;
+}
+
+std::vector<std::string> linesOf(const std::string& text, const std::string& end)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t stop = text.find(end, start);
+        if (stop == std::string::npos) stop = text.size();
+        lines.push_back(text.substr(start, stop - start));
+        start = stop + end.size();
+    }
+    return lines;
+}
+
+std::vector<std::string> plus(std::vector<std::string> arguments, std::initializer_list<std::string> more)
+{
+    arguments.insert(arguments.end(), more);
+    return arguments;
+}
+
+class AgreementTest : public testing::TestWithParam<Case> {
+protected:
+    // The run in the given format; true when the press goes through in the windows, after
+    // checking that a failing one fails here the same way.
+    bool ranAsTheWindows(const std::string& format)
+    {
+        run = runProgram(plus(GetParam().arguments, {"--format", format}));
+        if (view.error.empty()) {
+            EXPECT_EQ(run.err, "");
+            EXPECT_EQ(run.status, 0);
+            return true;
+        }
+        EXPECT_EQ(run.err, "waveguide-sweep: " + view.error + "\n");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        return false;
+    }
+
+    const WindowView view = GetParam().view();
+    ProgramRun run;
+};
+
+TEST_P(AgreementTest, TableHoldsTheLabelsThenTheListsLineByLine)
+{
+    if (!ranAsTheWindows("table")) return;
+    std::vector<std::string> expected;
+    for (const auto& [name, caption] : view.labels) expected.push_back("# " + name + " " + caption);
+    for (std::size_t k = 0; k < view.frequencies.size(); ++k)
+        expected.push_back(view.frequencies[k] + "\t" + view.amplitudes[k] + "\t" + view.phases[k]);
+    EXPECT_EQ(linesOf(run.out, "\n"), expected);
+    EXPECT_EQ(run.out.back(), '\n');
+}
+
+TEST_P(AgreementTest, CsvPutsTheListsSideBySideUnderTheChartsHeader)
+{
+    if (!ranAsTheWindows("csv")) return;
+    std::vector<std::string> expected = {"Частота (Гц),K,Фаза (рад)"};
+    for (std::size_t k = 0; k < view.frequencies.size(); ++k)
+        expected.push_back(view.frequencies[k] + "," + view.amplitudes[k] + "," + view.phases[k]);
+    EXPECT_EQ(linesOf(run.out, "\r\n"), expected);
+    EXPECT_EQ(run.out.substr(run.out.size() - 2), "\r\n");
+}
+
+// Made by the Touchstone text the chart menu makes, from the charts' points and the menu's comment lines.
+TEST_P(AgreementTest, TouchstoneIsByteForByteTheChartMenusFile)
+{
+    if (!ranAsTheWindows("s2p")) return;
+    EXPECT_EQ(run.out, common::touchstoneText({.amplitude = view.amplitudeChart, .phase = view.phaseChart},
+                                              view.touchstoneComments));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, AgreementTest, testing::ValuesIn(allCases()),
+                         [](const auto& info) { return info.param.name; });
+
+// The random table reaches both outcomes on every line; otherwise it tests less than it seems.
+TEST(AgreementCases, RandomEntriesBothSweepAndFailOnEveryLine)
+{
+    for (const char* line : {"RandomCirc", "RandomCoax", "RandomRect"}) {
+        int swept = 0, failed = 0;
+        for (const Case& c : allCases()) {
+            if (c.name.rfind(line, 0) != 0) continue;
+            ++(c.view().error.empty() ? swept : failed);
+        }
+        EXPECT_GT(swept, 5) << line;
+        EXPECT_GT(failed, 0) << line;
+    }
+}
+
+} // namespace
+} // namespace cli_tests
+
+namespace cli_tests {
+namespace {
+
+// A point of a table line, read back.
+struct TablePoint {
+    double frequency;
+    double k;
+};
+
+TablePoint pointOf(const std::string& line)
+{
+    const std::size_t tab = line.find('\t');
+    return {std::stod(line.substr(0, tab)), std::stod(line.substr(tab + 1))};
+}
+
+struct WorkedExample {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> valueLines; // the "# name value" lines, worked out apart
+    std::size_t points;
+    TablePoint first, last; // K to three decimals; the frequency as summed step by step, to 12 digits
+};
+
+std::ostream& operator<<(std::ostream& out, const WorkedExample& e) { return out << e.name; }
+
+class WorkedExampleTest : public testing::TestWithParam<WorkedExample> {};
+
+// The README's examples: 3e8 / 0.045, 3e8 / 0.023 and 3e8 / 0.046 Hz to 15
+// digits, 2a = 0.046 m, the point counts, the band's frequencies and K at its ends.
+TEST_P(WorkedExampleTest, TableShowsTheWorkedFigures)
+{
+    const WorkedExample& e = GetParam();
+    const ProgramRun run = runProgram(e.arguments);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> lines = linesOf(run.out, "\n");
+    std::vector<std::string> values;
+    while (!lines.empty() && lines.front().rfind("# ", 0) == 0) {
+        values.push_back(lines.front());
+        lines.erase(lines.begin());
+    }
+    for (const std::string& line : e.valueLines)
+        EXPECT_NE(std::find(values.begin(), values.end(), line), values.end()) << line;
+    ASSERT_EQ(lines.size(), e.points);
+    for (const auto& [expected, line] : {std::pair{e.first, lines.front()}, std::pair{e.last, lines.back()}}) {
+        const TablePoint point = pointOf(line);
+        EXPECT_NEAR(point.frequency, expected.frequency, expected.frequency * 1e-12) << line;
+        EXPECT_NEAR(point.k, expected.k, 0.0005) << line;
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Readme, WorkedExampleTest, testing::Values(
+    WorkedExample{"Circ", {"circ", "--length", "1", "--radius", "10", "--metal", "Медь", "--lambda-max", "0.03",
+                           "--lambda-min", "0.02"},
+                  {}, 21, {1e10, 0.983}, {1.5e10, 0.992}},
+    // The last point is 269 steps of 111111119.119 Hz above 1E7.
+    WorkedExample{"Coax", {"coax"}, {"# f_min 10000000", "# f_max 30000000000"}, 270,
+                  {1e7, 0.987}, {29898891043.011, 0.481}},
+    // The last point is 573 steps of 11111111.15429 Hz above 3e8 / 0.045.
+    WorkedExample{"Rect", {"rect"},
+                  {"# f_min 6666666666.66667", "# f_max 13043478260.8696", "# lambda_critical 0.046",
+                   "# f_cut 6666666666.66667", "# f_critical 6521739130.43478"},
+                  574, {6666666666.6666667, 0.161}, {13033333358.074837, 0.666}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+} // namespace
+} // namespace cli_tests
