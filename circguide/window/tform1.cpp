@@ -10,6 +10,7 @@
 #include "qtdisplay/command.hpp"
 #include "qtdisplay/higher_modes_switch.hpp"
 #include "qtdisplay/label_fitting.hpp"
+#include "qtdisplay/named_caption.hpp"
 #include "qtdisplay/regional_settings.hpp"
 #include "qtdisplay/text_lines.hpp"
 #include "qtdisplay/widget_displays.hpp"
@@ -33,7 +34,7 @@ struct TForm1::Displays {
           Chart2(qtdisplay::setUpChart(*ui.Chart2, phaseChartLook())),
           Edit1(*ui.Edit1), Edit2(*ui.Edit2), Edit3(*ui.Edit3), Edit4(*ui.Edit4), Edit5(*ui.Edit5),
           ComboBox1(*ui.ComboBox1), Series1(Chart1.graph), Series2(Chart2.graph),
-          Memo1(*ui.Memo1), Memo2(*ui.Memo2), Memo4(*ui.Memo4), ModesLine(*ui.ModesLine)
+          Memo1(*ui.Memo1), Memo2(*ui.Memo2), Memo4(*ui.Memo4), ModesLine(*ui.ModesLine, QString::fromUtf8("Критическая частота и высшие типы волн"))
     {
         for (const qtdisplay::ChartParts* chart : {&Chart1, &Chart2}) higherModes.add(*chart);
     }
@@ -43,7 +44,7 @@ struct TForm1::Displays {
     qtdisplay::ComboChoice ComboBox1;
     qtdisplay::ChartSeries Series1, Series2;
     qtdisplay::TextLines Memo1, Memo2, Memo4;
-    qtdisplay::FittedCaption ModesLine;
+    qtdisplay::NamedCaption ModesLine;
     qtdisplay::HigherModesSwitch higherModes;
     CircControls controls{.Edit1 = Edit1,
                           .Edit2 = Edit2,

@@ -1,6 +1,7 @@
 #include "circguide/window/tform1.hpp"
 
 #include "common/number_display.hpp"
+#include "qtdisplay/mode_marks.hpp"
 #include "qtdisplay/text_lines.hpp"
 #include "support/chart_menu_driver.hpp"
 #include "support/message_box_catcher.hpp"
@@ -358,6 +359,48 @@ TEST_F(MainWindowTest, ChartsKeepTheirHoverTextAndFrequencyTicks)
         const QString shownValue = name == std::string("Chart1") ? "K = " + value + level : value;
         EXPECT_EQ(QToolTip::text(), "f = " + probe.lines("Memo1").at(10) + "\n" + shownValue) << name;
     }
+}
+
+// The line below the charts: a dash before any calculation, then the
+// critical frequency and the first higher modes, inside the tab and clear of
+// the charts, spoken with what it is.
+TEST_F(MainWindowTest, TheModesLineStandsBelowTheChartsInsideTheirTab)
+{
+    QLabel& line = probe.control<QLabel>("ModesLine");
+    EXPECT_EQ(line.text(), QString::fromUtf8("—"));
+    typeWorkedExample();
+    EXPECT_FALSE(probe.press("Button1"));
+    probe.control<QTabWidget>("PageControl1").setCurrentWidget(&probe.control<QWidget>("TabSheet2"));
+    EXPECT_EQ(line.text(),
+              QString::fromUtf8("Fкр TE11: 8.790 ГГц; высшие типы: TM01 11.48, TE21 14.58, TE01/TM11 18.30 ГГц"));
+    EXPECT_EQ(line.accessibleName(), QString::fromUtf8("Критическая частота и высшие типы волн: ") + line.text());
+
+    const QWidget& page = probe.control<QWidget>("TabSheet2");
+    const QWidget& charts = probe.control<QWidget>("PageControl2");
+    EXPECT_TRUE(page.rect().contains(line.geometry()));
+    EXPECT_GE(line.width(), line.sizeHint().width());
+    EXPECT_FALSE(line.geometry().intersects(charts.geometry()));
+}
+
+// "Очистить " takes the marks away with the curves; a press brings them back.
+TEST_F(MainWindowTest, ClearingTakesTheMarksAwayWithTheCurves)
+{
+    typeWorkedExample();
+    EXPECT_FALSE(probe.press("Button1"));
+    probe.control<QTabWidget>("PageControl1").setCurrentWidget(&probe.control<QWidget>("TabSheet2"));
+    QCustomPlot& chart = probe.control<QCustomPlot>("Chart1");
+    chart.replot();
+    const auto marksOf = [&chart] {
+        for (int i = 0; i < chart.layerCount(); ++i)
+            for (QCPLayerable* item : chart.layer(i)->children())
+                if (auto* marks = dynamic_cast<qtdisplay::ModeMarks*>(item)) return marks->modes().size();
+        return std::size_t{0};
+    };
+    EXPECT_GE(marksOf(), 2u);
+    EXPECT_FALSE(probe.press("Button2"));
+    chart.replot();
+    EXPECT_EQ(marksOf(), 0u);
+    EXPECT_TRUE(probe.points("Chart1").empty());
 }
 
 // Run by its own test with a Russian locale in the environment.

@@ -32,6 +32,7 @@
 #include <numbers>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -604,6 +605,106 @@ TEST_F(CoaxrectWindowsTest, NoControlOverlapsAnotherOrIsCutOffInAnyWindow)
             }
         }
     }
+}
+
+// The coaxial results window: brought up by the left "Расчёты", its
+// placeholders until a coaxial calculation has ended, then that
+// calculation's figures (worked apart in coax_results_test.cpp), kept through
+// a failing one; in the rectangular window's look.
+TEST_F(CoaxrectWindowsTest, TheLeftResultsButtonShowsTheCoaxialResults)
+{
+    TForm7& form7 = windows.form7;
+    const testsupport::WindowProbe results(form7);
+    EXPECT_FALSE(form7.isVisible());
+    EXPECT_FALSE(probe(1).press("Button6"));
+    ASSERT_TRUE(form7.isVisible());
+    EXPECT_EQ(form7.windowTitle(), utf8("Расчёт коаксиальной линии"));
+    EXPECT_EQ(results.caption("Impedance"), "Impedance");
+    EXPECT_EQ(results.caption("CutoffTE11"), "CutoffTE11");
+
+    EXPECT_FALSE(probe(1).press("Button1"));
+    EXPECT_EQ(results.caption("Impedance"), "77.917458181739");
+    EXPECT_EQ(results.caption("LossAtFmax"), "0.424840049634558");
+    EXPECT_TRUE(results.caption("CutoffTE11").endsWith(utf8(" (в полосе)")));
+    EXPECT_FALSE(results.caption("CutoffTM01").endsWith(utf8(" (в полосе)")));
+
+    probe(1).type("Edit3", "x");
+    EXPECT_TRUE(probe(1).press("Button1"));
+    EXPECT_FALSE(probe(1).press("Button6"));
+    EXPECT_EQ(results.caption("Impedance"), "77.917458181739");
+
+    const QGroupBox& coaxial = results.control<QGroupBox>("GroupBox1");
+    const QGroupBox& rectangular = probe(6).control<QGroupBox>("GroupBox1");
+    EXPECT_EQ(coaxial.palette().color(QPalette::Window), QColor(0, 128, 128));
+    EXPECT_EQ(coaxial.palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(rectangular.palette().color(QPalette::Window), QColor(0, 128, 128));
+    EXPECT_EQ(rectangular.palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(coaxial.font(), rectangular.font());
+    EXPECT_EQ(coaxial.font().pointSize(), 14);
+    EXPECT_TRUE(coaxial.autoFillBackground());
+}
+
+// Each value spoken with what it is; the window's labels clear of each other
+// and uncut once they hold figures.
+TEST_F(CoaxrectWindowsTest, TheCoaxialResultsAreSpokenAndLaidOutUncut)
+{
+    EXPECT_FALSE(probe(1).press("Button1"));
+    EXPECT_FALSE(probe(1).press("Button6"));
+    const testsupport::WindowProbe results(windows.form7);
+    const std::pair<const char*, const char*> spoken[] = {
+        {"Impedance", "Волновое сопротивление Z0, Ом: 77.917458181739"},
+        {"Fmin", "fmin: 10000000"},
+        {"Fmax", "fmax: 30000000000"},
+        {"LossAtFmin", "Затухание на fmin, дБ/м: 0.00775648261721539"},
+        {"LossAtFmax", "Затухание на fmax, дБ/м: 0.424840049634558"},
+        {"CutoffTM01", "Критическая частота TM01: "},
+    };
+    for (auto [label, name] : spoken)
+        EXPECT_TRUE(results.control<QLabel>(label).accessibleName().startsWith(utf8(name)))
+            << results.control<QLabel>(label).accessibleName().toStdString();
+
+    const QGroupBox& box = results.control<QGroupBox>("GroupBox1");
+    EXPECT_TRUE(windows.form7.rect().contains(box.geometry()));
+    const QList<QLabel*> labels = box.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (QLabel* a : labels) {
+        EXPECT_TRUE(box.contentsRect().contains(a->geometry())) << a->objectName().toStdString();
+        EXPECT_GE(a->width(), a->sizeHint().width()) << a->objectName().toStdString();
+        for (QLabel* b : labels) {
+            if (a < b) {
+                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                    << a->objectName().toStdString() << " and " << b->objectName().toStdString();
+            }
+        }
+    }
+}
+
+// "Высшие типы волн" in every chart window's menu, on at first; off in one,
+// off in all four, and so at the next start.
+TEST_F(CoaxrectWindowsTest, OneMenuItemSwitchesTheMarksOfAllFourCharts)
+{
+    const QString item = utf8("Высшие типы волн");
+    const auto checkedIn = [&](int number) {
+        QMenu* menu = testsupport::rightClick(probe(number).control<QCustomPlot>("Chart1"));
+        if (!menu) throw std::runtime_error("no menu");
+        menu->hide();
+        for (QAction* action : menu->actions())
+            if (action->text() == item) return action->isChecked();
+        throw std::runtime_error("no item");
+    };
+    for (int number = 2; number <= 5; ++number) {
+        window(number).show();
+        EXPECT_TRUE(checkedIn(number)) << number;
+    }
+    EXPECT_FALSE(testsupport::choose(probe(4).control<QCustomPlot>("Chart1"), item));
+    for (int number = 2; number <= 5; ++number) EXPECT_FALSE(checkedIn(number)) << number;
+    {
+        CalcState nextState;
+        ProgramWindows nextRun(nextState);
+        EXPECT_FALSE(nextRun.higherModes.isOn());
+    }
+    EXPECT_FALSE(testsupport::choose(probe(2).control<QCustomPlot>("Chart1"), item));
+    EXPECT_TRUE(checkedIn(5));
+    EXPECT_TRUE(windows.higherModes.isOn());
 }
 
 // Run by its own test with a Russian locale in the environment.
