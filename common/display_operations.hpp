@@ -47,6 +47,10 @@ public:
 // chart asks for as far as it shows, however far it is zoomed out.
 using ModesUpTo = std::function<common::ModeCutoffs(double upTo)>;
 
+// The same line, its modes worked out once for as far as any asker has asked
+// yet: the two charts of one sweep ask for the same.
+ModesUpTo workedOutOnce(ModesUpTo modes);
+
 // The cutoff lines on a chart: those of one line, or none.
 class ModeMarks {
 public:

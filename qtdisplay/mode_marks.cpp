@@ -131,13 +131,14 @@ display::ModesUpTo ModeMarks::line() const
     };
 }
 
-// Asked for twice as far as shown, so that moving the view along asks seldom;
+// Asked for a quarter further than shown, so that moving the view along asks
+// seldom, and no further, the modes costing more the higher they lie;
 // a list cut at its lowest modes has nothing more to give.
 void ModeMarks::askAsFarAsShown()
 {
     const double shownUpTo = axis_.range().upper;
     if (!source_ || shownUpTo <= askedUpTo_ || modes_.size() >= common::listedModesAtMost) return;
-    askedUpTo_ = 2 * shownUpTo;
+    askedUpTo_ = 1.25 * shownUpTo;
     modes_ = source_(askedUpTo_);
 }
 

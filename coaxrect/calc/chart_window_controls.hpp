@@ -2,6 +2,8 @@
 
 #include "common/display_operations.hpp"
 
+#include <utility>
+
 namespace coaxrect {
 
 // What a calculation writes into one chart window: its curve, its list and
@@ -13,10 +15,11 @@ struct ChartWindowControls {
 };
 
 // Both chart windows of a line take the modes of the line just calculated.
-inline void markModes(ChartWindowControls& amplitude, ChartWindowControls& phase, const display::ModesUpTo& modes)
+inline void markModes(ChartWindowControls& amplitude, ChartWindowControls& phase, display::ModesUpTo modes)
 {
-    amplitude.Marks1.show(modes);
-    phase.Marks1.show(modes);
+    const display::ModesUpTo once = display::workedOutOnce(std::move(modes));
+    amplitude.Marks1.show(once);
+    phase.Marks1.show(once);
 }
 
 } // namespace coaxrect

@@ -7,7 +7,7 @@
 #include "common/sweep_bound.hpp"
 
 #include <algorithm>
-#include <limits>
+#include <numbers>
 #include <string>
 
 namespace coaxrect {
@@ -110,6 +110,25 @@ double cutoffOf(const common::ModeCutoffs& modes, const std::string& name)
     return named == modes.end() ? 0 : named->frequency;
 }
 
+// The modes up to a little beyond the estimates of TE31's and TM01's cutoffs,
+// n c / (pi (a + b)) and c / (2 (b - a)), and further while one of the four
+// the results window lists is missing: the lowest hundred cost some forty
+// times more.
+common::ModeCutoffs resultsModes(double a, double b)
+{
+    const std::string listed[] = {"TE11", "TE21", "TE31", "TM01"};
+    const double c = common::speedOfLight.value();
+    double upTo = 1.1 * std::max(3 * c / (std::numbers::pi * (a + b)), c / (2 * (b - a)));
+    for (;;) {
+        common::ModeCutoffs modes = common::coaxialModes(a, b, upTo);
+        const bool allFound = std::ranges::all_of(listed, [&modes](const std::string& name) {
+            return cutoffOf(modes, name) != 0;
+        });
+        if (allFound || modes.empty() || modes.size() >= common::listedModesAtMost) return modes;
+        upTo *= 2;
+    }
+}
+
 // For the results window, once the whole press has gone well: a failing
 // press leaves what the last good one stored.
 void storeResults(CalcState& s)
@@ -120,8 +139,7 @@ void storeResults(CalcState& s)
     s.coaxImpedance = ((s.coaxMu0 * s.coaxC) / twoPi) * ln(s.coaxB / s.coaxA);
     s.coaxLossAtFmin = lossDbAt(s, s.coaxBandLow);
     s.coaxLossAtFmax = lossDbAt(s, s.coaxBandHigh);
-    const common::ModeCutoffs modes =
-        common::coaxialModes(s.coaxA.value(), s.coaxB.value(), std::numeric_limits<double>::infinity());
+    const common::ModeCutoffs modes = resultsModes(s.coaxA.value(), s.coaxB.value());
     s.coaxCutoffTE11 = cutoffOf(modes, "TE11");
     s.coaxCutoffTE21 = cutoffOf(modes, "TE21");
     s.coaxCutoffTE31 = cutoffOf(modes, "TE31");
