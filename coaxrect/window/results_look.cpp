@@ -1,7 +1,11 @@
 #include "coaxrect/window/results_look.hpp"
 
+#include "coaxrect/window/secondary_windows.hpp"
+#include "qtdisplay/label_fitting.hpp"
+
 #include <QGroupBox>
 #include <QPalette>
+#include <QPoint>
 
 namespace coaxrect {
 
@@ -18,6 +22,14 @@ void giveResultsLook(QGroupBox& box)
         palette.setColor(group, QPalette::Window, teal);
     box.setPalette(palette);
     box.setAutoFillBackground(true);
+}
+
+void setUpResultsWindow(QWidget& window, QGroupBox& box, QPoint position)
+{
+    window.move(position);
+    giveResultsLook(box);
+    qtdisplay::fitLabelsToText(window);
+    hideOnClose(window);
 }
 
 } // namespace coaxrect

@@ -3,7 +3,6 @@
 #include "ui_tform6.h"
 
 #include "coaxrect/window/results_look.hpp"
-#include "coaxrect/window/secondary_windows.hpp"
 #include "qtdisplay/label_fitting.hpp"
 #include "qtdisplay/text_lines.hpp"
 
@@ -40,10 +39,7 @@ struct TForm6::Displays {
 TForm6::TForm6() : ui_(std::make_unique<Ui::TForm6>())
 {
     ui_->setupUi(this);
-    move(designedPosition);
-    giveResultsLook(*ui_->GroupBox1);
-    qtdisplay::fitLabelsToText(*this);
-    hideOnClose(*this);
+    setUpResultsWindow(*this, *ui_->GroupBox1, designedPosition);
     displays_ = std::make_unique<Displays>(*ui_);
 }
 

@@ -3,8 +3,6 @@
 #include "ui_tform7.h"
 
 #include "coaxrect/window/results_look.hpp"
-#include "coaxrect/window/secondary_windows.hpp"
-#include "qtdisplay/label_fitting.hpp"
 #include "qtdisplay/named_caption.hpp"
 
 namespace coaxrect {
@@ -47,10 +45,7 @@ struct TForm7::Displays {
 TForm7::TForm7() : ui_(std::make_unique<Ui::TForm7>())
 {
     ui_->setupUi(this);
-    move(designedPosition);
-    giveResultsLook(*ui_->GroupBox1);
-    qtdisplay::fitLabelsToText(*this);
-    hideOnClose(*this);
+    setUpResultsWindow(*this, *ui_->GroupBox1, designedPosition);
     displays_ = std::make_unique<Displays>(*ui_);
 }
 
