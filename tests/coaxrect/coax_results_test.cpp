@@ -119,6 +119,35 @@ TEST_F(CoaxResults, MarksTheCutoffsInsideTheBandEdgesIncluded)
     EXPECT_TRUE(te21.text.ends_with(inBand));
 }
 
+// b/a = 10, a = 1 mm: TE11, TE21 and TM01 from the zeros of
+// tests/common/coaxial_zeros.py (k a = 0.180347008480539, 0.305294089973328,
+// 0.331393871505323); the band, 10 MHz to 30 GHz, holds all of them.
+TEST_F(CoaxResults, AWideLineShowsItsOwnCutoffs)
+{
+    CoaxEntries wide;
+    wide.a = "1e-3";
+    wide.b = "1e-2";
+    ASSERT_EQ(calculate(wide), "");
+    showResults();
+    EXPECT_TRUE(showsCutoff(te11.text, 8610935361.454124, true));
+    EXPECT_TRUE(showsCutoff(te21.text, 14576719054.799099, true));
+    EXPECT_TRUE(showsCutoff(tm01.text, 15822891828.129766, true));
+    EXPECT_TRUE(te31.text.ends_with(inBand));
+}
+
+// A thin gap, b/a = 1.05: TM01 lies near c / (2 (b - a)) = 3 THz, where
+// k (b - a) = pi, above some sixty TE_n1 (Pozar, sec. 3.5).
+TEST_F(CoaxResults, AThinGapFindsTM01FarAboveTheTEModes)
+{
+    CoaxEntries thin;
+    thin.a = "1e-3";
+    thin.b = "1.05e-3";
+    ASSERT_EQ(calculate(thin), "");
+    showResults();
+    EXPECT_NEAR(std::strtod(tm01.text.c_str(), nullptr), 3e12, 0.01 * 3e12) << tm01.text;
+    EXPECT_FALSE(tm01.text.ends_with(inBand));
+}
+
 // A failing calculation, refused or stopped by an entry, changes nothing the
 // window shows.
 TEST_F(CoaxResults, AFailingCalculationLeavesWhatTheLastGoodOneShowed)
