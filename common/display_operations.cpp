@@ -5,13 +5,9 @@
 
 namespace display {
 
-ModesUpTo workedOutOnce(ModesUpTo modes)
+ModesUpTo workedOutOnce(ModesUpTo modes, KnownModes alreadyKnown)
 {
-    struct Known {
-        double upTo = -1;
-        common::ModeCutoffs modes;
-    };
-    auto known = std::make_shared<Known>();
+    auto known = std::make_shared<KnownModes>(std::move(alreadyKnown));
     return [modes = std::move(modes), known](double upTo) {
         if (upTo > known->upTo) *known = {upTo, modes(upTo)};
         const auto within = common::modesWithin(known->modes, 0, upTo);

@@ -47,9 +47,16 @@ public:
 // chart asks for as far as it shows, however far it is zoomed out.
 using ModesUpTo = std::function<common::ModeCutoffs(double upTo)>;
 
+// What is known of a line's modes: all those up to a frequency.
+struct KnownModes {
+    double upTo = -1;
+    common::ModeCutoffs modes;
+};
+
 // The same line, its modes worked out once for as far as any asker has asked
-// yet: the two charts of one sweep ask for the same.
-ModesUpTo workedOutOnce(ModesUpTo modes);
+// yet, from what is known already: the two charts of one sweep ask for the
+// same, and its calculation may have worked out some.
+ModesUpTo workedOutOnce(ModesUpTo modes, KnownModes known = {});
 
 // The cutoff lines on a chart: those of one line, or none.
 class ModeMarks {

@@ -2,8 +2,6 @@
 
 #include "common/display_operations.hpp"
 
-#include <utility>
-
 namespace coaxrect {
 
 // What a calculation writes into one chart window: its curve, its list and
@@ -14,10 +12,10 @@ struct ChartWindowControls {
     display::ModeMarks& Marks1;
 };
 
-// Both chart windows of a line take the modes of the line just calculated.
-inline void markModes(ChartWindowControls& amplitude, ChartWindowControls& phase, display::ModesUpTo modes)
+// Both chart windows of a line take the modes of the line just calculated,
+// worked out once for both.
+inline void markModes(ChartWindowControls& amplitude, ChartWindowControls& phase, const display::ModesUpTo& once)
 {
-    const display::ModesUpTo once = display::workedOutOnce(std::move(modes));
     amplitude.Marks1.show(once);
     phase.Marks1.show(once);
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <numbers>
 #include <string>
+#include <utility>
 
 namespace coaxrect {
 
@@ -113,8 +114,8 @@ double cutoffOf(const common::ModeCutoffs& modes, const std::string& name)
 // The modes up to a little beyond the estimates of TE31's and TM01's cutoffs,
 // n c / (pi (a + b)) and c / (2 (b - a)), and further while one of the four
 // the results window lists is missing: the lowest hundred cost some forty
-// times more.
-common::ModeCutoffs resultsModes(double a, double b)
+// times more. A list cut at its lowest hundred holds all up to its last.
+display::KnownModes resultsModes(double a, double b)
 {
     const std::string listed[] = {"TE11", "TE21", "TE31", "TM01"};
     const double c = common::speedOfLight.value();
@@ -124,14 +125,15 @@ common::ModeCutoffs resultsModes(double a, double b)
         const bool allFound = std::ranges::all_of(listed, [&modes](const std::string& name) {
             return cutoffOf(modes, name) != 0;
         });
-        if (allFound || modes.empty() || modes.size() >= common::listedModesAtMost) return modes;
+        if (modes.size() >= common::listedModesAtMost) return {modes.back().frequency, std::move(modes)};
+        if (allFound || modes.empty()) return {upTo, std::move(modes)};
         upTo *= 2;
     }
 }
 
 // For the results window, once the whole press has gone well: a failing
 // press leaves what the last good one stored.
-void storeResults(CalcState& s)
+void storeResults(CalcState& s, const common::ModeCutoffs& modes)
 {
     s.coaxBandLow = s.coaxC / s.coaxLambdaMax;
     s.coaxBandHigh = s.coaxFmax;
@@ -139,7 +141,6 @@ void storeResults(CalcState& s)
     s.coaxImpedance = ((s.coaxMu0 * s.coaxC) / twoPi) * ln(s.coaxB / s.coaxA);
     s.coaxLossAtFmin = lossDbAt(s, s.coaxBandLow);
     s.coaxLossAtFmax = lossDbAt(s, s.coaxBandHigh);
-    const common::ModeCutoffs modes = resultsModes(s.coaxA.value(), s.coaxB.value());
     s.coaxCutoffTE11 = cutoffOf(modes, "TE11");
     s.coaxCutoffTE21 = cutoffOf(modes, "TE21");
     s.coaxCutoffTE31 = cutoffOf(modes, "TE31");
@@ -162,10 +163,13 @@ void Button1Click(CoaxControls& controls, CalcState& state)
         showPoint(controls, state);
         state.coaxFreq = state.coaxFreq + step;
     }
-    storeResults(state);
-    markModes(controls.Form2, controls.Form3, [a = state.coaxA.value(), b = state.coaxB.value()](double upTo) {
-        return common::coaxialModes(a, b, upTo);
-    });
+    const double a = state.coaxA.value(), b = state.coaxB.value();
+    display::KnownModes known = resultsModes(a, b);
+    storeResults(state, known.modes);
+    // The charts start from the modes the results took.
+    markModes(controls.Form2, controls.Form3,
+              display::workedOutOnce([a, b](double upTo) { return common::coaxialModes(a, b, upTo); },
+                                     std::move(known)));
 }
 
 } // namespace coaxrect

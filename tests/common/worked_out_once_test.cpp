@@ -34,3 +34,18 @@ TEST(WorkedOutOnce, AsksTheLineOnlyForFurtherThanAskedBefore)
 }
 
 } // namespace
+
+namespace {
+
+// What the calculation worked out already is not asked again.
+TEST(WorkedOutOnce, StartsFromWhatIsKnown)
+{
+    CountedLine counted;
+    const display::ModesUpTo once = display::workedOutOnce(counted.line(), {6e9, {{"M", 1e9}, {"M", 2e9}}});
+    EXPECT_EQ(once(4e9).size(), 2u);
+    EXPECT_TRUE(counted.asked.empty());
+    EXPECT_EQ(once(7e9).size(), 7u);
+    EXPECT_EQ(counted.asked, std::vector<double>{7e9});
+}
+
+} // namespace
