@@ -26,6 +26,16 @@ protected:
     std::string calculate(const CoaxEntries& entries) { return column.press(entries); }
     void showResults() { showCoaxResults(controls, state); }
 
+    // The default band over a line of other radii, its results shown.
+    void showResultsOfLine(const char* a, const char* b)
+    {
+        CoaxEntries line;
+        line.a = a;
+        line.b = b;
+        ASSERT_EQ(calculate(line), "");
+        showResults();
+    }
+
     Texts captions() const
     {
         return {impedance.text, fmin.text, fmax.text, lossAtFmin.text, lossAtFmax.text};
@@ -124,11 +134,7 @@ TEST_F(CoaxResults, MarksTheCutoffsInsideTheBandEdgesIncluded)
 // 0.331393871505323); the band, 10 MHz to 30 GHz, holds all of them.
 TEST_F(CoaxResults, AWideLineShowsItsOwnCutoffs)
 {
-    CoaxEntries wide;
-    wide.a = "1e-3";
-    wide.b = "1e-2";
-    ASSERT_EQ(calculate(wide), "");
-    showResults();
+    showResultsOfLine("1e-3", "1e-2");
     EXPECT_TRUE(showsCutoff(te11.text, 8610935361.454124, true));
     EXPECT_TRUE(showsCutoff(te21.text, 14576719054.799099, true));
     EXPECT_TRUE(showsCutoff(tm01.text, 15822891828.129766, true));
@@ -139,11 +145,7 @@ TEST_F(CoaxResults, AWideLineShowsItsOwnCutoffs)
 // k (b - a) = pi, above some sixty TE_n1 (Pozar, sec. 3.5).
 TEST_F(CoaxResults, AThinGapFindsTM01FarAboveTheTEModes)
 {
-    CoaxEntries thin;
-    thin.a = "1e-3";
-    thin.b = "1.05e-3";
-    ASSERT_EQ(calculate(thin), "");
-    showResults();
+    showResultsOfLine("1e-3", "1.05e-3");
     EXPECT_NEAR(std::strtod(tm01.text.c_str(), nullptr), 3e12, 0.01 * 3e12) << tm01.text;
     EXPECT_FALSE(tm01.text.ends_with(inBand));
 }
@@ -172,11 +174,7 @@ TEST_F(CoaxResults, AFailingCalculationLeavesWhatTheLastGoodOneShowed)
 // b below a makes no line: no higher mode to show.
 TEST_F(CoaxResults, ALineWithoutHigherModesShowsDashes)
 {
-    CoaxEntries inverted;
-    inverted.a = "4.4e-3";
-    inverted.b = "1.2e-3";
-    ASSERT_EQ(calculate(inverted), "");
-    showResults();
+    showResultsOfLine("4.4e-3", "1.2e-3");
     EXPECT_EQ(cutoffs(), Texts(4, "—"));
 }
 
