@@ -33,6 +33,8 @@ struct BareSweep {
     fakes::Choice ComboBox1{0};
     fakes::Series Series1, Series2;
     fakes::Lines Memo1, Memo2, Memo4;
+    fakes::ModeMarks Marks1, Marks2;
+    fakes::Caption ModesLine;
     circguide::CircControls controls{.Edit1 = Edit1,
                                      .Edit2 = Edit2,
                                      .Edit3 = Edit3,
@@ -43,7 +45,10 @@ struct BareSweep {
                                      .Series2 = Series2,
                                      .Memo1 = Memo1,
                                      .Memo2 = Memo2,
-                                     .Memo4 = Memo4};
+                                     .Memo4 = Memo4,
+                                     .Marks1 = Marks1,
+                                     .Marks2 = Marks2,
+                                     .ModesLine = ModesLine};
     circguide::CircState state;
 
     void run() { circguide::Button1Click(controls, state); }

@@ -1,12 +1,14 @@
 #pragma once
 
-// coaxrect's six windows as the program wires them; the chart windows hidden
+// coaxrect's seven windows as the program wires them; the chart windows hidden
 // as at start, or brought up by their buttons.
 
 #include "coaxrect/window/program_windows.hpp"
 
 #include <QApplication>
 #include <QPushButton>
+
+#include <array>
 
 struct CoaxrectProgram {
     coaxrect::CalcState state;
@@ -22,6 +24,11 @@ struct CoaxrectProgram {
     }
 
     QPushButton& button(const char* name) { return *form1.findChild<QPushButton*>(name); }
+
+    std::array<coaxrect::ChartWindow*, 4> chartWindows()
+    {
+        return {&windows.form2, &windows.form3, &windows.form4, &windows.form5};
+    }
 
     // Queued flushes and replots, then the paint events they post.
     static void settle()

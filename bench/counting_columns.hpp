@@ -44,6 +44,7 @@ struct CoaxDisplays {
     CountingCaption Label15, Label16, Label27, Label28, Label29;
     CountingLines Memo1, Form2Memo1, Form3Memo1;
     CountingSeries amplitude, phase;
+    fakes::ModeMarks amplitudeMarks, phaseMarks;
     coaxrect::CoaxControls controls{.Edit2 = Edit2,
                                     .Edit3 = Edit3,
                                     .Edit4 = Edit4,
@@ -55,8 +56,8 @@ struct CoaxDisplays {
                                     .Label28 = Label28,
                                     .Label29 = Label29,
                                     .Memo1 = Memo1,
-                                    .Form2 = {.Series1 = amplitude, .Memo1 = Form2Memo1},
-                                    .Form3 = {.Series1 = phase, .Memo1 = Form3Memo1}};
+                                    .Form2 = {.Series1 = amplitude, .Memo1 = Form2Memo1, .Marks1 = amplitudeMarks},
+                                    .Form3 = {.Series1 = phase, .Memo1 = Form3Memo1, .Marks1 = phaseMarks}};
     void press(CalcState& state) { coaxrect::Button1Click(controls, state); }
 };
 
@@ -66,6 +67,7 @@ struct RectDisplays {
     CountingCaption Label19, Label20, Label23, Label24;
     CountingLines Memo2, Form4Memo1, Form5Memo1;
     CountingSeries amplitude, phase;
+    fakes::ModeMarks amplitudeMarks, phaseMarks;
     coaxrect::RectControls controls{.Edit7 = Edit7,
                                     .Edit8 = Edit8,
                                     .Edit9 = Edit9,
@@ -79,8 +81,8 @@ struct RectDisplays {
                                     .Label23 = Label23,
                                     .Label24 = Label24,
                                     .Memo2 = Memo2,
-                                    .Form4 = {.Series1 = amplitude, .Memo1 = Form4Memo1},
-                                    .Form5 = {.Series1 = phase, .Memo1 = Form5Memo1}};
+                                    .Form4 = {.Series1 = amplitude, .Memo1 = Form4Memo1, .Marks1 = amplitudeMarks},
+                                    .Form5 = {.Series1 = phase, .Memo1 = Form5Memo1, .Marks1 = phaseMarks}};
     void press(CalcState& state) { coaxrect::Button3Click(controls, state); }
 };
 

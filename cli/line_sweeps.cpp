@@ -38,11 +38,14 @@ void sweepCirc(const circguide::TypedEntries& entries, SweepOutput& output)
     GivenChoice metal(metalIndex(entries.metal));
     ListRows lists(output);
     ChartFeeds charts(output);
+    ModesToOutput modes(output);
+    KeptCaption modesLine;
     circguide::CircControls controls{.Edit1 = length, .Edit2 = radius, .Edit3 = lambdaMax, .Edit4 = lambdaMin,
                                      .Edit5 = amplitude, .ComboBox1 = metal,
                                      .Series1 = charts.amplitude(), .Series2 = charts.phase(),
                                      .Memo1 = lists.frequencies(), .Memo2 = lists.amplitudes(),
-                                     .Memo4 = lists.phases()};
+                                     .Memo4 = lists.phases(), .Marks1 = modes, .Marks2 = modes,
+                                     .ModesLine = modesLine};
     circguide::CircState state;
     circguide::Button1Click(controls, state);
     output.touchstoneComments(circguide::touchstoneComments(entries));
@@ -55,11 +58,12 @@ void sweepCoax(const coaxrect::CoaxEntries& entries, SweepOutput& output)
     KeptCaption fMin, fMax, phaseAtFMax, kAtFMax, phaseAtFMin;
     ListRows lists(output);
     ChartFeeds charts(output);
+    ModesToOutput modes(output);
     coaxrect::CoaxControls controls{.Edit2 = length, .Edit3 = a, .Edit4 = b, .Edit5 = lambdaMin, .Edit6 = lambdaMax,
                                     .Label15 = fMin, .Label16 = fMax, .Label27 = phaseAtFMax, .Label28 = kAtFMax,
                                     .Label29 = phaseAtFMin, .Memo1 = lists.frequencies(),
-                                    .Form2 = {charts.amplitude(), lists.amplitudes()},
-                                    .Form3 = {charts.phase(), lists.phases()}};
+                                    .Form2 = {charts.amplitude(), lists.amplitudes(), modes},
+                                    .Form3 = {charts.phase(), lists.phases(), modes}};
     coaxrect::CalcState state;
     coaxrect::Button1Click(controls, state);
     giveValues(output, {{"f_min", fMin.text()},
@@ -78,12 +82,13 @@ void sweepRect(const coaxrect::RectEntries& entries, SweepOutput& output)
     KeptCaption fMin, fMax, phaseAtFMax, kAtFMax;
     ListRows lists(output);
     ChartFeeds charts(output);
+    ModesToOutput modes(output);
     coaxrect::RectControls controls{.Edit7 = amplitude, .Edit8 = length, .Edit9 = a, .Edit10 = b,
                                     .Edit11 = lambdaMin, .Edit12 = lambdaMax, .Edit14 = sigma, .Edit16 = pulseTime,
                                     .Label19 = fMin, .Label20 = fMax, .Label23 = phaseAtFMax, .Label24 = kAtFMax,
                                     .Memo2 = lists.frequencies(),
-                                    .Form4 = {charts.amplitude(), lists.amplitudes()},
-                                    .Form5 = {charts.phase(), lists.phases()}};
+                                    .Form4 = {charts.amplitude(), lists.amplitudes(), modes},
+                                    .Form5 = {charts.phase(), lists.phases(), modes}};
     coaxrect::CalcState state;
     coaxrect::Button3Click(controls, state);
 

@@ -41,6 +41,17 @@ private:
     std::string text_;
 };
 
+// The marks of the line a press shows, handed on to the output.
+class ModesToOutput : public display::ModeMarks {
+public:
+    explicit ModesToOutput(SweepOutput& output) : output_(output) {}
+    void show(display::ModesUpTo modes) override { output_.higherModes(std::move(modes)); }
+    void clear() override { output_.higherModes(nullptr); }
+
+private:
+    SweepOutput& output_;
+};
+
 // A list of one line, as the results window's lists get at each press.
 class KeptLine : public display::Lines {
 public:

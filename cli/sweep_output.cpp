@@ -1,5 +1,7 @@
 #include "cli/sweep_output.hpp"
 
+#include "common/mode_comments.hpp"
+
 #include "common/chart_columns.hpp"
 #include "common/csv_export.hpp"
 #include "common/touchstone_export.hpp"
@@ -37,6 +39,7 @@ public:
     void amplitudePoint(common::ChartPoint) override {}
     void phasePoint(common::ChartPoint) override {}
     void touchstoneComments(std::vector<std::string>) override {}
+    void higherModes(display::ModesUpTo) override {}
 
     void finish() override
     {
@@ -75,6 +78,7 @@ public:
     void amplitudePoint(common::ChartPoint) override {}
     void phasePoint(common::ChartPoint) override {}
     void touchstoneComments(std::vector<std::string>) override {}
+    void higherModes(display::ModesUpTo) override {}
     void finish() override { sink_.take(piece_); }
 
 private:
@@ -95,9 +99,11 @@ public:
     void amplitudePoint(common::ChartPoint point) override { amplitude_.push_back(point); }
     void phasePoint(common::ChartPoint point) override { phase_.push_back(point); }
     void touchstoneComments(std::vector<std::string> comments) override { comments_ = std::move(comments); }
+    void higherModes(display::ModesUpTo modes) override { modes_ = std::move(modes); }
 
     void finish() override
     {
+        for (std::string& line : common::higherModeComments(modes_, amplitude_)) comments_.push_back(std::move(line));
         std::string text = common::touchstoneText({.amplitude = amplitude_, .phase = phase_}, comments_);
         sink_.take(text);
     }
@@ -106,6 +112,7 @@ private:
     TextSink& sink_;
     std::vector<common::ChartPoint> amplitude_, phase_;
     std::vector<std::string> comments_;
+    display::ModesUpTo modes_;
 };
 
 } // namespace

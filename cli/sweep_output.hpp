@@ -2,6 +2,7 @@
 
 #include "cli/output_file.hpp"
 #include "common/chart_point.hpp"
+#include "common/display_operations.hpp"
 
 #include <memory>
 #include <span>
@@ -26,8 +27,10 @@ public:
     // A point of each chart, as it comes.
     virtual void amplitudePoint(common::ChartPoint point) = 0;
     virtual void phasePoint(common::ChartPoint point) = 0;
-    // The comment lines the chart menu would give its Touchstone file.
+    // The comment lines the chart menu would give its Touchstone file, and
+    // the swept line's higher modes, which it names where they lie in the band.
     virtual void touchstoneComments(std::vector<std::string> comments) = 0;
+    virtual void higherModes(display::ModesUpTo modes) = 0;
 
     // Hands on what is still held, after the press. Throws
     // common::CommandError when the Touchstone file cannot hold the sweep.

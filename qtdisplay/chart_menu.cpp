@@ -4,6 +4,7 @@
 #include "common/csv_export.hpp"
 #include "common/decimal_separator.hpp"
 #include "common/errors.hpp"
+#include "common/mode_comments.hpp"
 #include "common/touchstone_export.hpp"
 #include "qtdisplay/chart_mouse.hpp"
 #include "qtdisplay/command.hpp"
@@ -108,7 +109,9 @@ private:
         const Sweep sweep = sweep_();
         const std::vector<common::ChartPoint> amplitude = pointsOf(sweep.amplitude);
         const std::vector<common::ChartPoint> phase = pointsOf(sweep.phase);
-        const std::string text = common::touchstoneText({.amplitude = amplitude, .phase = phase}, sweep.comments);
+        std::vector<std::string> comments = sweep.comments;
+        for (std::string& line : common::higherModeComments(sweep.modes, amplitude)) comments.push_back(std::move(line));
+        const std::string text = common::touchstoneText({.amplitude = amplitude, .phase = phase}, comments);
         const QByteArray bytes = QByteArray::fromStdString(text);
         save(u"Сохранить как Touchstone"_s, QString::fromStdString(sweep.comments.at(1)), touchstoneKinds,
              [&](std::size_t) { return bytes; });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/display_operations.hpp"
+
 #include <QMenu>
 #include <QString>
 
@@ -27,6 +29,9 @@ struct Sweep {
     // The program, then the line, whose name the file is offered under, then
     // anything else worth knowing.
     std::vector<std::string> comments;
+    // The swept line's higher modes, which the comments name where they lie
+    // in the band; none when empty.
+    display::ModesUpTo modes = {};
 };
 using SweepSource = std::function<Sweep()>;
 

@@ -1,17 +1,22 @@
 #include "qtdisplay/chart_mouse.hpp"
 
+#include "common/chart_readout.hpp"
 #include "common/number_display.hpp"
+#include "qtdisplay/mode_marks.hpp"
 #include "qtdisplay/number_axis.hpp"
 
 #include <qcustomplot.h>
 
 #include <QApplication>
 #include <QMenu>
+#include <QStringList>
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <optional>
+#include <string>
 
 namespace qtdisplay {
 namespace {
@@ -50,8 +55,8 @@ std::optional<QCPGraphData> nearestPoint(const QCPGraph& graph, QPointF mouse)
 
 class ChartMouse : public QObject {
 public:
-    ChartMouse(QCustomPlot& chart, const QString& hoverPrefix, QMenu& menu)
-        : QObject(&chart), chart_(chart), hoverPrefix_(hoverPrefix), menu_(menu)
+    ChartMouse(QCustomPlot& chart, const HoverText& hover, QMenu& menu, const ModeMarks& marks)
+        : QObject(&chart), chart_(chart), hover_(hover), menu_(menu), marks_(marks)
     {
         chart.setInteractions(QCP::iRangeZoom);
         chart.setMouseTracking(true);
@@ -115,19 +120,36 @@ private:
     void showNearestPoint(QMouseEvent* event)
     {
         if (event->buttons() != Qt::NoButton || chart_.graphCount() == 0) return;
-        const auto point = nearestPoint(*chart_.graph(0), event->position());
-        if (!point) {
+        QStringList lines;
+        if (const auto point = nearestPoint(*chart_.graph(0), event->position()))
+            lines << hover_.prefix + QString::fromStdString(common::formatNumber(point->key)) << valueText(point->value);
+        if (const auto mode = modeUnder(event->position())) lines << QString::fromStdString(common::cutoffReadout(*mode));
+        if (lines.isEmpty()) {
             QToolTip::hideText();
             return;
         }
-        const QString text = hoverPrefix_ + QString::fromStdString(common::formatNumber(point->key) + "\n"
-                                                                   + common::formatNumber(point->value));
-        QToolTip::showText(event->globalPosition().toPoint(), text, &chart_);
+        QToolTip::showText(event->globalPosition().toPoint(), lines.join('\n'), &chart_);
+    }
+
+    QString valueText(double y) const
+    {
+        return QString::fromStdString(hover_.value ? hover_.value(y) : common::formatNumber(y));
+    }
+
+    // The mode of the shown cutoff line within reach of the mouse.
+    std::optional<common::ModeCutoff> modeUnder(QPointF mouse) const
+    {
+        const QCPAxis& x = *chart_.xAxis;
+        if (!marks_.visible() || !x.axisRect()->rect().contains(mouse.toPoint())) return std::nullopt;
+        const double at = x.pixelToCoord(mouse.x());
+        const double reach = std::abs(x.pixelToCoord(mouse.x() + hoverDistance) - at);
+        return common::modeNear(common::modesWithin(marks_.modes(), x.range().lower, x.range().upper), at, reach);
     }
 
     QCustomPlot& chart_;
-    const QString hoverPrefix_;
+    const HoverText hover_;
     QMenu& menu_;
+    const ModeMarks& marks_;
     QPointF pressedAt_;
     QPointF panFrom_;
     bool dragging_ = false;
@@ -143,9 +165,9 @@ void showAllPoints(QCustomPlot& chart)
     chart.replot(QCustomPlot::rpQueuedReplot);
 }
 
-void attachChartMouse(QCustomPlot& chart, const QString& hoverPrefix, QMenu& menu)
+void attachChartMouse(QCustomPlot& chart, const HoverText& hover, QMenu& menu, const ModeMarks& marks)
 {
-    new ChartMouse(chart, hoverPrefix, menu);
+    new ChartMouse(chart, hover, menu, marks);
 }
 
 } // namespace qtdisplay

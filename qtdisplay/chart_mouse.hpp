@@ -1,16 +1,32 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
+#include <string>
+
 class QCustomPlot;
 class QMenu;
-class QString;
 
 namespace qtdisplay {
+
+class ModeMarks;
+
+// The text of a y value in the read-out.
+using ValueReadout = std::function<std::string(double y)>;
+
+// What the read-out of the point under the mouse says.
+struct HoverText {
+    QString prefix;          // before the x
+    ValueReadout value = {}; // the number display when none
+};
 
 // The mouse handling users of charts expect: left-drag zooms to a rectangle,
 // right-drag pans, a right-click without a drag opens the menu, the wheel
 // zooms, a double-click shows all points again, and resting near the curve
-// shows that point's x, after the prefix, and y in the number display.
-void attachChartMouse(QCustomPlot& chart, const QString& hoverPrefix, QMenu& menu);
+// shows that point's x, after the prefix, and y; resting near a cutoff line
+// of the marks, while they are shown, names its mode.
+void attachChartMouse(QCustomPlot& chart, const HoverText& hover, QMenu& menu, const ModeMarks& marks);
 
 // Both axes back to the ranges of all points; nothing without points.
 void showAllPoints(QCustomPlot& chart);

@@ -60,8 +60,9 @@ ChartParts setUpChart(QCustomPlot& chart, const ChartLook& look)
     graph->setLineStyle(QCPGraph::lsLine);
     graph->setScatterStyle(QCPScatterStyle::ssNone);
     ChartMenu& menu = attachChartMenu(chart, look.columns);
-    attachChartMouse(chart, look.hoverPrefix, menu);
-    return {*graph, menu};
+    ModeMarks& marks = addModeMarks(chart, *chart.xAxis, look.background);
+    attachChartMouse(chart, {look.hoverPrefix, look.valueReadout}, menu, marks);
+    return {*graph, menu, marks};
 }
 
 } // namespace qtdisplay

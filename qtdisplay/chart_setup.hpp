@@ -1,6 +1,8 @@
 #pragma once
 
 #include "qtdisplay/chart_menu.hpp"
+#include "qtdisplay/chart_mouse.hpp"
+#include "qtdisplay/mode_marks.hpp"
 #include "qtdisplay/repeat_counting_graph.hpp"
 
 #include <QBrush>
@@ -9,7 +11,9 @@
 #include <QPen>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <string>
 
 class QCustomPlot;
 
@@ -31,18 +35,21 @@ struct ChartLook {
     QPen line;
     int bevelWidth = 0; // of a raised frame around the chart; none when 0
     QString hoverPrefix = {};           // before the x of the point under the mouse
+    ValueReadout valueReadout = {};     // the y of the point under the mouse; the number display when none
     std::optional<int> xTickCount = {}; // the ticks the x axis aims at; the chart's own number when none
     ChartColumns columns = {};          // of the saved data
 };
 
-// What the caller of the set-up goes on with: the chart's one curve, and its
-// menu, where the Touchstone file is offered.
+// What the caller of the set-up goes on with: the chart's one curve, its
+// menu, where the Touchstone file is offered, and the marks of the higher
+// modes' cutoffs.
 struct ChartParts {
     RepeatCountingGraph& graph;
     ChartMenu& menu;
+    ModeMarks& marks;
 };
 
-// Gives the chart its look, number axes, mouse handling and menu.
+// Gives the chart its look, number axes, mouse handling, menu and mode marks.
 ChartParts setUpChart(QCustomPlot& chart, const ChartLook& look);
 
 } // namespace qtdisplay

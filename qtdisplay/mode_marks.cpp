@@ -1,5 +1,7 @@
 #include "qtdisplay/mode_marks.hpp"
 
+#include "common/line_modes.hpp"
+
 #include <QFontMetricsF>
 #include <QLinearGradient>
 
@@ -100,9 +102,45 @@ ModeMarks::ModeMarks(QCustomPlot& chart, QCPAxis& frequencyAxis, const QBrush& c
     setLayer(layerName);
 }
 
-void ModeMarks::show(common::ModeCutoffs modes) { modes_ = std::move(modes); }
+void ModeMarks::show(common::ModeCutoffs modes)
+{
+    source_ = nullptr;
+    modes_ = std::move(modes);
+}
 
-void ModeMarks::clear() { modes_.clear(); }
+void ModeMarks::show(display::ModesUpTo modes)
+{
+    source_ = std::move(modes);
+    askedUpTo_ = 0;
+    modes_.clear();
+}
+
+void ModeMarks::clear()
+{
+    source_ = nullptr;
+    modes_.clear();
+}
+
+display::ModesUpTo ModeMarks::line() const
+{
+    if (source_) return source_;
+    if (modes_.empty()) return nullptr;
+    return [modes = modes_](double upTo) {
+        const auto within = common::modesWithin(modes, 0, upTo);
+        return common::ModeCutoffs(within.begin(), within.end());
+    };
+}
+
+// Asked for a quarter further than shown, so that moving the view along asks
+// seldom, and no further, the modes costing more the higher they lie;
+// a list cut at its lowest modes has nothing more to give.
+void ModeMarks::askAsFarAsShown()
+{
+    const double shownUpTo = axis_.range().upper;
+    if (!source_ || shownUpTo <= askedUpTo_ || modes_.size() >= common::listedModesAtMost) return;
+    askedUpTo_ = 1.25 * shownUpTo;
+    modes_ = source_(askedUpTo_);
+}
 
 void ModeMarks::applyDefaultAntialiasingHint(QCPPainter* painter) const { painter->setAntialiasing(false); }
 
@@ -110,6 +148,7 @@ QRect ModeMarks::clipRect() const { return axis_.axisRect()->rect(); }
 
 void ModeMarks::draw(QCPPainter* painter)
 {
+    askAsFarAsShown();
     const QFont font = axis_.tickLabelFont();
     const ModeMarksLayout layout = layOutModeMarks(modes_, axis_, font);
     const QRectF area = axis_.axisRect()->rect();

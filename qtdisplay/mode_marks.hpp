@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/display_operations.hpp"
 #include "common/mode_cutoffs.hpp"
 
 #include <qcustomplot.h>
@@ -38,14 +39,20 @@ ModeMarksLayout layOutModeMarks(std::span<const common::ModeCutoff> modes, const
 // shows them as the screen does. They lie on a layer of their own over the
 // chart's background and under its grid and curves, the tint taking the
 // place of the background, which they are given. They are switched off and
-// on with setVisible. A change shows at the chart's next replot.
-class ModeMarks : public QCPLayerable {
+// on with setVisible. A change shows at the chart's next replot. A line
+// shown by its modes up to a frequency is asked at a replot for as far as
+// the chart then shows, and only when it shows further than asked before.
+class ModeMarks : public QCPLayerable, public display::ModeMarks {
 public:
     ModeMarks(QCustomPlot& chart, QCPAxis& frequencyAxis, const QBrush& chartBackground);
 
     void show(common::ModeCutoffs modes);
-    void clear();
+    void show(display::ModesUpTo modes) override;
+    void clear() override;
+    // As drawn at the latest replot.
     const common::ModeCutoffs& modes() const { return modes_; }
+    // The line's modes up to the frequency, drawn or not.
+    display::ModesUpTo line() const;
 
 protected:
     void applyDefaultAntialiasingHint(QCPPainter* painter) const override;
@@ -53,8 +60,12 @@ protected:
     QRect clipRect() const override;
 
 private:
+    void askAsFarAsShown();
+
     QCPAxis& axis_;
     QBrush chartBackground_;
+    display::ModesUpTo source_;
+    double askedUpTo_ = 0;
     common::ModeCutoffs modes_;
 };
 

@@ -1,11 +1,18 @@
 #include "circguide/calc/circ_sweep.hpp"
 
 #include "common/constants.hpp"
+#include "common/decimal_separator.hpp"
+#include "common/line_modes.hpp"
 #include "common/number_entry.hpp"
 #include "common/shown_number.hpp"
 #include "common/sweep_bound.hpp"
 
+#include <algorithm>
+#include <cstdio>
+#include <limits>
 #include <optional>
+#include <span>
+#include <string>
 #include <utility>
 
 namespace circguide {
@@ -32,6 +39,7 @@ constexpr Ext attenuationDb{0.793L};   // 8.686 / sqrt(120), dB
 constexpr Ext dbPerNeper{8.686L};      // 20 / ln 10
 constexpr Ext stepsPerBand{20};
 constexpr Ext endTolerance{1};         // Hz the sweep may run past the top of the band
+constexpr std::size_t modesInLine = 3; // higher modes named below the charts
 
 Ext numberIn(const display::Entry& entry) { return common::readCircNumber(entry.text()); }
 
@@ -103,6 +111,37 @@ void computePoint(CircState& s, Stored L)
     s.phase = (x - trunc(x)) * twoPi;
 }
 
+// GHz to four significant digits, with the user's decimal separator: the
+// line below the charts is read at a glance, the lists hold the full figures.
+std::string gigahertz(double hertz)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%#.4g", hertz / 1e9);
+    std::string shown = text;
+    std::ranges::replace(shown, '.', common::decimalSeparator());
+    return shown;
+}
+
+// "Fкр TE11: 8.790 ГГц; высшие типы: TM01 11.48, TE21 14.58, TE01/TM11 18.30 ГГц"
+std::string modesLine(const CircState& s, std::span<const common::ModeCutoff> higher)
+{
+    std::string line = "Fкр TE11: " + gigahertz(s.freqCrit.value());
+    for (std::size_t k = 0; k < higher.size(); ++k)
+        line += (k == 0 ? " ГГц; высшие типы: " : ", ") + higher[k].name + " " + gigahertz(higher[k].frequency);
+    return line + " ГГц";
+}
+
+void showModes(CircControls& controls, const CircState& s)
+{
+    const display::ModesUpTo modes = display::workedOutOnce([radius = s.radius.value()](double upTo) {
+        return common::circularModes(radius, upTo);
+    });
+    controls.Marks1.show(modes);
+    controls.Marks2.show(modes);
+    const double anyCutoff = std::numeric_limits<double>::infinity();
+    controls.ModesLine.setCaption(modesLine(s, common::circularModes(s.radius.value(), anyCutoff, modesInLine)));
+}
+
 void showPoint(CircControls& controls, const CircState& s)
 {
     controls.Series1.addPoint(s.freq.value(), s.ampK.value());
@@ -118,6 +157,8 @@ void refreshwin(CircControls& controls)
 {
     controls.Series1.clear();
     controls.Series2.clear();
+    controls.Marks1.clear();
+    controls.Marks2.clear();
     controls.Memo1.clear();
     controls.Memo2.clear();
     controls.Memo4.clear();
@@ -129,6 +170,7 @@ void Button1Click(CircControls& controls, CircState& state)
     const Stored L = readEntries(controls, state);
     computeBand(state);
     refuseOverlongSweep(state);
+    showModes(controls, state);
     do {
         computePoint(state, L);
         showPoint(controls, state);

@@ -18,13 +18,17 @@ struct CircControls {
     display::Lines& Memo1;        // frequencies
     display::Lines& Memo2;        // K
     display::Lines& Memo4;        // phases
+    display::ModeMarks& Marks1;   // the higher modes' cutoffs on the K chart
+    display::ModeMarks& Marks2;   // on the phase chart
+    display::Caption& ModesLine;  // the critical frequency and the first higher modes' cutoffs
 };
 
-// Empties both series, then the three lists.
+// Empties both series and their marks, then the three lists.
 void refreshwin(CircControls& controls);
 
 // The calculate command: reads the entries, sweeps the band in 21 points and
-// hands each point to the charts and lists. Throws a common::CommandError
+// hands each point to the charts and lists; the charts mark the higher modes
+// of the guide once its radius is known. Throws a common::CommandError
 // (conversion or floating-point error, or a band with too many points).
 void Button1Click(CircControls& controls, CircState& state);
 

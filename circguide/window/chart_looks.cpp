@@ -1,5 +1,6 @@
 #include "circguide/window/chart_looks.hpp"
 
+#include "common/chart_readout.hpp"
 #include "common/chart_columns.hpp"
 
 #include <QApplication>
@@ -9,7 +10,7 @@ namespace circguide {
 namespace {
 
 qtdisplay::ChartLook chartLook(const QString& title, QColor footFill, QPen line, const QString& valueColumn,
-                               const QString& fileName)
+                               const QString& fileName, const qtdisplay::ValueReadout& valueReadout)
 {
     QFont footFont("Times New Roman", 8);
     footFont.setItalic(true);
@@ -19,6 +20,7 @@ qtdisplay::ChartLook chartLook(const QString& title, QColor footFill, QPen line,
         .background = QApplication::palette().button(),
         .line = line,
         .hoverPrefix = "f = ",
+        .valueReadout = valueReadout,
         // Grouped frequencies in Hz are long: fewer labels side by side keep them apart.
         .xTickCount = 3,
         .columns = {QString::fromUtf8(common::chartColumns.frequency), valueColumn, fileName},
@@ -30,13 +32,13 @@ qtdisplay::ChartLook chartLook(const QString& title, QColor footFill, QPen line,
 qtdisplay::ChartLook amplitudeChartLook()
 {
     return chartLook(QString::fromUtf8("К(t)"), QColor(216, 216, 197), QPen(Qt::red, 1),
-                     QString::fromUtf8(common::chartColumns.amplitude), QString::fromUtf8("АЧХ"));
+                     QString::fromUtf8(common::chartColumns.amplitude), QString::fromUtf8("АЧХ"), common::transferReadout);
 }
 
 qtdisplay::ChartLook phaseChartLook()
 {
     return chartLook(QString::fromUtf8("Угол "), QColor(), QPen(Qt::blue, 2),
-                     QString::fromUtf8(common::chartColumns.phase), QString::fromUtf8("ФЧХ"));
+                     QString::fromUtf8(common::chartColumns.phase), QString::fromUtf8("ФЧХ"), nullptr);
 }
 
 } // namespace circguide

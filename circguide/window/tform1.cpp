@@ -8,7 +8,9 @@
 #include "qtdisplay/chart_series.hpp"
 #include "qtdisplay/chart_setup.hpp"
 #include "qtdisplay/command.hpp"
+#include "qtdisplay/higher_modes_switch.hpp"
 #include "qtdisplay/label_fitting.hpp"
+#include "qtdisplay/named_caption.hpp"
 #include "qtdisplay/regional_settings.hpp"
 #include "qtdisplay/text_lines.hpp"
 #include "qtdisplay/widget_displays.hpp"
@@ -32,8 +34,9 @@ struct TForm1::Displays {
           Chart2(qtdisplay::setUpChart(*ui.Chart2, phaseChartLook())),
           Edit1(*ui.Edit1), Edit2(*ui.Edit2), Edit3(*ui.Edit3), Edit4(*ui.Edit4), Edit5(*ui.Edit5),
           ComboBox1(*ui.ComboBox1), Series1(Chart1.graph), Series2(Chart2.graph),
-          Memo1(*ui.Memo1), Memo2(*ui.Memo2), Memo4(*ui.Memo4)
+          Memo1(*ui.Memo1), Memo2(*ui.Memo2), Memo4(*ui.Memo4), ModesLine(*ui.ModesLine, QString::fromUtf8("Критическая частота и высшие типы волн"))
     {
+        for (const qtdisplay::ChartParts* chart : {&Chart1, &Chart2}) higherModes.add(*chart);
     }
 
     qtdisplay::ChartParts Chart1, Chart2;
@@ -41,6 +44,8 @@ struct TForm1::Displays {
     qtdisplay::ComboChoice ComboBox1;
     qtdisplay::ChartSeries Series1, Series2;
     qtdisplay::TextLines Memo1, Memo2, Memo4;
+    qtdisplay::NamedCaption ModesLine;
+    qtdisplay::HigherModesSwitch higherModes;
     CircControls controls{.Edit1 = Edit1,
                           .Edit2 = Edit2,
                           .Edit3 = Edit3,
@@ -51,7 +56,10 @@ struct TForm1::Displays {
                           .Series2 = Series2,
                           .Memo1 = Memo1,
                           .Memo2 = Memo2,
-                          .Memo4 = Memo4};
+                          .Memo4 = Memo4,
+                          .Marks1 = Chart1.marks,
+                          .Marks2 = Chart2.marks,
+                          .ModesLine = ModesLine};
 };
 
 TForm1::TForm1(CircState& state, QWidget* parent)
@@ -93,7 +101,8 @@ void TForm1::bindCommands()
 void TForm1::offerTouchstone()
 {
     const qtdisplay::SweepSource sweep = [this] {
-        return qtdisplay::Sweep{*ui_->Chart1, *ui_->Chart2, touchstoneComments(enteredAtPress_)};
+        return qtdisplay::Sweep{*ui_->Chart1, *ui_->Chart2, touchstoneComments(enteredAtPress_),
+                                displays_->Chart1.marks.line()};
     };
     displays_->Chart1.menu.offerTouchstone(sweep);
     displays_->Chart2.menu.offerTouchstone(sweep);
@@ -126,6 +135,8 @@ void TForm1::Button2Click()
         edit->clear();
     displays_->Series1.clear();
     displays_->Series2.clear();
+    displays_->Chart1.marks.clear();
+    displays_->Chart2.marks.clear();
     enteredAtPress_.reset();
 }
 

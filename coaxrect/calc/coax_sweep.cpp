@@ -1,9 +1,15 @@
 #include "coaxrect/calc/coax_sweep.hpp"
 
 #include "common/constants.hpp"
+#include "common/line_modes.hpp"
 #include "common/number_entry.hpp"
 #include "common/shown_number.hpp"
 #include "common/sweep_bound.hpp"
+
+#include <algorithm>
+#include <numbers>
+#include <string>
+#include <utility>
 
 namespace coaxrect {
 
@@ -12,6 +18,7 @@ namespace {
 using common::Ext;
 using common::pi;
 using common::show;
+using common::twoPi;
 
 // The conductor loss of a coaxial line (Pozar, "Microwave Engineering", 4th
 // ed., sec. 2.7): alpha = Rs / (2 eta ln(b/a)) (1/a + 1/b) Np/m, with
@@ -21,6 +28,7 @@ constexpr Ext W{753.98223686155037726L};    // 240 pi, ohm
 constexpr Ext step{111111119.119L};         // Hz
 constexpr Ext conductivity{5.8e7L};         // S/m, copper; no entry sets it
 constexpr Ext magneticConstant{1.256e-6L};  // H/m
+constexpr Ext dbPerNeper{8.686L};           // 20 / ln 10
 
 Ext numberIn(const display::Entry& entry) { return common::readCoaxNumber(entry.text()); }
 
@@ -52,11 +60,16 @@ Ext phaseAt(const CalcState& s, Stored f)
     return ((x - n) * 2) * pi;
 }
 
+// Rs / (2 eta b) at frequency f; p stands for pi.
+Ext surfaceTermAt(const CalcState& s, Stored f, Ext p) { return sqrt(((p * f) * s.coaxMu0) / s.coaxSigma) / (W * s.coaxB); }
+
+Ext geometryFactorOf(const CalcState& s) { return (s.coaxB / s.coaxA + 1) / ln(s.coaxB / s.coaxA); }
+
 // The line at one frequency; p stands for pi in the surface term.
 void computePoint(CalcState& s, Stored f, Ext p)
 {
-    s.coaxSurfaceTerm = sqrt(((p * f) * s.coaxMu0) / s.coaxSigma) / (W * s.coaxB);
-    s.coaxGeometryFactor = (s.coaxB / s.coaxA + 1) / ln(s.coaxB / s.coaxA);
+    s.coaxSurfaceTerm = surfaceTermAt(s, f, p);
+    s.coaxGeometryFactor = geometryFactorOf(s);
     s.coaxK = exp((s.coaxSurfaceTerm * s.coaxGeometryFactor) * (-s.coaxLength));
     s.coaxPhase = phaseAt(s, f);
 }
@@ -85,6 +98,55 @@ void showPoint(CoaxControls& controls, const CalcState& s)
 
 bool sweepGoesOn(const CalcState& s, Stored freq) { return freq < s.coaxFmax; }
 
+// The attenuation at frequency f, dB/m, by the band edges' formula.
+Ext lossDbAt(const CalcState& s, Stored f) { return (dbPerNeper * surfaceTermAt(s, f, pi)) * geometryFactorOf(s); }
+
+// The cutoff of the named mode, alone or named together with others
+// ("TE21/TM01"), zero when it is not among the modes.
+double cutoffOf(const common::ModeCutoffs& modes, const std::string& name)
+{
+    const auto named = std::ranges::find_if(modes, [&name](const common::ModeCutoff& mode) {
+        return ("/" + mode.name + "/").find("/" + name + "/") != std::string::npos;
+    });
+    return named == modes.end() ? 0 : named->frequency;
+}
+
+// The modes up to a little beyond the estimates of TE31's and TM01's cutoffs,
+// n c / (pi (a + b)) and c / (2 (b - a)), and further while one of the four
+// the results window lists is missing: the lowest hundred cost some forty
+// times more. A list cut at its lowest hundred holds all up to its last.
+display::KnownModes resultsModes(double a, double b)
+{
+    const std::string listed[] = {"TE11", "TE21", "TE31", "TM01"};
+    const double c = common::speedOfLight.value();
+    double upTo = 1.1 * std::max(3 * c / (std::numbers::pi * (a + b)), c / (2 * (b - a)));
+    for (;;) {
+        common::ModeCutoffs modes = common::coaxialModes(a, b, upTo);
+        const bool allFound = std::ranges::all_of(listed, [&modes](const std::string& name) {
+            return cutoffOf(modes, name) != 0;
+        });
+        if (modes.size() >= common::listedModesAtMost) return {modes.back().frequency, std::move(modes)};
+        if (allFound || modes.empty()) return {upTo, std::move(modes)};
+        upTo *= 2;
+    }
+}
+
+// For the results window, once the whole press has gone well: a failing
+// press leaves what the last good one stored.
+void storeResults(CalcState& s, const common::ModeCutoffs& modes)
+{
+    s.coaxBandLow = s.coaxC / s.coaxLambdaMax;
+    s.coaxBandHigh = s.coaxFmax;
+    // eta0 = mu0 c, sqrt(mu0 / eps0) with eps0 = 1 / (mu0 c^2).
+    s.coaxImpedance = ((s.coaxMu0 * s.coaxC) / twoPi) * ln(s.coaxB / s.coaxA);
+    s.coaxLossAtFmin = lossDbAt(s, s.coaxBandLow);
+    s.coaxLossAtFmax = lossDbAt(s, s.coaxBandHigh);
+    s.coaxCutoffTE11 = cutoffOf(modes, "TE11");
+    s.coaxCutoffTE21 = cutoffOf(modes, "TE21");
+    s.coaxCutoffTE31 = cutoffOf(modes, "TE31");
+    s.coaxCutoffTM01 = cutoffOf(modes, "TM01");
+}
+
 } // namespace
 
 void Button1Click(CoaxControls& controls, CalcState& state)
@@ -101,6 +163,13 @@ void Button1Click(CoaxControls& controls, CalcState& state)
         showPoint(controls, state);
         state.coaxFreq = state.coaxFreq + step;
     }
+    const double a = state.coaxA.value(), b = state.coaxB.value();
+    display::KnownModes known = resultsModes(a, b);
+    storeResults(state, known.modes);
+    // The charts start from the modes the results took.
+    markModes(controls.Form2, controls.Form3,
+              display::workedOutOnce([a, b](double upTo) { return common::coaxialModes(a, b, upTo); },
+                                     std::move(known)));
 }
 
 } // namespace coaxrect

@@ -1,5 +1,7 @@
 #include "coaxrect/calc/rect_sweep.hpp"
 
+#include "common/line_modes.hpp"
+
 #include "common/constants.hpp"
 #include "common/number_entry.hpp"
 #include "common/shown_number.hpp"
@@ -135,6 +137,10 @@ void Button3Click(RectControls& controls, CalcState& state)
         showPoint(controls, state);
         state.rectFreq = step + state.rectFreq;
     }
+    markModes(controls.Form4, controls.Form5,
+              display::workedOutOnce([a = state.rectA.value(), b = state.rectB.value()](double upTo) {
+                  return common::rectangularModes(a, b, upTo);
+              }));
 }
 
 } // namespace coaxrect

@@ -6,7 +6,8 @@
 
 namespace coaxrect {
 
-qtdisplay::ChartLook chartWindowLook(const QString& title, int bevelWidth, const QString& valueColumn)
+qtdisplay::ChartLook chartWindowLook(const QString& title, int bevelWidth, const QString& valueColumn,
+                                     const qtdisplay::ValueReadout& valueReadout)
 {
     QFont titleFont("Arial");
     titleFont.setPixelSize(21);
@@ -23,6 +24,7 @@ qtdisplay::ChartLook chartWindowLook(const QString& title, int bevelWidth, const
         .line = QPen(Qt::red, 1),
         .bevelWidth = bevelWidth,
         .hoverPrefix = "f = ",
+        .valueReadout = valueReadout,
         // Grouped frequencies in Hz are long: fewer labels side by side keep them apart.
         .xTickCount = 3,
         .columns = {QString::fromUtf8(common::chartColumns.frequency), valueColumn, title},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "coaxrect/calc/chart_window_controls.hpp"
+#include "qtdisplay/chart_mouse.hpp"
 
 #include <QPoint>
 #include <QSize>
@@ -15,6 +16,7 @@ class QCustomPlot;
 
 namespace qtdisplay {
 class ChartMenu;
+struct ChartParts;
 }
 
 namespace Ui {
@@ -37,6 +39,7 @@ struct ChartWindowSettings {
     int listHeight;
     bool listReadOnly;
     QString valueColumn; // in the saved data
+    qtdisplay::ValueReadout valueReadout; // under the mouse; the number display when none
 };
 
 // A chart of one quantity against frequency with the list of its values
@@ -49,6 +52,7 @@ public:
     ChartWindowControls& controls();
     QCustomPlot& chart();
     qtdisplay::ChartMenu& menu();
+    const qtdisplay::ChartParts& chartParts() const;
 
 private:
     struct Displays;
@@ -57,7 +61,8 @@ private:
 };
 
 // Both chart windows of one line offer the Touchstone file of its section,
-// under the given comment lines.
+// under the given comment lines and those on the higher modes of the latest
+// press in its band.
 void offerSectionFile(ChartWindow& amplitude, ChartWindow& phase, const std::vector<std::string>& comments);
 
 // The four chart windows: coaxial K and phase, rectangular K and phase.

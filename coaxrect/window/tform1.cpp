@@ -8,6 +8,7 @@
 #include "coaxrect/window/chart_window.hpp"
 #include "coaxrect/window/secondary_windows.hpp"
 #include "coaxrect/window/tform6.hpp"
+#include "coaxrect/window/tform7.hpp"
 #include "qtdisplay/command.hpp"
 #include "qtdisplay/label_fitting.hpp"
 #include "qtdisplay/regional_settings.hpp"
@@ -92,16 +93,30 @@ void TForm1::bindCommands()
     bindCommand(ui_->Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     bindCommand(ui_->Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     bindCommand(ui_->Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    bindCommand(ui_->Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     bindCommand(ui_->Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
     bindCommand(ui_->Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
 }
 
-void TForm1::Button1Click() { coaxrect::Button1Click(displays_->coax, state_); }
+// The coaxial results window follows every calculation, shown or not: it
+// adds no rows, so filling it again changes nothing but the figures.
+void TForm1::Button1Click()
+{
+    coaxrect::Button1Click(displays_->coax, state_);
+    showCoaxResults(others_.Form7.controls(), state_);
+}
+
 void TForm1::Button3Click() { coaxrect::Button3Click(displays_->rect, state_); }
 void TForm1::Button2Click() { bringUp(others_.Form2); }
 void TForm1::Button5Click() { bringUp(others_.Form3); }
 void TForm1::Button4Click() { bringUp(others_.Form4); }
 void TForm1::Button7Click() { bringUp(others_.Form5); }
+
+void TForm1::Button6Click()
+{
+    bringUp(others_.Form7);
+    showCoaxResults(others_.Form7.controls(), state_);
+}
 
 void TForm1::Button8Click()
 {

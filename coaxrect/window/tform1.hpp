@@ -14,6 +14,7 @@ namespace coaxrect {
 
 class ChartWindow;
 class TForm6;
+class TForm7;
 
 // The windows the main window's commands show and write into.
 struct OtherWindows {
@@ -22,6 +23,7 @@ struct OtherWindows {
     ChartWindow& Form4; // rectangular K
     ChartWindow& Form5; // rectangular phase
     TForm6& Form6;      // rectangular results
+    TForm7& Form7;      // coaxial results
 };
 
 // The main window: the coaxial line on the left, the rectangular waveguide on
@@ -38,6 +40,7 @@ public:
     void Button3Click();
     void Button4Click();
     void Button5Click();
+    void Button6Click();
     void Button7Click();
     void Button8Click();
 

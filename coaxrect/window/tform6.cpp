@@ -2,7 +2,7 @@
 
 #include "ui_tform6.h"
 
-#include "coaxrect/window/secondary_windows.hpp"
+#include "coaxrect/window/results_look.hpp"
 #include "qtdisplay/label_fitting.hpp"
 #include "qtdisplay/text_lines.hpp"
 
@@ -39,9 +39,7 @@ struct TForm6::Displays {
 TForm6::TForm6() : ui_(std::make_unique<Ui::TForm6>())
 {
     ui_->setupUi(this);
-    move(designedPosition);
-    qtdisplay::fitLabelsToText(*this);
-    hideOnClose(*this);
+    setUpResultsWindow(*this, *ui_->GroupBox1, designedPosition);
     displays_ = std::make_unique<Displays>(*ui_);
 }
 

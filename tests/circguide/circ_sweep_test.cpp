@@ -90,6 +90,8 @@ protected:
     fakes::Lines memo1{std::vector<std::string>{"Memo1"}};
     fakes::Lines memo2{std::vector<std::string>{"Memo2"}};
     fakes::Lines memo4{std::vector<std::string>{"Memo4"}};
+    fakes::ModeMarks marks1, marks2;
+    fakes::Caption modesLine{"—"};
     CircControls controls{.Edit1 = edit1,
                           .Edit2 = edit2,
                           .Edit3 = edit3,
@@ -100,7 +102,10 @@ protected:
                           .Series2 = series2,
                           .Memo1 = memo1,
                           .Memo2 = memo2,
-                          .Memo4 = memo4};
+                          .Memo4 = memo4,
+                          .Marks1 = marks1,
+                          .Marks2 = marks2,
+                          .ModesLine = modesLine};
 };
 
 class WorkedExample : public CircSweep {
@@ -190,6 +195,46 @@ TEST_F(WorkedExample, NextRunWithSwappedWavelengthsShowsOnlyItsPointAtTheMaximum
     ASSERT_EQ(run(Entries{.lambdaMax = "0.02", .lambdaMin = "0.03"}), "");
     ASSERT_TRUE(displaysHold(1));
     EXPECT_EQ(series1.points[0].x, 1.5e10);
+}
+
+std::vector<std::string> namesOf(const common::ModeCutoffs& modes)
+{
+    std::vector<std::string> names;
+    for (const common::ModeCutoff& mode : modes) names.push_back(mode.name);
+    return names;
+}
+
+// fc = x c / (2 pi r) with the zeros of A&S tables 9.5 and 9.6: TM01 2.40483
+// (11.482 GHz), TE21 3.05424 (14.583 GHz), TE01/TM11 3.83171 (18.295 GHz);
+// the fundamental's own 1.841 gives 8.790 GHz.
+TEST_F(WorkedExample, MarksBothChartsAndNamesTheFirstModesBelowThem)
+{
+    EXPECT_EQ(namesOf(marks1.upTo(1.5e10)), (std::vector<std::string>{"TM01", "TE21"}));
+    EXPECT_EQ(marks1.upTo(2e10), marks2.upTo(2e10));
+    EXPECT_EQ(modesLine.text, "Fкр TE11: 8.790 ГГц; высшие типы: TM01 11.48, TE21 14.58, TE01/TM11 18.30 ГГц");
+}
+
+// A press empties the charts of the marks too, and marks them anew only
+// once the sweep is known to fit; the line below keeps the last good one.
+TEST_F(CircSweep, APressClearsTheMarksAndARefusedOneLeavesThemCleared)
+{
+    ASSERT_EQ(run(Entries{}), "");
+    const std::string line = modesLine.text;
+    EXPECT_EQ(run(Entries{.lambdaMin = "0.03"}), refusal);
+    EXPECT_EQ(marks1.source, nullptr);
+    EXPECT_EQ(marks2.source, nullptr);
+    EXPECT_EQ(modesLine.text, line);
+    ASSERT_EQ(run(Entries{.radius = "20"}), "");
+    // Twice the radius, half the cutoffs: TM01 at 5.741 GHz.
+    EXPECT_NEAR(marks1.upTo(1e10).front().frequency, 5.7411e9, 1e6);
+    EXPECT_TRUE(modesLine.text.starts_with("Fкр TE11: 4.395 ГГц; высшие типы: TM01 5.741, ")) << modesLine.text;
+}
+
+TEST_F(CircSweep, TheLineBelowTheChartsShowsADashBeforeAnyCalculation)
+{
+    EXPECT_EQ(run(Entries{.radius = "ten"}), "'ten' is not a valid floating point value");
+    EXPECT_EQ(modesLine.text, "—");
+    EXPECT_EQ(marks1.source, nullptr);
 }
 
 TEST_F(CircSweep, NegativeLengthAmplifiesAndTurnsThePhaseBack)

@@ -1,6 +1,7 @@
 #include "circguide/window/tform1.hpp"
 
 #include "common/number_display.hpp"
+#include "qtdisplay/mode_marks.hpp"
 #include "qtdisplay/text_lines.hpp"
 #include "support/chart_menu_driver.hpp"
 #include "support/message_box_catcher.hpp"
@@ -26,6 +27,8 @@
 #include <QToolTip>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <optional>
 #include <string>
@@ -272,12 +275,21 @@ TEST_F(ChartFileTest, BothChartsSaveOneTouchstoneFileNamingTheEntriesOfThePress)
         QString::fromUtf8("! Материал стенок: Медь"),
         QString::fromUtf8("! Длина волны максимальная (м): 0.03"),
         QString::fromUtf8("! Длина волны минимальная (м): 0.02"),
-        "# HZ S MA R 50",
+        QString::fromUtf8("! Высшие типы волн в полосе:"),
     };
-    ASSERT_EQ(fromK.size(), header.size() + 21);
+    // The modes in the band of 10 to 15 GHz, their cutoffs from mpmath's Bessel zeros.
+    const std::pair<const char*, double> modes[] = {{"TM01", 11482196243.430185}, {"TE21", 14582907135.034672}};
+    ASSERT_EQ(fromK.size(), header.size() + 2 + 1 + 21);
     EXPECT_EQ(fromK.mid(0, header.size()), header);
+    for (int i = 0; i < 2; ++i) {
+        const QString line = fromK.at(header.size() + i);
+        const QString start = QString::fromUtf8("! %1: fкр = ").arg(modes[i].first);
+        ASSERT_TRUE(line.startsWith(start) && line.endsWith(QString::fromUtf8(" Гц"))) << line.toStdString();
+        EXPECT_NEAR(line.mid(start.size()).chopped(3).toDouble(), modes[i].second, 1e-9 * modes[i].second);
+    }
+    EXPECT_EQ(fromK.at(header.size() + 2), "# HZ S MA R 50");
     // The first point worked out apart: K, and minus the phase in degrees.
-    EXPECT_EQ(fromK.at(header.size()),
+    EXPECT_EQ(fromK.at(header.size() + 3),
               "10000000000 0 0 0.9828649485793054 -321.57916245667855 0.9828649485793054 -321.57916245667855 0 0");
 }
 
@@ -341,8 +353,54 @@ TEST_F(MainWindowTest, ChartsKeepTheirHoverTextAndFrequencyTicks)
         const QPoint at(int(chart.xAxis->coordToPixel(middle.key)), int(chart.yAxis->coordToPixel(middle.value)));
         QMouseEvent move(QEvent::MouseMove, at, chart.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&chart, &move);
-        EXPECT_EQ(QToolTip::text(), "f = " + probe.lines("Memo1").at(10) + "\n" + probe.lines(values).at(10)) << name;
+        const QString value = probe.lines(values).at(10);
+        // K's read-out adds its level in dB.
+        const QString level = QString::asprintf(" (%.3f дБ)", 20 * std::log10(value.toDouble())).replace('-', u'−');
+        const QString shownValue = name == std::string("Chart1") ? "K = " + value + level : value;
+        EXPECT_EQ(QToolTip::text(), "f = " + probe.lines("Memo1").at(10) + "\n" + shownValue) << name;
     }
+}
+
+// The line below the charts: a dash before any calculation, then the
+// critical frequency and the first higher modes, inside the tab and clear of
+// the charts, spoken with what it is.
+TEST_F(MainWindowTest, TheModesLineStandsBelowTheChartsInsideTheirTab)
+{
+    QLabel& line = probe.control<QLabel>("ModesLine");
+    EXPECT_EQ(line.text(), QString::fromUtf8("—"));
+    typeWorkedExample();
+    EXPECT_FALSE(probe.press("Button1"));
+    probe.control<QTabWidget>("PageControl1").setCurrentWidget(&probe.control<QWidget>("TabSheet2"));
+    EXPECT_EQ(line.text(),
+              QString::fromUtf8("Fкр TE11: 8.790 ГГц; высшие типы: TM01 11.48, TE21 14.58, TE01/TM11 18.30 ГГц"));
+    EXPECT_EQ(line.accessibleName(), QString::fromUtf8("Критическая частота и высшие типы волн: ") + line.text());
+
+    const QWidget& page = probe.control<QWidget>("TabSheet2");
+    const QWidget& charts = probe.control<QWidget>("PageControl2");
+    EXPECT_TRUE(page.rect().contains(line.geometry()));
+    EXPECT_GE(line.width(), line.sizeHint().width());
+    EXPECT_FALSE(line.geometry().intersects(charts.geometry()));
+}
+
+// "Очистить " takes the marks away with the curves; a press brings them back.
+TEST_F(MainWindowTest, ClearingTakesTheMarksAwayWithTheCurves)
+{
+    typeWorkedExample();
+    EXPECT_FALSE(probe.press("Button1"));
+    probe.control<QTabWidget>("PageControl1").setCurrentWidget(&probe.control<QWidget>("TabSheet2"));
+    QCustomPlot& chart = probe.control<QCustomPlot>("Chart1");
+    chart.replot();
+    const auto marksOf = [&chart] {
+        for (int i = 0; i < chart.layerCount(); ++i)
+            for (QCPLayerable* item : chart.layer(i)->children())
+                if (auto* marks = dynamic_cast<qtdisplay::ModeMarks*>(item)) return marks->modes().size();
+        return std::size_t{0};
+    };
+    EXPECT_GE(marksOf(), 2u);
+    EXPECT_FALSE(probe.press("Button2"));
+    chart.replot();
+    EXPECT_EQ(marksOf(), 0u);
+    EXPECT_TRUE(probe.points("Chart1").empty());
 }
 
 // Run by its own test with a Russian locale in the environment.

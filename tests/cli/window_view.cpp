@@ -7,6 +7,7 @@
 #include "coaxrect/calc/touchstone_comments.hpp"
 #include "common/error_report.hpp"
 #include "common/errors.hpp"
+#include "common/mode_comments.hpp"
 #include "support/recording_display.hpp"
 
 namespace cli_tests {
@@ -24,6 +25,15 @@ std::vector<common::ChartPoint> pointsOf(const fakes::Series& series)
 struct ChartsAndLists {
     fakes::Series amplitudeChart, phaseChart;
     fakes::Lines frequencies, amplitudes, phases;
+    fakes::ModeMarks amplitudeMarks, phaseMarks;
+
+    // The chart menu's comment lines: the given ones, then those on the modes in the band.
+    std::vector<std::string> withModes(std::vector<std::string> comments) const
+    {
+        for (std::string& line : common::higherModeComments(amplitudeMarks.source, pointsOf(amplitudeChart)))
+            comments.push_back(std::move(line));
+        return comments;
+    }
 
     void into(WindowView& view) const
     {
@@ -57,12 +67,14 @@ WindowView circView(const circguide::TypedEntries& entries, int metalIndex)
         edit5(entries.amplitude);
     fakes::Choice comboBox1(metalIndex);
     ChartsAndLists shown;
+    fakes::Caption modesLine;
     circguide::CircControls controls{edit1, edit2, edit3, edit4, edit5, comboBox1, shown.amplitudeChart,
-                                     shown.phaseChart, shown.frequencies, shown.amplitudes, shown.phases};
+                                     shown.phaseChart, shown.frequencies, shown.amplitudes, shown.phases,
+                                     shown.amplitudeMarks, shown.phaseMarks, modesLine};
     circguide::CircState state;
     if (!pressed(view, [&] { circguide::Button1Click(controls, state); })) return view;
     shown.into(view);
-    view.touchstoneComments = circguide::touchstoneComments(entries);
+    view.touchstoneComments = shown.withModes(circguide::touchstoneComments(entries));
     return view;
 }
 
@@ -75,8 +87,9 @@ WindowView coaxView(const coaxrect::CoaxEntries& entries)
     ChartsAndLists shown;
     coaxrect::CoaxControls controls{edit2,   edit3,   edit4,   edit5,
                                     edit6,   label15, label16, label27,
-                                    label28, label29, shown.frequencies, {shown.amplitudeChart, shown.amplitudes},
-                                    {shown.phaseChart, shown.phases}};
+                                    label28, label29, shown.frequencies,
+                                    {shown.amplitudeChart, shown.amplitudes, shown.amplitudeMarks},
+                                    {shown.phaseChart, shown.phases, shown.phaseMarks}};
     coaxrect::CalcState state;
     if (!pressed(view, [&] { coaxrect::Button1Click(controls, state); })) return view;
     shown.into(view);
@@ -85,7 +98,7 @@ WindowView coaxView(const coaxrect::CoaxEntries& entries)
                    {"phase_at_f_min", label29.text},
                    {"k_at_f_max", label28.text},
                    {"phase_at_f_max", label27.text}};
-    view.touchstoneComments = coaxrect::coaxTouchstoneComments();
+    view.touchstoneComments = shown.withModes(coaxrect::coaxTouchstoneComments());
     return view;
 }
 
@@ -98,8 +111,9 @@ WindowView rectView(const coaxrect::RectEntries& entries)
     ChartsAndLists shown;
     coaxrect::RectControls controls{edit7,   edit8,   edit9,   edit10,  edit11,
                                     edit12,  edit14,  edit16,  label19, label20,
-                                    label23, label24, shown.frequencies, {shown.amplitudeChart, shown.amplitudes},
-                                    {shown.phaseChart, shown.phases}};
+                                    label23, label24, shown.frequencies,
+                                    {shown.amplitudeChart, shown.amplitudes, shown.amplitudeMarks},
+                                    {shown.phaseChart, shown.phases, shown.phaseMarks}};
     coaxrect::CalcState state;
     if (!pressed(view, [&] { coaxrect::Button3Click(controls, state); })) return view;
     shown.into(view);
@@ -122,7 +136,7 @@ WindowView rectView(const coaxrect::RectEntries& entries)
                    {"results_f", memo1.lines.at(0)},
                    {"results_phase", memo2.lines.at(0)},
                    {"results_k", memo3.lines.at(0)}};
-    view.touchstoneComments = coaxrect::rectTouchstoneComments();
+    view.touchstoneComments = shown.withModes(coaxrect::rectTouchstoneComments());
     return view;
 }
 

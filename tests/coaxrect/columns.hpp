@@ -50,6 +50,8 @@ struct ColumnDisplays {
     JournalLines amplitudeList;
     Series phases;
     JournalLines phaseList;
+    fakes::ModeMarks amplitudeMarks;
+    fakes::ModeMarks phaseMarks;
 
 private:
     static std::string form(int window) { return "Form" + std::to_string(window); }
@@ -130,8 +132,8 @@ public:
                           .Label28 = label28,
                           .Label29 = label29,
                           .Memo1 = shown.frequencyList,
-                          .Form2 = {.Series1 = shown.amplitudes, .Memo1 = shown.amplitudeList},
-                          .Form3 = {.Series1 = shown.phases, .Memo1 = shown.phaseList}};
+                          .Form2 = {.Series1 = shown.amplitudes, .Memo1 = shown.amplitudeList, .Marks1 = shown.amplitudeMarks},
+                          .Form3 = {.Series1 = shown.phases, .Memo1 = shown.phaseList, .Marks1 = shown.phaseMarks}};
 };
 
 // What the user types in the right column; the defaults are the window's.
@@ -191,8 +193,8 @@ public:
                           .Label23 = label23,
                           .Label24 = label24,
                           .Memo2 = shown.frequencyList,
-                          .Form4 = {.Series1 = shown.amplitudes, .Memo1 = shown.amplitudeList},
-                          .Form5 = {.Series1 = shown.phases, .Memo1 = shown.phaseList}};
+                          .Form4 = {.Series1 = shown.amplitudes, .Memo1 = shown.amplitudeList, .Marks1 = shown.amplitudeMarks},
+                          .Form5 = {.Series1 = shown.phases, .Memo1 = shown.phaseList, .Marks1 = shown.phaseMarks}};
 };
 
 } // namespace coaxrect::testing_columns

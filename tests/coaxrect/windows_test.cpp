@@ -33,6 +33,7 @@
 #include <numbers>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -147,7 +148,7 @@ TEST_F(CoaxrectWindowsTest, StartsWithTheMainWindowAloneAndEverythingAsDesigned)
     for (const ChartCase& chart : chartCases) EXPECT_TRUE(probe(chart.window).points("Chart1").empty()) << chart.window;
 
     QPushButton& left = probe(1).control<QPushButton>("Button6");
-    EXPECT_FALSE(left.isEnabled());
+    EXPECT_TRUE(left.isEnabled());
     EXPECT_EQ(left.text(), utf8("Расчёты"));
     EXPECT_TRUE(probe(1).control<QPushButton>("Button8").isEnabled());
 }
@@ -217,11 +218,10 @@ TEST_F(CoaxrectWindowsTest, ScreenReaderSpeaksEveryEntryListAndChartByItsCaption
 
 TEST_F(CoaxrectWindowsTest, TabOrderFollowsTheForm)
 {
-    // Button6 takes no focus while it is disabled.
-    const char* const order[] = {"Edit1",   "Edit2",   "Edit3",   "Edit4",   "Edit5",  "Edit6",   "Edit7",
-                                 "Edit8",   "Edit9",   "Edit10",  "Edit11",  "Edit12", "Button1", "Button2",
-                                 "Button3", "Button4", "Edit13",  "Edit14",  "Edit15", "Edit16",  "Button5",
-                                 "Button7", "Button8", "Memo1",   "Memo2",   "Edit1"};
+    const char* const order[] = {"Edit1",   "Edit2",   "Edit3",   "Edit4",   "Edit5",   "Edit6",  "Edit7",
+                                 "Edit8",   "Edit9",   "Edit10",  "Edit11",  "Edit12",  "Button1", "Button2",
+                                 "Button3", "Button4", "Edit13",  "Edit14",  "Edit15",  "Edit16", "Button5",
+                                 "Button6", "Button7", "Button8", "Memo1",   "Memo2",   "Edit1"};
     QWidget* widget = &probe(1).control<QWidget>(order[0]);
     for (const char* next : order) {
         EXPECT_EQ(widget->objectName(), next);
@@ -422,13 +422,24 @@ TEST_P(SweepFileTest, BothChartsOfTheLineSaveOneFileWithRepeatedPressesWrittenOn
     }
     const QStringList fromK = savedLines(GetParam().amplitude, "k.s2p");
     EXPECT_EQ(savedLines(GetParam().phase, "phase.s2p"), fromK);
-    ASSERT_EQ(fromK.size(), 3 + GetParam().points);
-    EXPECT_EQ(fromK.mid(0, 3), QStringList({"! coaxrect", "! " + utf8(GetParam().line), "# HZ S MA R 50"}));
+    // The coaxial band holds TE11 (17.54 GHz, tests/common/coaxial_zeros.py);
+    // the rectangular one ends below TE20 at 13.04 GHz.
+    const QStringList modes = GetParam().amplitude == 2
+                                  ? QStringList({utf8("! Высшие типы волн в полосе:"), utf8("! TE11: fкр = ")})
+                                  : QStringList({utf8("! Высших типов волн в полосе нет")});
+    const int header = 3 + int(modes.size());
+    ASSERT_EQ(fromK.size(), header + GetParam().points);
+    EXPECT_EQ(fromK.mid(0, 2), QStringList({"! coaxrect", "! " + utf8(GetParam().line)}));
+    for (int i = 0; i < modes.size(); ++i) EXPECT_TRUE(fromK.at(2 + i).startsWith(modes[i])) << fromK.at(2 + i).toStdString();
+    if (GetParam().amplitude == 2) {
+        EXPECT_NEAR(fromK.at(3).mid(modes[1].size()).chopped(3).toDouble(), 17537610798.6694, 1e-12 * 17537610798.6694);
+    }
+    EXPECT_EQ(fromK.at(header - 1), "# HZ S MA R 50");
     // Each point drawn twice, written once: its frequency, then K at minus the phase in degrees.
     const Points amplitude = probe(GetParam().amplitude).points("Chart1");
     const Points phase = probe(GetParam().phase).points("Chart1");
     for (int i = 0; i < GetParam().points; ++i) {
-        const QStringList fields = fromK.at(3 + i).split(' ');
+        const QStringList fields = fromK.at(header + i).split(' ');
         ASSERT_EQ(fields.size(), 9) << i;
         const auto [f, k] = amplitude.at(2 * i);
         const double degrees = phase.at(2 * i).second * 180 / std::numbers::pi;
@@ -595,6 +606,106 @@ TEST_F(CoaxrectWindowsTest, NoControlOverlapsAnotherOrIsCutOffInAnyWindow)
             }
         }
     }
+}
+
+// The coaxial results window: brought up by the left "Расчёты", its
+// placeholders until a coaxial calculation has ended, then that
+// calculation's figures (worked apart in coax_results_test.cpp), kept through
+// a failing one; in the rectangular window's look.
+TEST_F(CoaxrectWindowsTest, TheLeftResultsButtonShowsTheCoaxialResults)
+{
+    TForm7& form7 = windows.form7;
+    const testsupport::WindowProbe results(form7);
+    EXPECT_FALSE(form7.isVisible());
+    EXPECT_FALSE(probe(1).press("Button6"));
+    ASSERT_TRUE(form7.isVisible());
+    EXPECT_EQ(form7.windowTitle(), utf8("Расчёт коаксиальной линии"));
+    EXPECT_EQ(results.caption("Impedance"), "Impedance");
+    EXPECT_EQ(results.caption("CutoffTE11"), "CutoffTE11");
+
+    EXPECT_FALSE(probe(1).press("Button1"));
+    EXPECT_EQ(results.caption("Impedance"), "77.917458181739");
+    EXPECT_EQ(results.caption("LossAtFmax"), "0.424840049634558");
+    EXPECT_TRUE(results.caption("CutoffTE11").endsWith(utf8(" (в полосе)")));
+    EXPECT_FALSE(results.caption("CutoffTM01").endsWith(utf8(" (в полосе)")));
+
+    probe(1).type("Edit3", "x");
+    EXPECT_TRUE(probe(1).press("Button1"));
+    EXPECT_FALSE(probe(1).press("Button6"));
+    EXPECT_EQ(results.caption("Impedance"), "77.917458181739");
+
+    const QGroupBox& coaxial = results.control<QGroupBox>("GroupBox1");
+    const QGroupBox& rectangular = probe(6).control<QGroupBox>("GroupBox1");
+    EXPECT_EQ(coaxial.palette().color(QPalette::Window), QColor(0, 128, 128));
+    EXPECT_EQ(coaxial.palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(rectangular.palette().color(QPalette::Window), QColor(0, 128, 128));
+    EXPECT_EQ(rectangular.palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(coaxial.font(), rectangular.font());
+    EXPECT_EQ(coaxial.font().pointSize(), 14);
+    EXPECT_TRUE(coaxial.autoFillBackground());
+}
+
+// Each value spoken with what it is; the window's labels clear of each other
+// and uncut once they hold figures.
+TEST_F(CoaxrectWindowsTest, TheCoaxialResultsAreSpokenAndLaidOutUncut)
+{
+    EXPECT_FALSE(probe(1).press("Button1"));
+    EXPECT_FALSE(probe(1).press("Button6"));
+    const testsupport::WindowProbe results(windows.form7);
+    const std::pair<const char*, const char*> spoken[] = {
+        {"Impedance", "Волновое сопротивление Z0, Ом: 77.917458181739"},
+        {"Fmin", "fmin: 10000000"},
+        {"Fmax", "fmax: 30000000000"},
+        {"LossAtFmin", "Затухание на fmin, дБ/м: 0.00775648261721539"},
+        {"LossAtFmax", "Затухание на fmax, дБ/м: 0.424840049634558"},
+        {"CutoffTM01", "Критическая частота TM01: "},
+    };
+    for (auto [label, name] : spoken)
+        EXPECT_TRUE(results.control<QLabel>(label).accessibleName().startsWith(utf8(name)))
+            << results.control<QLabel>(label).accessibleName().toStdString();
+
+    const QGroupBox& box = results.control<QGroupBox>("GroupBox1");
+    EXPECT_TRUE(windows.form7.rect().contains(box.geometry()));
+    const QList<QLabel*> labels = box.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (QLabel* a : labels) {
+        EXPECT_TRUE(box.contentsRect().contains(a->geometry())) << a->objectName().toStdString();
+        EXPECT_GE(a->width(), a->sizeHint().width()) << a->objectName().toStdString();
+        for (QLabel* b : labels) {
+            if (a < b) {
+                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                    << a->objectName().toStdString() << " and " << b->objectName().toStdString();
+            }
+        }
+    }
+}
+
+// "Высшие типы волн" in every chart window's menu, on at first; off in one,
+// off in all four, and so at the next start.
+TEST_F(CoaxrectWindowsTest, OneMenuItemSwitchesTheMarksOfAllFourCharts)
+{
+    const QString item = utf8("Высшие типы волн");
+    const auto checkedIn = [&](int number) {
+        QMenu* menu = testsupport::rightClick(probe(number).control<QCustomPlot>("Chart1"));
+        if (!menu) throw std::runtime_error("no menu");
+        menu->hide();
+        for (QAction* action : menu->actions())
+            if (action->text() == item) return action->isChecked();
+        throw std::runtime_error("no item");
+    };
+    for (int number = 2; number <= 5; ++number) {
+        window(number).show();
+        EXPECT_TRUE(checkedIn(number)) << number;
+    }
+    EXPECT_FALSE(testsupport::choose(probe(4).control<QCustomPlot>("Chart1"), item));
+    for (int number = 2; number <= 5; ++number) EXPECT_FALSE(checkedIn(number)) << number;
+    {
+        CalcState nextState;
+        ProgramWindows nextRun(nextState);
+        EXPECT_FALSE(nextRun.higherModes.isOn());
+    }
+    EXPECT_FALSE(testsupport::choose(probe(2).control<QCustomPlot>("Chart1"), item));
+    EXPECT_TRUE(checkedIn(5));
+    EXPECT_TRUE(windows.higherModes.isOn());
 }
 
 // Run by its own test with a Russian locale in the environment.

@@ -85,4 +85,20 @@ private:
     const Record& record_;
 };
 
+// Keeps the line's modes as last shown; none when cleared or never shown.
+class ModeMarks : public display::ModeMarks {
+public:
+    void show(display::ModesUpTo modes) override
+    {
+        source = std::move(modes);
+        ++shows;
+    }
+    void clear() override { source = nullptr; }
+    // The modes the chart would draw up to the frequency; none without a line.
+    common::ModeCutoffs upTo(double frequency) const { return source ? source(frequency) : common::ModeCutoffs{}; }
+
+    display::ModesUpTo source;
+    int shows = 0;
+};
+
 } // namespace fakes

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "common/chart_point.hpp"
+#include "common/display_operations.hpp"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace common {
+
+// The Touchstone comment lines on the higher modes of the swept line whose
+// cutoff lies within the band of the file's points, for a simulator's user
+// who no longer sees the chart: "Высшие типы волн в полосе:", then one line
+// a mode, "TE11: fкр = 17537610798.6708 Гц", with "." as the file's numbers
+// have it; or "Высших типов волн в полосе нет". None without a line or points.
+std::vector<std::string> higherModeComments(const display::ModesUpTo& modes, std::span<const ChartPoint> points);
+
+} // namespace common
