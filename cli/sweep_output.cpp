@@ -1,18 +1,20 @@
 #include "cli/sweep_output.hpp"
 
-#include "common/mode_comments.hpp"
-
 #include "common/chart_columns.hpp"
 #include "common/csv_export.hpp"
+#include "common/mode_comments.hpp"
+#include "common/number_display.hpp"
 #include "common/touchstone_export.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace waveguide_sweep {
 
 namespace {
 
-// The values first, though a press may show some after its points.
+// The values first, though a press may show some after its points, then the
+// higher modes whose cutoff lies in the band, a "# cutoff_NAME Hz" line each.
 class TableOutput : public SweepOutput {
 public:
     explicit TableOutput(TextSink& sink) : sink_(sink) {}
@@ -36,13 +38,22 @@ public:
         rows_ += '\n';
     }
 
-    void amplitudePoint(common::ChartPoint) override {}
+    // Only the band's edges are kept: they are all the modes need.
+    void amplitudePoint(common::ChartPoint point) override
+    {
+        if (band_.empty()) band_ = {point, point};
+        band_[0].x = std::min(band_[0].x, point.x);
+        band_[1].x = std::max(band_[1].x, point.x);
+    }
     void phasePoint(common::ChartPoint) override {}
     void touchstoneComments(std::vector<std::string>) override {}
-    void higherModes(display::ModesUpTo) override {}
+    void higherModes(display::ModesUpTo modes) override { modes_ = std::move(modes); }
 
     void finish() override
     {
+        if (const auto inBand = common::higherModesInBand(modes_, band_))
+            for (const common::ModeCutoff& mode : *inBand)
+                value("cutoff_" + mode.name, common::formatNumber(mode.frequency, '.'));
         sink_.take(values_);
         sink_.take(rows_);
     }
@@ -51,6 +62,8 @@ private:
     TextSink& sink_;
     std::string values_;
     std::string rows_;
+    std::vector<common::ChartPoint> band_;
+    display::ModesUpTo modes_;
 };
 
 // The lists' lines already carry ".", so the fields are split by ",". The

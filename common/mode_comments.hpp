@@ -3,11 +3,16 @@
 #include "common/chart_point.hpp"
 #include "common/display_operations.hpp"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace common {
+
+// The higher modes of the swept line whose cutoff lies within the band of
+// the given points; none without a line or points.
+std::optional<ModeCutoffs> higherModesInBand(const display::ModesUpTo& modes, std::span<const ChartPoint> points);
 
 // The Touchstone comment lines on the higher modes of the swept line whose
 // cutoff lies within the band of the file's points, for a simulator's user

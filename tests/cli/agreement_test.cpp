@@ -3,6 +3,7 @@
 // press, and a press that fails there fails here with the error box's text.
 
 #include "circguide/calc/wall_metals.hpp"
+#include "common/number_display.hpp"
 #include "common/touchstone_export.hpp"
 #include "program_run.hpp"
 #include "window_view.hpp"
@@ -200,6 +201,8 @@ TEST_P(AgreementTest, TableHoldsTheLabelsThenTheListsLineByLine)
     if (!ranAsTheWindows("table")) return;
     std::vector<std::string> expected;
     for (const auto& [name, caption] : view.labels) expected.push_back("# " + name + " " + caption);
+    for (const common::ModeCutoff& mode : view.modesInBand)
+        expected.push_back("# cutoff_" + mode.name + " " + common::formatNumber(mode.frequency, '.'));
     for (std::size_t k = 0; k < view.frequencies.size(); ++k)
         expected.push_back(view.frequencies[k] + "\t" + view.amplitudes[k] + "\t" + view.phases[k]);
     EXPECT_EQ(linesOf(run.out, "\n"), expected);
@@ -307,6 +310,57 @@ INSTANTIATE_TEST_SUITE_P(Readme, WorkedExampleTest, testing::Values(
                   {"# f_min 6666666666.66667", "# f_max 13043478260.8696", "# lambda_critical 0.046",
                    "# f_cut 6666666666.66667", "# f_critical 6521739130.43478"},
                   574, {6666666666.6666667, 0.161}, {13033333358.074837, 0.666}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+} // namespace
+} // namespace cli_tests
+
+namespace cli_tests {
+namespace {
+
+struct ModesInBand {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::pair<std::string, double>> cutoffs; // worked out apart: tabulated zeros, c / a
+};
+
+std::ostream& operator<<(std::ostream& out, const ModesInBand& m) { return out << m.name; }
+
+class ModesInBandTest : public testing::TestWithParam<ModesInBand> {};
+
+// The table's "# cutoff_" lines name exactly the higher modes inside the band, in rising order.
+TEST_P(ModesInBandTest, TableNamesTheHigherModesInItsBand)
+{
+    const ModesInBand& m = GetParam();
+    const ProgramRun run = runProgram(m.arguments);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string prefix = "# cutoff_";
+    std::vector<std::pair<std::string, double>> shown;
+    for (const std::string& line : linesOf(run.out, "\n")) {
+        if (line.rfind(prefix, 0) != 0) continue;
+        const std::size_t blank = line.find(' ', prefix.size());
+        shown.emplace_back(line.substr(prefix.size(), blank - prefix.size()), std::stod(line.substr(blank + 1)));
+    }
+    ASSERT_EQ(shown.size(), m.cutoffs.size()) << run.out.substr(0, 400);
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        EXPECT_EQ(shown[k].first, m.cutoffs[k].first);
+        EXPECT_NEAR(shown[k].second, m.cutoffs[k].second, m.cutoffs[k].second * 1e-12) << shown[k].first;
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Lines, ModesInBandTest, testing::Values(
+    // x * 3e8 / (2 pi r), x the first zeros of J0 and J2' (Abramowitz & Stegun, table 9.5).
+    ModesInBand{"Circ", {"circ", "--length", "1", "--radius", "10", "--metal", "copper", "--lambda-max", "0.03",
+                         "--lambda-min", "0.02"},
+                {{"TM01", 11482196243.430185}, {"TE21", 14582907135.03467}}},
+    // The cross-product's first root at b/a = 11/3, found apart with mpmath.
+    ModesInBand{"Coax", {"coax"}, {{"TE11", 17537610798.6694}}},
+    // TE20 at c / a is the defaults' upper edge, above the last point: the
+    // band ends below it. Up to 15 GHz it is inside; TE01 at 15 GHz is not.
+    ModesInBand{"RectDefaults", {"rect"}, {}},
+    ModesInBand{"RectUpTo15GHz", {"rect", "--lambda-min", "20e-3"}, {{"TE20", 13043478260.869565}}}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

@@ -42,6 +42,8 @@ struct ChartsAndLists {
         view.frequencies = frequencies.lines;
         view.amplitudes = amplitudes.lines;
         view.phases = phases.lines;
+        view.modesInBand =
+            common::higherModesInBand(amplitudeMarks.source, view.amplitudeChart).value_or(common::ModeCutoffs{});
     }
 };
 

@@ -6,6 +6,7 @@
 #include "circguide/calc/touchstone_comments.hpp"
 #include "coaxrect/calc/typed_entries.hpp"
 #include "common/chart_point.hpp"
+#include "common/mode_cutoffs.hpp"
 
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@ struct WindowView {
     std::vector<std::string> frequencies, amplitudes, phases; // the lists
     std::vector<common::ChartPoint> amplitudeChart, phaseChart;
     std::vector<std::string> touchstoneComments; // those the chart menu gives the file
+    common::ModeCutoffs modesInBand;             // the higher modes marked within the band
     std::string error;                           // the error box's text; empty when none
 };
 
