@@ -35,6 +35,13 @@ struct ChartsAndLists {
         return comments;
     }
 
+    // coaxrect's two chart windows of the line.
+    coaxrect::ChartWindowControls amplitudeWindow()
+    {
+        return {.Series1 = amplitudeChart, .Memo1 = amplitudes, .Marks1 = amplitudeMarks};
+    }
+    coaxrect::ChartWindowControls phaseWindow() { return {.Series1 = phaseChart, .Memo1 = phases, .Marks1 = phaseMarks}; }
+
     void into(WindowView& view) const
     {
         view.amplitudeChart = pointsOf(amplitudeChart);
@@ -70,9 +77,20 @@ WindowView circView(const circguide::TypedEntries& entries, int metalIndex)
     fakes::Choice comboBox1(metalIndex);
     ChartsAndLists shown;
     fakes::Caption modesLine;
-    circguide::CircControls controls{edit1, edit2, edit3, edit4, edit5, comboBox1, shown.amplitudeChart,
-                                     shown.phaseChart, shown.frequencies, shown.amplitudes, shown.phases,
-                                     shown.amplitudeMarks, shown.phaseMarks, modesLine};
+    circguide::CircControls controls{.Edit1 = edit1,
+                                     .Edit2 = edit2,
+                                     .Edit3 = edit3,
+                                     .Edit4 = edit4,
+                                     .Edit5 = edit5,
+                                     .ComboBox1 = comboBox1,
+                                     .Series1 = shown.amplitudeChart,
+                                     .Series2 = shown.phaseChart,
+                                     .Memo1 = shown.frequencies,
+                                     .Memo2 = shown.amplitudes,
+                                     .Memo4 = shown.phases,
+                                     .Marks1 = shown.amplitudeMarks,
+                                     .Marks2 = shown.phaseMarks,
+                                     .ModesLine = modesLine};
     circguide::CircState state;
     if (!pressed(view, [&] { circguide::Button1Click(controls, state); })) return view;
     shown.into(view);
@@ -87,11 +105,19 @@ WindowView coaxView(const coaxrect::CoaxEntries& entries)
         edit6(entries.lambdaMax);
     fakes::Caption label15, label16, label27, label28, label29;
     ChartsAndLists shown;
-    coaxrect::CoaxControls controls{edit2,   edit3,   edit4,   edit5,
-                                    edit6,   label15, label16, label27,
-                                    label28, label29, shown.frequencies,
-                                    {shown.amplitudeChart, shown.amplitudes, shown.amplitudeMarks},
-                                    {shown.phaseChart, shown.phases, shown.phaseMarks}};
+    coaxrect::CoaxControls controls{.Edit2 = edit2,
+                                    .Edit3 = edit3,
+                                    .Edit4 = edit4,
+                                    .Edit5 = edit5,
+                                    .Edit6 = edit6,
+                                    .Label15 = label15,
+                                    .Label16 = label16,
+                                    .Label27 = label27,
+                                    .Label28 = label28,
+                                    .Label29 = label29,
+                                    .Memo1 = shown.frequencies,
+                                    .Form2 = shown.amplitudeWindow(),
+                                    .Form3 = shown.phaseWindow()};
     coaxrect::CalcState state;
     if (!pressed(view, [&] { coaxrect::Button1Click(controls, state); })) return view;
     shown.into(view);
@@ -111,19 +137,38 @@ WindowView rectView(const coaxrect::RectEntries& entries)
         edit11(entries.lambdaMin), edit12(entries.lambdaMax), edit14(entries.sigma), edit16(entries.pulseTime);
     fakes::Caption label19, label20, label23, label24;
     ChartsAndLists shown;
-    coaxrect::RectControls controls{edit7,   edit8,   edit9,   edit10,  edit11,
-                                    edit12,  edit14,  edit16,  label19, label20,
-                                    label23, label24, shown.frequencies,
-                                    {shown.amplitudeChart, shown.amplitudes, shown.amplitudeMarks},
-                                    {shown.phaseChart, shown.phases, shown.phaseMarks}};
+    coaxrect::RectControls controls{.Edit7 = edit7,
+                                    .Edit8 = edit8,
+                                    .Edit9 = edit9,
+                                    .Edit10 = edit10,
+                                    .Edit11 = edit11,
+                                    .Edit12 = edit12,
+                                    .Edit14 = edit14,
+                                    .Edit16 = edit16,
+                                    .Label19 = label19,
+                                    .Label20 = label20,
+                                    .Label23 = label23,
+                                    .Label24 = label24,
+                                    .Memo2 = shown.frequencies,
+                                    .Form4 = shown.amplitudeWindow(),
+                                    .Form5 = shown.phaseWindow()};
     coaxrect::CalcState state;
     if (!pressed(view, [&] { coaxrect::Button3Click(controls, state); })) return view;
     shown.into(view);
 
     fakes::Caption label11, label12, label13, label14, label15, label16, label17, label18;
     fakes::Lines memo1, memo2, memo3;
-    coaxrect::ResultsControls results{label11, label12, label13, label14, label15, label16,
-                                      label17, label18, memo1,   memo2,   memo3};
+    coaxrect::ResultsControls results{.Label11 = label11,
+                                      .Label12 = label12,
+                                      .Label13 = label13,
+                                      .Label14 = label14,
+                                      .Label15 = label15,
+                                      .Label16 = label16,
+                                      .Label17 = label17,
+                                      .Label18 = label18,
+                                      .Memo1 = memo1,
+                                      .Memo2 = memo2,
+                                      .Memo3 = memo3};
     coaxrect::showRectResults(results, state);
     view.labels = {{"f_min", label19.text},
                    {"f_max", label20.text},
