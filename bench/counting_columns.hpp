@@ -45,19 +45,9 @@ struct CoaxDisplays {
     CountingLines Memo1, Form2Memo1, Form3Memo1;
     CountingSeries amplitude, phase;
     fakes::ModeMarks amplitudeMarks, phaseMarks;
-    coaxrect::CoaxControls controls{.Edit2 = Edit2,
-                                    .Edit3 = Edit3,
-                                    .Edit4 = Edit4,
-                                    .Edit5 = Edit5,
-                                    .Edit6 = Edit6,
-                                    .Label15 = Label15,
-                                    .Label16 = Label16,
-                                    .Label27 = Label27,
-                                    .Label28 = Label28,
-                                    .Label29 = Label29,
-                                    .Memo1 = Memo1,
-                                    .Form2 = {.Series1 = amplitude, .Memo1 = Form2Memo1, .Marks1 = amplitudeMarks},
-                                    .Form3 = {.Series1 = phase, .Memo1 = Form3Memo1, .Marks1 = phaseMarks}};
+    coaxrect::ChartWindowControls Form2{.Series1 = amplitude, .Memo1 = Form2Memo1, .Marks1 = amplitudeMarks},
+        Form3{.Series1 = phase, .Memo1 = Form3Memo1, .Marks1 = phaseMarks};
+    coaxrect::CoaxControls controls = coaxrect::coaxControlsOf(*this);
     void press(CalcState& state) { coaxrect::Button1Click(controls, state); }
 };
 
@@ -68,21 +58,9 @@ struct RectDisplays {
     CountingLines Memo2, Form4Memo1, Form5Memo1;
     CountingSeries amplitude, phase;
     fakes::ModeMarks amplitudeMarks, phaseMarks;
-    coaxrect::RectControls controls{.Edit7 = Edit7,
-                                    .Edit8 = Edit8,
-                                    .Edit9 = Edit9,
-                                    .Edit10 = Edit10,
-                                    .Edit11 = Edit11,
-                                    .Edit12 = Edit12,
-                                    .Edit14 = Edit14,
-                                    .Edit16 = Edit16,
-                                    .Label19 = Label19,
-                                    .Label20 = Label20,
-                                    .Label23 = Label23,
-                                    .Label24 = Label24,
-                                    .Memo2 = Memo2,
-                                    .Form4 = {.Series1 = amplitude, .Memo1 = Form4Memo1, .Marks1 = amplitudeMarks},
-                                    .Form5 = {.Series1 = phase, .Memo1 = Form5Memo1, .Marks1 = phaseMarks}};
+    coaxrect::ChartWindowControls Form4{.Series1 = amplitude, .Memo1 = Form4Memo1, .Marks1 = amplitudeMarks},
+        Form5{.Series1 = phase, .Memo1 = Form5Memo1, .Marks1 = phaseMarks};
+    coaxrect::RectControls controls = coaxrect::rectControlsOf(*this);
     void press(CalcState& state) { coaxrect::Button3Click(controls, state); }
 };
 

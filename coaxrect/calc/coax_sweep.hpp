@@ -23,6 +23,26 @@ struct CoaxControls {
     ChartWindowControls Form3; // phase against frequency
 };
 
+// The record of any set of displays named as the controls are (the window's,
+// the tests' and the benchmarks' fakes), so that the list is written once.
+template <typename Displays>
+CoaxControls coaxControlsOf(Displays& d)
+{
+    return {.Edit2 = d.Edit2,
+            .Edit3 = d.Edit3,
+            .Edit4 = d.Edit4,
+            .Edit5 = d.Edit5,
+            .Edit6 = d.Edit6,
+            .Label15 = d.Label15,
+            .Label16 = d.Label16,
+            .Label27 = d.Label27,
+            .Label28 = d.Label28,
+            .Label29 = d.Label29,
+            .Memo1 = d.Memo1,
+            .Form2 = d.Form2,
+            .Form3 = d.Form3};
+}
+
 // The left "Расчитать": band limits, the line at both limits, then a sweep in
 // fixed steps whose every point goes to the charts and lists. Clears nothing.
 // Throws a common::CommandError (malformed entry, floating-point error, or a

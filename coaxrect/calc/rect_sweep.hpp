@@ -25,6 +25,28 @@ struct RectControls {
     ChartWindowControls Form5; // phase against frequency
 };
 
+// The record of any set of displays named as the controls are (the window's,
+// the tests' and the benchmarks' fakes), so that the list is written once.
+template <typename Displays>
+RectControls rectControlsOf(Displays& d)
+{
+    return {.Edit7 = d.Edit7,
+            .Edit8 = d.Edit8,
+            .Edit9 = d.Edit9,
+            .Edit10 = d.Edit10,
+            .Edit11 = d.Edit11,
+            .Edit12 = d.Edit12,
+            .Edit14 = d.Edit14,
+            .Edit16 = d.Edit16,
+            .Label19 = d.Label19,
+            .Label20 = d.Label20,
+            .Label23 = d.Label23,
+            .Label24 = d.Label24,
+            .Memo2 = d.Memo2,
+            .Form4 = d.Form4,
+            .Form5 = d.Form5};
+}
+
 // The right "Расчитать": band limits and the fundamental mode's quantities,
 // the section at the upper band limit, then a sweep in fixed steps whose every
 // point goes to the charts and lists. Clears nothing. Throws a

@@ -32,34 +32,8 @@ struct TForm1::Displays {
           Label15(*ui.Label15), Label16(*ui.Label16), Label27(*ui.Label27), Label28(*ui.Label28),
           Label29(*ui.Label29), Label19(*ui.Label19), Label20(*ui.Label20), Label23(*ui.Label23),
           Label24(*ui.Label24), Memo1(*ui.Memo1), Memo2(*ui.Memo2),
-          coax{.Edit2 = Edit2,
-               .Edit3 = Edit3,
-               .Edit4 = Edit4,
-               .Edit5 = Edit5,
-               .Edit6 = Edit6,
-               .Label15 = Label15,
-               .Label16 = Label16,
-               .Label27 = Label27,
-               .Label28 = Label28,
-               .Label29 = Label29,
-               .Memo1 = Memo1,
-               .Form2 = others.Form2.controls(),
-               .Form3 = others.Form3.controls()},
-          rect{.Edit7 = Edit7,
-               .Edit8 = Edit8,
-               .Edit9 = Edit9,
-               .Edit10 = Edit10,
-               .Edit11 = Edit11,
-               .Edit12 = Edit12,
-               .Edit14 = Edit14,
-               .Edit16 = Edit16,
-               .Label19 = Label19,
-               .Label20 = Label20,
-               .Label23 = Label23,
-               .Label24 = Label24,
-               .Memo2 = Memo2,
-               .Form4 = others.Form4.controls(),
-               .Form5 = others.Form5.controls()}
+          Form2(others.Form2.controls()), Form3(others.Form3.controls()), Form4(others.Form4.controls()),
+          Form5(others.Form5.controls()), coax(coaxControlsOf(*this)), rect(rectControlsOf(*this))
     {
     }
 
@@ -68,6 +42,7 @@ struct TForm1::Displays {
     qtdisplay::FittedCaption Label15, Label16, Label27, Label28, Label29;
     qtdisplay::FittedCaption Label19, Label20, Label23, Label24;
     qtdisplay::TextLines Memo1, Memo2;
+    ChartWindowControls Form2, Form3, Form4, Form5;
     CoaxControls coax;
     RectControls rect;
 };

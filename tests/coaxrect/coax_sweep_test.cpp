@@ -66,7 +66,7 @@ TEST_F(DefaultPress, UpperEdgeLossIsTheTextbookConductorLoss)
     const long double f = 3e10L, a = 1.2e-3L, b = 4.4e-3L, sigma = 5.8e7L, mu0 = 4e-7L * pi;
     const long double Rs = std::sqrt(pi * f * mu0 / sigma);
     const long double alpha = Rs / (2 * 120 * pi * std::log(b / a)) * (1 / a + 1 / b);
-    const double loss = std::log(std::stod(column.label28.text)) / -15;
+    const double loss = std::log(std::stod(column.Label28.text)) / -15;
     EXPECT_NEAR(loss / static_cast<double>(alpha), 1.0, 3e-4);
     EXPECT_NEAR(loss / static_cast<double>(alpha), std::sqrt(1.256e-6 / (4e-7 * std::numbers::pi)), 1e-12);
 }
@@ -76,7 +76,7 @@ TEST_F(CoaxSweep, SweepTakesThreePointFourteenWhereTheUpperEdgeTakesPi)
     // The upper edge of one band is the first sweep point of the next.
     ASSERT_EQ(run(Entries{.lambdaMin = "0.3"}), "");
     ASSERT_EQ(state.coaxFmax.value(), 1e9);
-    const double edgeK = std::stod(column.label28.text);
+    const double edgeK = std::stod(column.Label28.text);
     const std::size_t before = amplitudes.size();
     ASSERT_EQ(run(Entries{.lambdaMin = "0.1", .lambdaMax = "0.3"}), "");
     const fakes::Point first = amplitudes.at(before);
@@ -88,8 +88,8 @@ TEST_F(CoaxSweep, SweepTakesThreePointFourteenWhereTheUpperEdgeTakesPi)
 TEST_F(CoaxSweep, NegativeLongerWavelengthPassesBothEdgesThenFailsAtTheFirstPoint)
 {
     EXPECT_EQ(run(Entries{.lambdaMax = "-30"}), "Invalid floating point operation");
-    EXPECT_EQ(column.label15.text, "-10000000");
-    EXPECT_EQ(column.label29.text, "-3.14159265358979");
+    EXPECT_EQ(column.Label15.text, "-10000000");
+    EXPECT_EQ(column.Label29.text, "-3.14159265358979");
     ASSERT_TRUE(displaysHold(0));
 }
 

@@ -99,41 +99,32 @@ public:
 
     std::string press(const Entries& entries)
     {
-        edit2.type(entries.length);
-        edit3.type(entries.a);
-        edit4.type(entries.b);
-        edit5.type(entries.lambdaMin);
-        edit6.type(entries.lambdaMax);
+        Edit2.type(entries.length);
+        Edit3.type(entries.a);
+        Edit4.type(entries.b);
+        Edit5.type(entries.lambdaMin);
+        Edit6.type(entries.lambdaMax);
         return pressed(journal, [this] { Button1Click(controls, state_); });
     }
 
     // In the order a press sets them: the band, the phase at its lower edge,
     // K and the phase at its upper edge.
-    std::vector<fakes::Caption*> labels() { return {&label15, &label16, &label29, &label28, &label27}; }
-    fakes::Caption& upperEdgeK() { return label28; }
+    std::vector<fakes::Caption*> labels() { return {&Label15, &Label16, &Label29, &Label28, &Label27}; }
+    fakes::Caption& upperEdgeK() { return Label28; }
 
 private:
     CalcState& state_;
 
 public:
     Journal journal;
-    fakes::Entry edit2, edit3, edit4, edit5, edit6;
-    JournalCaption label15{journal, "Label15"}, label16{journal, "Label16"}, label27{journal, "Label27"},
-        label28{journal, "Label28"}, label29{journal, "Label29"};
+    fakes::Entry Edit2, Edit3, Edit4, Edit5, Edit6;
+    JournalCaption Label15{journal, "Label15"}, Label16{journal, "Label16"}, Label27{journal, "Label27"},
+        Label28{journal, "Label28"}, Label29{journal, "Label29"};
     ColumnDisplays shown{journal, state_, "Memo1", 2, 3};
-    CoaxControls controls{.Edit2 = edit2,
-                          .Edit3 = edit3,
-                          .Edit4 = edit4,
-                          .Edit5 = edit5,
-                          .Edit6 = edit6,
-                          .Label15 = label15,
-                          .Label16 = label16,
-                          .Label27 = label27,
-                          .Label28 = label28,
-                          .Label29 = label29,
-                          .Memo1 = shown.frequencyList,
-                          .Form2 = {.Series1 = shown.amplitudes, .Memo1 = shown.amplitudeList, .Marks1 = shown.amplitudeMarks},
-                          .Form3 = {.Series1 = shown.phases, .Memo1 = shown.phaseList, .Marks1 = shown.phaseMarks}};
+    display::Lines& Memo1 = shown.frequencyList;
+    ChartWindowControls Form2{.Series1 = shown.amplitudes, .Memo1 = shown.amplitudeList, .Marks1 = shown.amplitudeMarks},
+        Form3{.Series1 = shown.phases, .Memo1 = shown.phaseList, .Marks1 = shown.phaseMarks};
+    CoaxControls controls = coaxControlsOf(*this);
 };
 
 // What the user types in the right column; the defaults are the window's.
@@ -156,45 +147,34 @@ public:
 
     std::string press(const Entries& entries)
     {
-        edit7.type(entries.amplitude);
-        edit8.type(entries.length);
-        edit9.type(entries.a);
-        edit10.type(entries.b);
-        edit11.type(entries.lambdaMin);
-        edit12.type(entries.lambdaMax);
-        edit14.type(entries.sigma);
-        edit16.type(entries.pulseTime);
+        Edit7.type(entries.amplitude);
+        Edit8.type(entries.length);
+        Edit9.type(entries.a);
+        Edit10.type(entries.b);
+        Edit11.type(entries.lambdaMin);
+        Edit12.type(entries.lambdaMax);
+        Edit14.type(entries.sigma);
+        Edit16.type(entries.pulseTime);
         return pressed(journal, [this] { Button3Click(controls, state_); });
     }
 
     // In the order a press sets them: the band, then the phase and K at its upper edge.
-    std::vector<fakes::Caption*> labels() { return {&label19, &label20, &label23, &label24}; }
-    fakes::Caption& upperEdgeK() { return label24; }
+    std::vector<fakes::Caption*> labels() { return {&Label19, &Label20, &Label23, &Label24}; }
+    fakes::Caption& upperEdgeK() { return Label24; }
 
 private:
     CalcState& state_;
 
 public:
     Journal journal;
-    fakes::Entry edit7, edit8, edit9, edit10, edit11, edit12, edit14, edit16;
-    JournalCaption label19{journal, "Label19"}, label20{journal, "Label20"}, label23{journal, "Label23"},
-        label24{journal, "Label24"};
+    fakes::Entry Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit14, Edit16;
+    JournalCaption Label19{journal, "Label19"}, Label20{journal, "Label20"}, Label23{journal, "Label23"},
+        Label24{journal, "Label24"};
     ColumnDisplays shown{journal, state_, "Memo2", 4, 5};
-    RectControls controls{.Edit7 = edit7,
-                          .Edit8 = edit8,
-                          .Edit9 = edit9,
-                          .Edit10 = edit10,
-                          .Edit11 = edit11,
-                          .Edit12 = edit12,
-                          .Edit14 = edit14,
-                          .Edit16 = edit16,
-                          .Label19 = label19,
-                          .Label20 = label20,
-                          .Label23 = label23,
-                          .Label24 = label24,
-                          .Memo2 = shown.frequencyList,
-                          .Form4 = {.Series1 = shown.amplitudes, .Memo1 = shown.amplitudeList, .Marks1 = shown.amplitudeMarks},
-                          .Form5 = {.Series1 = shown.phases, .Memo1 = shown.phaseList, .Marks1 = shown.phaseMarks}};
+    display::Lines& Memo2 = shown.frequencyList;
+    ChartWindowControls Form4{.Series1 = shown.amplitudes, .Memo1 = shown.amplitudeList, .Marks1 = shown.amplitudeMarks},
+        Form5{.Series1 = shown.phases, .Memo1 = shown.phaseList, .Marks1 = shown.phaseMarks};
+    RectControls controls = rectControlsOf(*this);
 };
 
 } // namespace coaxrect::testing_columns

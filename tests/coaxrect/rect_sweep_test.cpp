@@ -201,8 +201,8 @@ TEST_F(RectSweep, FailureAtTheFirstPointLeavesTheUpperEdgeInTheRecord)
 {
     EXPECT_EQ(run(Entries{.length = "-12500"}), "Floating point overflow");
     EXPECT_EQ(state.rectPointFreq.value(), state.rectFmax.value());
-    EXPECT_EQ(column.label24.text, common::formatNumber(state.rectTransfer.value()));
-    EXPECT_EQ(column.label23.text, common::formatNumber(state.rectPhase.value()));
+    EXPECT_EQ(column.Label24.text, common::formatNumber(state.rectTransfer.value()));
+    EXPECT_EQ(column.Label23.text, common::formatNumber(state.rectPhase.value()));
 }
 
 } // namespace
