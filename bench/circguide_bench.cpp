@@ -35,20 +35,7 @@ struct BareSweep {
     fakes::Lines Memo1, Memo2, Memo4;
     fakes::ModeMarks Marks1, Marks2;
     fakes::Caption ModesLine;
-    circguide::CircControls controls{.Edit1 = Edit1,
-                                     .Edit2 = Edit2,
-                                     .Edit3 = Edit3,
-                                     .Edit4 = Edit4,
-                                     .Edit5 = Edit5,
-                                     .ComboBox1 = ComboBox1,
-                                     .Series1 = Series1,
-                                     .Series2 = Series2,
-                                     .Memo1 = Memo1,
-                                     .Memo2 = Memo2,
-                                     .Memo4 = Memo4,
-                                     .Marks1 = Marks1,
-                                     .Marks2 = Marks2,
-                                     .ModesLine = ModesLine};
+    circguide::CircControls controls = circguide::circControlsOf(*this);
     circguide::CircState state;
 
     void run() { circguide::Button1Click(controls, state); }

@@ -23,6 +23,27 @@ struct CircControls {
     display::Caption& ModesLine;  // the critical frequency and the first higher modes' cutoffs
 };
 
+// The record of any set of displays named as the controls are (the window's,
+// the tests' and the benchmark's fakes), so that the list is written once.
+template <typename Displays>
+CircControls circControlsOf(Displays& d)
+{
+    return {.Edit1 = d.Edit1,
+            .Edit2 = d.Edit2,
+            .Edit3 = d.Edit3,
+            .Edit4 = d.Edit4,
+            .Edit5 = d.Edit5,
+            .ComboBox1 = d.ComboBox1,
+            .Series1 = d.Series1,
+            .Series2 = d.Series2,
+            .Memo1 = d.Memo1,
+            .Memo2 = d.Memo2,
+            .Memo4 = d.Memo4,
+            .Marks1 = d.Marks1,
+            .Marks2 = d.Marks2,
+            .ModesLine = d.ModesLine};
+}
+
 // Empties both series and their marks, then the three lists.
 void refreshwin(CircControls& controls);
 

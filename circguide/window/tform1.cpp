@@ -46,20 +46,9 @@ struct TForm1::Displays {
     qtdisplay::TextLines Memo1, Memo2, Memo4;
     qtdisplay::NamedCaption ModesLine;
     qtdisplay::HigherModesSwitch higherModes;
-    CircControls controls{.Edit1 = Edit1,
-                          .Edit2 = Edit2,
-                          .Edit3 = Edit3,
-                          .Edit4 = Edit4,
-                          .Edit5 = Edit5,
-                          .ComboBox1 = ComboBox1,
-                          .Series1 = Series1,
-                          .Series2 = Series2,
-                          .Memo1 = Memo1,
-                          .Memo2 = Memo2,
-                          .Memo4 = Memo4,
-                          .Marks1 = Chart1.marks,
-                          .Marks2 = Chart2.marks,
-                          .ModesLine = ModesLine};
+    display::ModeMarks& Marks1 = Chart1.marks;
+    display::ModeMarks& Marks2 = Chart2.marks;
+    CircControls controls = circControlsOf(*this);
 };
 
 TForm1::TForm1(CircState& state, QWidget* parent)

@@ -66,46 +66,35 @@ protected:
     // Types the entries and presses "Расчет"; the error message, empty when none.
     std::string run(const Entries& entries)
     {
-        edit1.type(entries.length);
-        edit2.type(entries.radius);
-        edit3.type(entries.lambdaMax);
-        edit4.type(entries.lambdaMin);
-        edit5.type(entries.amplitude);
-        comboBox1.select(entries.material);
+        Edit1.type(entries.length);
+        Edit2.type(entries.radius);
+        Edit3.type(entries.lambdaMax);
+        Edit4.type(entries.lambdaMin);
+        Edit5.type(entries.amplitude);
+        ComboBox1.select(entries.material);
         return testsupport::errorOf([this] { Button1Click(controls, state); });
     }
 
     testing::AssertionResult displaysHold(std::size_t points) const
     {
-        return testsupport::allHold({series1.points.size(), series2.points.size(), memo1.lines.size(),
-                                     memo2.lines.size(), memo4.lines.size()},
+        return testsupport::allHold({Series1.points.size(), Series2.points.size(), Memo1.lines.size(),
+                                     Memo2.lines.size(), Memo4.lines.size()},
                                     points);
     }
 
     CircState state;
-    fakes::Entry edit1, edit2, edit3, edit4, edit5;
-    fakes::Choice comboBox1;
-    fakes::RecordingSeries<CircState> series1{state};
-    fakes::Series series2;
-    fakes::Lines memo1{std::vector<std::string>{"Memo1"}};
-    fakes::Lines memo2{std::vector<std::string>{"Memo2"}};
-    fakes::Lines memo4{std::vector<std::string>{"Memo4"}};
-    fakes::ModeMarks marks1, marks2;
-    fakes::Caption modesLine{"—"};
-    CircControls controls{.Edit1 = edit1,
-                          .Edit2 = edit2,
-                          .Edit3 = edit3,
-                          .Edit4 = edit4,
-                          .Edit5 = edit5,
-                          .ComboBox1 = comboBox1,
-                          .Series1 = series1,
-                          .Series2 = series2,
-                          .Memo1 = memo1,
-                          .Memo2 = memo2,
-                          .Memo4 = memo4,
-                          .Marks1 = marks1,
-                          .Marks2 = marks2,
-                          .ModesLine = modesLine};
+
+public: // the window's controls, named as the record takes them
+    fakes::Entry Edit1, Edit2, Edit3, Edit4, Edit5;
+    fakes::Choice ComboBox1;
+    fakes::RecordingSeries<CircState> Series1{state};
+    fakes::Series Series2;
+    fakes::Lines Memo1{std::vector<std::string>{"Memo1"}};
+    fakes::Lines Memo2{std::vector<std::string>{"Memo2"}};
+    fakes::Lines Memo4{std::vector<std::string>{"Memo4"}};
+    fakes::ModeMarks Marks1, Marks2;
+    fakes::Caption ModesLine{"—"};
+    CircControls controls = circControlsOf(*this);
 };
 
 class WorkedExample : public CircSweep {
@@ -121,9 +110,9 @@ TEST_F(WorkedExample, SweepsTheBandInTwentyOnePointsOfEqualStep)
 {
     ASSERT_TRUE(displaysHold(21));
     // 1e10 and 2.5e8 are whole numbers, so the repeated additions are exact.
-    for (std::size_t k = 0; k < series1.points.size(); ++k) {
-        EXPECT_EQ(series1.points[k].x, 1e10 + static_cast<double>(k) * 2.5e8) << "point " << k;
-        EXPECT_EQ(series2.points[k].x, series1.points[k].x) << "point " << k;
+    for (std::size_t k = 0; k < Series1.points.size(); ++k) {
+        EXPECT_EQ(Series1.points[k].x, 1e10 + static_cast<double>(k) * 2.5e8) << "point " << k;
+        EXPECT_EQ(Series2.points[k].x, Series1.points[k].x) << "point " << k;
     }
 }
 
@@ -157,12 +146,12 @@ TEST_F(WorkedExample, PointQuantitiesAsWorkedOut)
               0.0079651172629241103, 0.99206652022907871, 0.02, 0.024682067086389637, 254.56479334521808,
               3.237381058034619}},
     };
-    ASSERT_EQ(series1.records.size(), 21u);
+    ASSERT_EQ(Series1.records.size(), 21u);
     for (const PointFigures& figure : figures)
         for (std::size_t q = 0; q < pointQuantities.size(); ++q)
-            EXPECT_EQ(valueOf(series1.records[figure.point], pointQuantities[q]), figure.values[q])
+            EXPECT_EQ(valueOf(Series1.records[figure.point], pointQuantities[q]), figure.values[q])
                 << pointQuantities[q].name << " at point " << figure.point;
-    EXPECT_EQ(series1.records[20].freq.value(), 1.5e10);
+    EXPECT_EQ(Series1.records[20].freq.value(), 1.5e10);
 }
 
 // The TE11 wall loss as the textbook has it (Pozar, "Microwave Engineering",
@@ -175,18 +164,18 @@ TEST_F(WorkedExample, FirstPointLossIsTheTextbookWallLossOfTheFundamentalMode)
     const long double ratio2 = (fc / f) * (fc / f);
     const long double Rs = std::sqrt(pi * f * 4e-7L * pi / sigma);
     const long double alpha = Rs / (a * 120 * pi * std::sqrt(1 - ratio2)) * (ratio2 + 1 / (p11 * p11 - 1));
-    EXPECT_NEAR(series1.records.at(0).alphaNp.value() / static_cast<double>(alpha), 1.0, 1e-3);
+    EXPECT_NEAR(Series1.records.at(0).alphaNp.value() / static_cast<double>(alpha), 1.0, 1e-3);
 }
 
 TEST_F(WorkedExample, ListsShowTheChartedValuesOfTheSamePoint)
 {
     ASSERT_TRUE(displaysHold(21));
     for (std::size_t k = 0; k < 21; ++k) {
-        EXPECT_EQ(series1.points[k].y, series1.records[k].ampK.value()) << "point " << k;
-        EXPECT_EQ(series2.points[k].y, series1.records[k].phase.value()) << "point " << k;
-        EXPECT_EQ(memo1.lines[k], common::formatNumber(series1.points[k].x)) << "point " << k;
-        EXPECT_EQ(memo2.lines[k], common::formatNumber(series1.points[k].y)) << "point " << k;
-        EXPECT_EQ(memo4.lines[k], common::formatNumber(series2.points[k].y)) << "point " << k;
+        EXPECT_EQ(Series1.points[k].y, Series1.records[k].ampK.value()) << "point " << k;
+        EXPECT_EQ(Series2.points[k].y, Series1.records[k].phase.value()) << "point " << k;
+        EXPECT_EQ(Memo1.lines[k], common::formatNumber(Series1.points[k].x)) << "point " << k;
+        EXPECT_EQ(Memo2.lines[k], common::formatNumber(Series1.points[k].y)) << "point " << k;
+        EXPECT_EQ(Memo4.lines[k], common::formatNumber(Series2.points[k].y)) << "point " << k;
     }
 }
 
@@ -194,7 +183,7 @@ TEST_F(WorkedExample, NextRunWithSwappedWavelengthsShowsOnlyItsPointAtTheMaximum
 {
     ASSERT_EQ(run(Entries{.lambdaMax = "0.02", .lambdaMin = "0.03"}), "");
     ASSERT_TRUE(displaysHold(1));
-    EXPECT_EQ(series1.points[0].x, 1.5e10);
+    EXPECT_EQ(Series1.points[0].x, 1.5e10);
 }
 
 std::vector<std::string> namesOf(const common::ModeCutoffs& modes)
@@ -209,9 +198,9 @@ std::vector<std::string> namesOf(const common::ModeCutoffs& modes)
 // the fundamental's own 1.841 gives 8.790 GHz.
 TEST_F(WorkedExample, MarksBothChartsAndNamesTheFirstModesBelowThem)
 {
-    EXPECT_EQ(namesOf(marks1.upTo(1.5e10)), (std::vector<std::string>{"TM01", "TE21"}));
-    EXPECT_EQ(marks1.upTo(2e10), marks2.upTo(2e10));
-    EXPECT_EQ(modesLine.text, "Fкр TE11: 8.790 ГГц; высшие типы: TM01 11.48, TE21 14.58, TE01/TM11 18.30 ГГц");
+    EXPECT_EQ(namesOf(Marks1.upTo(1.5e10)), (std::vector<std::string>{"TM01", "TE21"}));
+    EXPECT_EQ(Marks1.upTo(2e10), Marks2.upTo(2e10));
+    EXPECT_EQ(ModesLine.text, "Fкр TE11: 8.790 ГГц; высшие типы: TM01 11.48, TE21 14.58, TE01/TM11 18.30 ГГц");
 }
 
 // A press empties the charts of the marks too, and marks them anew only
@@ -219,22 +208,22 @@ TEST_F(WorkedExample, MarksBothChartsAndNamesTheFirstModesBelowThem)
 TEST_F(CircSweep, APressClearsTheMarksAndARefusedOneLeavesThemCleared)
 {
     ASSERT_EQ(run(Entries{}), "");
-    const std::string line = modesLine.text;
+    const std::string line = ModesLine.text;
     EXPECT_EQ(run(Entries{.lambdaMin = "0.03"}), refusal);
-    EXPECT_EQ(marks1.source, nullptr);
-    EXPECT_EQ(marks2.source, nullptr);
-    EXPECT_EQ(modesLine.text, line);
+    EXPECT_EQ(Marks1.source, nullptr);
+    EXPECT_EQ(Marks2.source, nullptr);
+    EXPECT_EQ(ModesLine.text, line);
     ASSERT_EQ(run(Entries{.radius = "20"}), "");
     // Twice the radius, half the cutoffs: TM01 at 5.741 GHz.
-    EXPECT_NEAR(marks1.upTo(1e10).front().frequency, 5.7411e9, 1e6);
-    EXPECT_TRUE(modesLine.text.starts_with("Fкр TE11: 4.395 ГГц; высшие типы: TM01 5.741, ")) << modesLine.text;
+    EXPECT_NEAR(Marks1.upTo(1e10).front().frequency, 5.7411e9, 1e6);
+    EXPECT_TRUE(ModesLine.text.starts_with("Fкр TE11: 4.395 ГГц; высшие типы: TM01 5.741, ")) << ModesLine.text;
 }
 
 TEST_F(CircSweep, TheLineBelowTheChartsShowsADashBeforeAnyCalculation)
 {
     EXPECT_EQ(run(Entries{.radius = "ten"}), "'ten' is not a valid floating point value");
-    EXPECT_EQ(modesLine.text, "—");
-    EXPECT_EQ(marks1.source, nullptr);
+    EXPECT_EQ(ModesLine.text, "—");
+    EXPECT_EQ(Marks1.source, nullptr);
 }
 
 TEST_F(CircSweep, NegativeLengthAmplifiesAndTurnsThePhaseBack)
@@ -242,11 +231,11 @@ TEST_F(CircSweep, NegativeLengthAmplifiesAndTurnsThePhaseBack)
     ASSERT_EQ(run(Entries{.length = "-1"}), "");
     ASSERT_TRUE(displaysHold(21));
     for (std::size_t k = 0; k < 21; ++k) {
-        EXPECT_GT(series1.points[k].y, 1.0) << "point " << k;
-        EXPECT_GT(series2.points[k].y, static_cast<double>(-2 * pi)) << "point " << k;
-        EXPECT_LE(series2.points[k].y, 0.0) << "point " << k;
+        EXPECT_GT(Series1.points[k].y, 1.0) << "point " << k;
+        EXPECT_GT(Series2.points[k].y, static_cast<double>(-2 * pi)) << "point " << k;
+        EXPECT_LE(Series2.points[k].y, 0.0) << "point " << k;
     }
-    EXPECT_EQ(series2.points.at(0).y, -5.6126151906747772); // the worked example's first phase, mirrored
+    EXPECT_EQ(Series2.points.at(0).y, -5.6126151906747772); // the worked example's first phase, mirrored
 }
 
 // Runs past the top of the band until the step no longer fits in a double:
@@ -261,7 +250,7 @@ TEST_F(CircSweep, StepOverflowingPastTheTopEndsTheSweepThere)
     ASSERT_EQ(state.freqMin.value(), std::ldexp(1.0, 1023));
     ASSERT_EQ(state.freqStep.value(), std::ldexp(n, 971));
     ASSERT_TRUE(displaysHold(21));
-    EXPECT_EQ(series1.points.back().x, state.freqMax.value());
+    EXPECT_EQ(Series1.points.back().x, state.freqMax.value());
 }
 
 struct ExactBand {
@@ -292,9 +281,9 @@ TEST_P(ExactBandSweep, VisitsEveryStepUpToOneHertzPastTheTop)
     }
     EXPECT_EQ(message, "");
     ASSERT_TRUE(displaysHold(static_cast<std::size_t>(points)));
-    for (std::size_t k = 0; k < series1.points.size(); ++k)
-        ASSERT_EQ(series1.points[k].x, std::ldexp(1.0, 19) + static_cast<double>(k) * step) << "point " << k;
-    EXPECT_LE(series1.points.back().x, state.freqMax.value() + 1);
+    for (std::size_t k = 0; k < Series1.points.size(); ++k)
+        ASSERT_EQ(Series1.points[k].x, std::ldexp(1.0, 19) + static_cast<double>(k) * step) << "point " << k;
+    EXPECT_LE(Series1.points.back().x, state.freqMax.value() + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bands, ExactBandSweep,
@@ -337,11 +326,11 @@ TEST_F(CircSweep, FirstStartWithoutMetalFailsThenALaterChoiceCarriesOver)
     EXPECT_EQ(state.sigma.value(), 0.0);
 
     ASSERT_EQ(run(Entries{.material = 1}), "");
-    const std::vector<std::string> brassAmplitudes = memo2.lines;
+    const std::vector<std::string> brassAmplitudes = Memo2.lines;
 
     ASSERT_EQ(run(Entries{.material = -1}), "");
     EXPECT_EQ(state.sigma.value(), 2.0e7);
-    EXPECT_EQ(memo2.lines, brassAmplitudes);
+    EXPECT_EQ(Memo2.lines, brassAmplitudes);
 }
 
 // The maximum wavelength typed as the stored critical wavelength of the 10 mm
@@ -370,8 +359,8 @@ protected:
         CircSweep::SetUp();
         state = testsupport::filledWithSentinels(writeOrder);
         // A point left by an earlier run; the lists still show their initial texts.
-        series1.addPoint(1, 1);
-        series2.addPoint(1, 1);
+        Series1.addPoint(1, 1);
+        Series2.addPoint(1, 1);
     }
 };
 
