@@ -67,30 +67,56 @@ bool pressed(WindowView& view, Press press)
     }
 }
 
+// Each line's controls by their names, over the charts and lists it fills,
+// so that the calculation's own record builder takes them.
+struct CircDisplays : ChartsAndLists {
+    CircDisplays(const circguide::TypedEntries& entries, int metalIndex)
+        : Edit1(entries.length), Edit2(entries.radius), Edit3(entries.lambdaMax), Edit4(entries.lambdaMin),
+          Edit5(entries.amplitude), ComboBox1(metalIndex)
+    {
+    }
+
+    fakes::Entry Edit1, Edit2, Edit3, Edit4, Edit5;
+    fakes::Choice ComboBox1;
+    fakes::Caption ModesLine;
+    fakes::Series &Series1 = amplitudeChart, &Series2 = phaseChart;
+    fakes::Lines &Memo1 = frequencies, &Memo2 = amplitudes, &Memo4 = phases;
+    fakes::ModeMarks &Marks1 = amplitudeMarks, &Marks2 = phaseMarks;
+};
+
+struct CoaxDisplays : ChartsAndLists {
+    explicit CoaxDisplays(const coaxrect::CoaxEntries& entries)
+        : Edit2(entries.length), Edit3(entries.a), Edit4(entries.b), Edit5(entries.lambdaMin),
+          Edit6(entries.lambdaMax)
+    {
+    }
+
+    fakes::Entry Edit2, Edit3, Edit4, Edit5, Edit6;
+    fakes::Caption Label15, Label16, Label27, Label28, Label29;
+    fakes::Lines& Memo1 = frequencies;
+    coaxrect::ChartWindowControls Form2 = amplitudeWindow(), Form3 = phaseWindow();
+};
+
+struct RectDisplays : ChartsAndLists {
+    explicit RectDisplays(const coaxrect::RectEntries& entries)
+        : Edit7(entries.amplitude), Edit8(entries.length), Edit9(entries.a), Edit10(entries.b),
+          Edit11(entries.lambdaMin), Edit12(entries.lambdaMax), Edit14(entries.sigma), Edit16(entries.pulseTime)
+    {
+    }
+
+    fakes::Entry Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit14, Edit16;
+    fakes::Caption Label19, Label20, Label23, Label24;
+    fakes::Lines& Memo2 = frequencies;
+    coaxrect::ChartWindowControls Form4 = amplitudeWindow(), Form5 = phaseWindow();
+};
+
 } // namespace
 
 WindowView circView(const circguide::TypedEntries& entries, int metalIndex)
 {
     WindowView view;
-    fakes::Entry edit1(entries.length), edit2(entries.radius), edit3(entries.lambdaMax), edit4(entries.lambdaMin),
-        edit5(entries.amplitude);
-    fakes::Choice comboBox1(metalIndex);
-    ChartsAndLists shown;
-    fakes::Caption modesLine;
-    circguide::CircControls controls{.Edit1 = edit1,
-                                     .Edit2 = edit2,
-                                     .Edit3 = edit3,
-                                     .Edit4 = edit4,
-                                     .Edit5 = edit5,
-                                     .ComboBox1 = comboBox1,
-                                     .Series1 = shown.amplitudeChart,
-                                     .Series2 = shown.phaseChart,
-                                     .Memo1 = shown.frequencies,
-                                     .Memo2 = shown.amplitudes,
-                                     .Memo4 = shown.phases,
-                                     .Marks1 = shown.amplitudeMarks,
-                                     .Marks2 = shown.phaseMarks,
-                                     .ModesLine = modesLine};
+    CircDisplays shown(entries, metalIndex);
+    circguide::CircControls controls = circguide::circControlsOf(shown);
     circguide::CircState state;
     if (!pressed(view, [&] { circguide::Button1Click(controls, state); })) return view;
     shown.into(view);
@@ -101,31 +127,16 @@ WindowView circView(const circguide::TypedEntries& entries, int metalIndex)
 WindowView coaxView(const coaxrect::CoaxEntries& entries)
 {
     WindowView view;
-    fakes::Entry edit2(entries.length), edit3(entries.a), edit4(entries.b), edit5(entries.lambdaMin),
-        edit6(entries.lambdaMax);
-    fakes::Caption label15, label16, label27, label28, label29;
-    ChartsAndLists shown;
-    coaxrect::CoaxControls controls{.Edit2 = edit2,
-                                    .Edit3 = edit3,
-                                    .Edit4 = edit4,
-                                    .Edit5 = edit5,
-                                    .Edit6 = edit6,
-                                    .Label15 = label15,
-                                    .Label16 = label16,
-                                    .Label27 = label27,
-                                    .Label28 = label28,
-                                    .Label29 = label29,
-                                    .Memo1 = shown.frequencies,
-                                    .Form2 = shown.amplitudeWindow(),
-                                    .Form3 = shown.phaseWindow()};
+    CoaxDisplays shown(entries);
+    coaxrect::CoaxControls controls = coaxrect::coaxControlsOf(shown);
     coaxrect::CalcState state;
     if (!pressed(view, [&] { coaxrect::Button1Click(controls, state); })) return view;
     shown.into(view);
-    view.labels = {{"f_min", label15.text},
-                   {"f_max", label16.text},
-                   {"phase_at_f_min", label29.text},
-                   {"k_at_f_max", label28.text},
-                   {"phase_at_f_max", label27.text}};
+    view.labels = {{"f_min", shown.Label15.text},
+                   {"f_max", shown.Label16.text},
+                   {"phase_at_f_min", shown.Label29.text},
+                   {"k_at_f_max", shown.Label28.text},
+                   {"phase_at_f_max", shown.Label27.text}};
     view.touchstoneComments = shown.withModes(coaxrect::coaxTouchstoneComments());
     return view;
 }
@@ -133,25 +144,8 @@ WindowView coaxView(const coaxrect::CoaxEntries& entries)
 WindowView rectView(const coaxrect::RectEntries& entries)
 {
     WindowView view;
-    fakes::Entry edit7(entries.amplitude), edit8(entries.length), edit9(entries.a), edit10(entries.b),
-        edit11(entries.lambdaMin), edit12(entries.lambdaMax), edit14(entries.sigma), edit16(entries.pulseTime);
-    fakes::Caption label19, label20, label23, label24;
-    ChartsAndLists shown;
-    coaxrect::RectControls controls{.Edit7 = edit7,
-                                    .Edit8 = edit8,
-                                    .Edit9 = edit9,
-                                    .Edit10 = edit10,
-                                    .Edit11 = edit11,
-                                    .Edit12 = edit12,
-                                    .Edit14 = edit14,
-                                    .Edit16 = edit16,
-                                    .Label19 = label19,
-                                    .Label20 = label20,
-                                    .Label23 = label23,
-                                    .Label24 = label24,
-                                    .Memo2 = shown.frequencies,
-                                    .Form4 = shown.amplitudeWindow(),
-                                    .Form5 = shown.phaseWindow()};
+    RectDisplays shown(entries);
+    coaxrect::RectControls controls = coaxrect::rectControlsOf(shown);
     coaxrect::CalcState state;
     if (!pressed(view, [&] { coaxrect::Button3Click(controls, state); })) return view;
     shown.into(view);
@@ -170,10 +164,10 @@ WindowView rectView(const coaxrect::RectEntries& entries)
                                       .Memo2 = memo2,
                                       .Memo3 = memo3};
     coaxrect::showRectResults(results, state);
-    view.labels = {{"f_min", label19.text},
-                   {"f_max", label20.text},
-                   {"phase_at_f_max", label23.text},
-                   {"k_at_f_max", label24.text},
+    view.labels = {{"f_min", shown.Label19.text},
+                   {"f_max", shown.Label20.text},
+                   {"phase_at_f_max", shown.Label23.text},
+                   {"k_at_f_max", shown.Label24.text},
                    {"h", label11.text},
                    {"g", label12.text},
                    {"lambda_critical", label13.text},
