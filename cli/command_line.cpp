@@ -15,6 +15,7 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -57,7 +58,7 @@ Names<std::string> metalNames()
 
 struct Output {
     std::string format = "table";
-    std::string path; // standard output when empty
+    std::string path; // standard output when empty, as the option takes no empty name
 };
 
 // The option that takes an entry's text as the user would type it.
@@ -92,7 +93,8 @@ void addOutputOptions(CLI::App& command, Output& output)
         ->check(CLI::IsMember(formats))
         ->capture_default_str();
     command.add_option("-o,--output", output.path, "write into FILE, whole or not at all, instead of standard output")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(CLI::Validator([](const std::string& path) { return path.empty() ? "an empty FILE names no file" : ""; }, ""));
 }
 
 using Sweep = std::function<void(SweepOutput&)>;
@@ -151,10 +153,112 @@ std::unique_ptr<TextSink> sinkFor(const Output& output)
     return std::make_unique<WholeFile>(output.path);
 }
 
-int reportUsageError(const CLI::ParseError& error)
+// The length of the UTF-8 sequence that text starts with; 0 for none: a
+// stray byte, an overlong form, a surrogate, a code point beyond U+10FFFF or
+// a sequence cut short (the ranges of RFC 3629, section 4).
+std::size_t sequenceLength(std::string_view text)
 {
-    std::cerr << programName << ": " << error.what() << "\nRun with --help for more information.\n";
+    const auto byte = [text](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+    if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+    if (length == 0 || text.size() < length || byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if (byte(k) < 0x80 || byte(k) > 0xBF) return 0;
+    return length;
+}
+
+// The C0 and C1 controls and DEL: a terminal acts on them instead of showing them.
+bool isControl(std::string_view character)
+{
+    const auto lead = static_cast<unsigned char>(character[0]);
+    if (character.size() == 1) return lead < 0x20 || lead == 0x7F;
+    return lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
+}
+
+// The text as a terminal may show it: what the user typed goes into the
+// messages, so a byte that is no UTF-8 or a control is written as "\xff",
+// and a backslash as "\\" so that the two cannot be taken for each other.
+std::string terminalSafe(std::string_view text)
+{
+    constexpr const char* hexDigits = "0123456789abcdef";
+    std::string safe;
+    while (!text.empty()) {
+        const std::size_t length = sequenceLength(text);
+        const std::string_view character = text.substr(0, std::max<std::size_t>(length, 1));
+        if (length == 0 || isControl(character)) {
+            for (const char c : character) {
+                const auto byte = static_cast<unsigned char>(c);
+                safe += {'\\', 'x', hexDigits[byte >> 4], hexDigits[byte & 0xF]};
+            }
+        } else {
+            safe += character == "\\" ? "\\\\" : character;
+        }
+        text.remove_prefix(character.size());
+    }
+    return safe;
+}
+
+void reportFailure(std::string_view message) { std::cerr << programName << ": " << terminalSafe(message) << '\n'; }
+
+// A first argument that is no subcommand is named, not only found missing.
+std::string usageErrorText(const CLI::App& app, const CLI::ParseError& error)
+{
+    const std::vector<std::string> left = app.remaining();
+    const bool unknownSubcommand = dynamic_cast<const CLI::RequiredError*>(&error) && app.get_subcommands().empty() &&
+                                   !left.empty() && !left.front().starts_with('-');
+    if (!unknownSubcommand) return error.what();
+    std::string names;
+    for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; }))
+        names += (names.empty() ? "" : ", ") + command->get_name();
+    return "Unknown subcommand \"" + left.front() + "\": one of " + names + " is required";
+}
+
+int reportUsageError(const CLI::App& app, const CLI::ParseError& error)
+{
+    reportFailure(usageErrorText(app, error));
+    std::cerr << "Run with --help for more information.\n";
     return usageFailure;
+}
+
+// The help or the version, written whole or reported as the sweep's text is.
+void writeAnswer(const CLI::App& app, const CLI::Success& asked)
+{
+    std::ostringstream answer;
+    app.exit(asked, answer);
+    std::string text = answer.str();
+    StandardOutput out;
+    out.take(text);
+    out.finish();
+}
+
+void writeSweep(const Output& output, const Sweep& sweep)
+{
+    const std::unique_ptr<TextSink> sink = sinkFor(output);
+    const std::unique_ptr<SweepOutput> made = outputIn(named(formats, output.format), *sink);
+    sweep(*made);
+    made->finish();
+    sink->finish();
+}
+
+// 0 once the text is written; 1 when the calculation or the writing fails, said on standard error.
+int statusOf(const std::function<void()>& write)
+{
+    try {
+        write();
+        return 0;
+    } catch (const common::CommandError& error) {
+        reportFailure(common::errorReportText(error.what()));
+        return calculationFailure;
+    }
 }
 
 } // namespace
@@ -179,23 +283,12 @@ int runCommandLine(int argc, char** argv)
 
     try {
         app.parse(argc, argv);
-    } catch (const CLI::Success& done) {
-        return app.exit(done);
+    } catch (const CLI::Success& asked) {
+        return statusOf([&] { writeAnswer(app, asked); });
     } catch (const CLI::ParseError& error) {
-        return reportUsageError(error);
+        return reportUsageError(app, error);
     }
-
-    try {
-        const std::unique_ptr<TextSink> sink = sinkFor(output);
-        const std::unique_ptr<SweepOutput> made = outputIn(named(formats, output.format), *sink);
-        sweep(*made);
-        made->finish();
-        sink->finish();
-    } catch (const common::CommandError& error) {
-        std::cerr << programName << ": " << common::errorReportText(error.what()) << '\n';
-        return calculationFailure;
-    }
-    return 0;
+    return statusOf([&] { writeSweep(output, sweep); });
 }
 
 } // namespace waveguide_sweep
