@@ -199,7 +199,7 @@ TEST_P(DeviceTest, IsWrittenAndStaysTheDevice)
         EXPECT_EQ(messageOf(c.device, written), c.reason ? cannotWrite(c.device, c.reason) : "");
         EXPECT_TRUE(S_ISCHR(statusOf(c.device).st_mode));
         EXPECT_EQ(statusOf(c.device).st_rdev, before);
-        EXPECT_EQ(folderContents("/dev"), (std::vector<std::string>{"full", "null"}));
+        EXPECT_EQ(folderContents("/dev"), (std::vector<std::string>{"full", "null", "stdout"}));
         return std::nullopt;
     });
     if (refused) GTEST_SKIP() << *refused;

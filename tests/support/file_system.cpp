@@ -104,6 +104,7 @@ std::optional<std::string> mountOwnDevices()
     // The numbers the kernel gives null and full (Documentation/admin-guide/devices.txt).
     if (mknod("/dev/null", S_IFCHR | 0666, makedev(1, 3)) != 0 || mknod("/dev/full", S_IFCHR | 0666, makedev(1, 7)) != 0)
         return refusal("mknod");
+    if (symlink("/proc/self/fd/1", "/dev/stdout") != 0) return refusal("symlink");
     return std::nullopt;
 }
 

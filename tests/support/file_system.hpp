@@ -45,7 +45,7 @@ std::optional<std::string> inOwnMounts(const std::function<std::optional<std::st
 std::optional<std::string> mountSmallDisk(const std::string& folder, std::size_t bytes);
 
 // A /dev of its own over the real one, holding null and full as the kernel
-// makes them; why not, when refused.
+// makes them and the link stdout as udev makes it; why not, when refused.
 std::optional<std::string> mountOwnDevices();
 
 // The child's status as a shell gives it: the exit status, or 128 + the signal that ended it.
