@@ -120,16 +120,35 @@ TEST(OutputFile, MissingFolderIsReported)
     EXPECT_EQ(folderContents(folder.path()), std::vector<std::string>{});
 }
 
+// Root writes into any folder: as root, the program runs as nobody.
 TEST(OutputFile, FolderWithoutWritePermissionIsReported)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+    constexpr uid_t nobody = 65534;
     const TemporaryFolder folder;
-    ASSERT_EQ(::chmod(folder.path().c_str(), 0500), 0);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
     const std::string target = folder.file("section.s2p");
-    const ProgramRun run = runProgram({"coax", "-o", target});
+    const ProgramRun run = runProgram({"coax", "-o", target}, {.user = nobody});
     EXPECT_EQ(run.err, cannotWrite(target, "Отказано в доступе"));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(folderContents(folder.path()), std::vector<std::string>{});
+}
+
+// As on a fresh system without a Russian locale.
+TEST(OutputFile, ReadOnlyFileSystemIsReportedInRussianWithoutARussianLocale)
+{
+    const TemporaryFolder folder;
+    const TemporaryFolder noLocales;
+    const auto refused = testsupport::inOwnMounts([&]() -> std::optional<std::string> {
+        if (auto refused = testsupport::mountReadOnly(folder.path())) return refused;
+        const std::string target = folder.file("section.s2p");
+        const ProgramRun run =
+            runProgram({"coax", "-o", target}, {.environment = {"LANGUAGE=", "LOCPATH=" + noLocales.path()}});
+        EXPECT_EQ(run.err, cannotWrite(target, "Файловая система доступна только для чтения"));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(folderContents(folder.path()), std::vector<std::string>{});
+        return std::nullopt;
+    });
+    if (refused) GTEST_SKIP() << *refused;
 }
 
 TEST(OutputFile, FolderAsTheFileIsReported)

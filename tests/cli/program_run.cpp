@@ -32,6 +32,7 @@ void setEnvironment(const std::string& assignment)
         const rlimit limit{*settings.fileSizeLimit, *settings.fileSizeLimit};
         setrlimit(RLIMIT_FSIZE, &limit);
     }
+    if (settings.user && geteuid() == 0 && (setgid(*settings.user) != 0 || setuid(*settings.user) != 0)) _exit(126);
     std::vector<char*> argv = {const_cast<char*>(program)};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);

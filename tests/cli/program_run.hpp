@@ -30,6 +30,8 @@ struct RunSettings {
     // they are by default: what a write beyond the limit meets is the
     // program's own doing.
     std::optional<rlim_t> fileSizeLimit = {};
+    // The child runs as this user, when the test runs as root.
+    std::optional<uid_t> user = {};
     // Standard output goes there instead of being kept.
     std::optional<std::string> outputPath = {};
 };

@@ -98,6 +98,14 @@ std::optional<std::string> mountSmallDisk(const std::string& folder, std::size_t
     return std::nullopt;
 }
 
+std::optional<std::string> mountReadOnly(const std::string& folder)
+{
+    if (mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+        mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+        return refusal("mounting read-only");
+    return std::nullopt;
+}
+
 std::optional<std::string> mountOwnDevices()
 {
     if (mount("own-devices", "/dev", "tmpfs", 0, "mode=0755") != 0) return refusal("mounting a tmpfs on /dev");

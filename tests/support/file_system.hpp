@@ -44,6 +44,9 @@ std::optional<std::string> inOwnMounts(const std::function<std::optional<std::st
 // Mounts a file system in memory of the size over the folder; why not, when refused.
 std::optional<std::string> mountSmallDisk(const std::string& folder, std::size_t bytes);
 
+// The folder again over itself, read-only; why not, when refused.
+std::optional<std::string> mountReadOnly(const std::string& folder);
+
 // A /dev of its own over the real one, holding null and full as the kernel
 // makes them and the link stdout as udev makes it; why not, when refused.
 std::optional<std::string> mountOwnDevices();
