@@ -89,12 +89,20 @@ WholeFile::WholeFile(const std::string& name) : name_(name)
     descriptor_ = createBeside(folderOf(target_), exists ? 0600 : 0666, temporary_);
     if (descriptor_ < 0) fail(errno);
     removal_.emplace(temporary_);
-    if (exists && ::fchmod(descriptor_, status.st_mode & 07777) != 0) fail(errno);
+    if (exists && ::fchmod(descriptor_, status.st_mode & 07777) != 0) {
+        // No destructor runs for an object not yet made.
+        const int error = errno;
+        discard();
+        fail(error);
+    }
 }
 
-WholeFile::~WholeFile()
+WholeFile::~WholeFile() { discard(); }
+
+void WholeFile::discard()
 {
     if (descriptor_ >= 0) ::close(descriptor_);
+    descriptor_ = -1;
     if (!done_ && !temporary_.empty()) ::unlink(temporary_.c_str());
 }
 

@@ -40,6 +40,8 @@ public:
 
 private:
     [[noreturn]] void fail(int errorNumber) const;
+    // Closes the file, and removes the new one unless it has taken the name.
+    void discard();
     void replaceTarget();
     void writeTarget();
 

@@ -175,6 +175,8 @@ TEST_F(WholeFileTest, ADescriptorsNameWritesWhatTheDescriptorHolds)
     close(channel[1]);
     std::string read(written.size() + 1, '\0');
     EXPECT_EQ(::read(channel[0], read.data(), read.size()), ssize_t(written.size()));
+    read.resize(written.size());
+    EXPECT_EQ(read, written);
     close(channel[0]);
 }
 

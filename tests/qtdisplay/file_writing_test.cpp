@@ -15,7 +15,6 @@
 #include <fcntl.h>
 #include <functional>
 #include <optional>
-#include <poll.h>
 #include <ostream>
 #include <string>
 
