@@ -5,6 +5,7 @@
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace common {
@@ -41,6 +42,14 @@ extern "C" void removeAndRaiseAgain(int signal)
     errno = savedErrno;
 }
 
+sigset_t interruptSet()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : interrupts) sigaddset(&set, signal);
+    return set;
+}
+
 bool ignored(const struct sigaction& action) { return !(action.sa_flags & SA_SIGINFO) && action.sa_handler == SIG_IGN; }
 
 } // namespace
@@ -52,8 +61,7 @@ RemovedOnInterrupt::RemovedOnInterrupt(const std::string& path)
     std::memcpy(guarded.path, path.c_str(), path.size() + 1);
     struct sigaction removing {};
     removing.sa_handler = removeAndRaiseAgain;
-    sigemptyset(&removing.sa_mask);
-    for (const int signal : interrupts) sigaddset(&removing.sa_mask, signal);
+    removing.sa_mask = interruptSet();
     removing.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < std::size(interrupts); ++i) {
         ::sigaction(interrupts[i], nullptr, &guarded.before[i]);
@@ -67,5 +75,13 @@ RemovedOnInterrupt::~RemovedOnInterrupt()
     for (std::size_t i = 0; i < std::size(interrupts); ++i) ::sigaction(interrupts[i], &guarded.before[i], nullptr);
     guarded.taken = false;
 }
+
+InterruptsHeld::InterruptsHeld()
+{
+    const sigset_t held = interruptSet();
+    pthread_sigmask(SIG_BLOCK, &held, &before_);
+}
+
+InterruptsHeld::~InterruptsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
 
 } // namespace common

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <string>
 
 namespace common {
@@ -19,6 +20,19 @@ public:
 
 private:
     bool guarding_;
+};
+
+// The same interrupts held back in this thread while it lives, and met when
+// it ends: a file made meanwhile is guarded before one can come.
+class InterruptsHeld {
+public:
+    InterruptsHeld();
+    ~InterruptsHeld();
+    InterruptsHeld(const InterruptsHeld&) = delete;
+    InterruptsHeld& operator=(const InterruptsHeld&) = delete;
+
+private:
+    sigset_t before_;
 };
 
 } // namespace common

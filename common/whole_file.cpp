@@ -86,12 +86,17 @@ WholeFile::WholeFile(const std::string& name) : name_(name)
     if (!target) fail(ELOOP);
     target_ = *target;
     // A file there keeps its permissions; the new file is closed to others until it has them.
-    descriptor_ = createBeside(folderOf(target_), exists ? 0600 : 0666, temporary_);
-    if (descriptor_ < 0) fail(errno);
-    removal_.emplace(temporary_);
+    int error = 0;
+    {
+        const InterruptsHeld held;
+        descriptor_ = createBeside(folderOf(target_), exists ? 0600 : 0666, temporary_);
+        error = errno;
+        if (descriptor_ >= 0) removal_.emplace(temporary_);
+    }
+    if (descriptor_ < 0) fail(error);
     if (exists && ::fchmod(descriptor_, status.st_mode & 07777) != 0) {
         // No destructor runs for an object not yet made.
-        const int error = errno;
+        error = errno;
         discard();
         fail(error);
     }
