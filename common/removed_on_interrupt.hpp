@@ -22,7 +22,7 @@ private:
     bool guarding_;
 };
 
-// The same interrupts held back in this thread while it lives, and met when
+// Those interrupts held back in this thread while it lives, and met when
 // it ends: a file made meanwhile is guarded before one can come.
 class InterruptsHeld {
 public:
