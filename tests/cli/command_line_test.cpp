@@ -151,7 +151,7 @@ TEST(CommandLine, HelpAndVersionOnAFullOutputAreReported)
                                               {"rect", "--help"}};
     for (const std::vector<std::string>& arguments : asked) {
         const ProgramRun run = runProgram(arguments, {.outputPath = "/dev/full"});
-        EXPECT_EQ(run.err, "waveguide-sweep: Не удалось записать стандартный вывод: No space left on device.\n")
+        EXPECT_EQ(run.err, "waveguide-sweep: Не удалось записать стандартный вывод: На устройстве не осталось свободного места.\n")
             << arguments.front();
         EXPECT_EQ(run.status, 1) << arguments.front();
     }
