@@ -24,10 +24,11 @@ bool hasRepeats(const QVector<QCPGraphData>& points)
     return std::adjacent_find(points.cbegin(), points.cend(), samePoint) != points.cend();
 }
 
-// Where the chart's thinning puts a key: it gathers the points of one pixel
-// from the first, whose pixel's edge it finds by rounding the key's pixel
-// towards the lower keys and adding a pixel's width in keys (the width of
-// the first pixel on a linear axis, of each on a logarithmic one).
+// The pixels the chart's thinning gathers points in. A pixel opens at a
+// point, its edge found by rounding the point's pixel towards the lower keys,
+// and takes the points that follow while their keys lie below that edge and
+// a pixel's width in keys (the first pixel's width on a linear axis, each
+// pixel's own on a logarithmic one).
 class ThinningPixels {
 public:
     ThinningPixels(const QCPAxis& axis, double firstKey)
@@ -35,8 +36,8 @@ public:
     {
     }
 
-    // Where the rounding leaves a key on or past the edge of its own pixel,
-    // each copy of it opens a pixel of its own and is drawn as a point.
+    // Where the rounding leaves a key at or past the end of the pixel it
+    // opens, each copy opens one more, drawn as a point of its own.
     bool drawsEachCopy(double key) const
     {
         const double edge = edgeBelow(key);
