@@ -24,8 +24,7 @@ bool PackedLines::setText(QStringView text)
     if (!isLatin1(text)) return false;
     text_ = text.toLatin1().toStdString();
     starts_.assign(1, 0);
-    for (int at = 0; at < size(); ++at)
-        if (text_[std::size_t(at)] == '\n') starts_.push_back(at + 1);
+    startLinesFrom(0);
     return true;
 }
 
@@ -45,16 +44,18 @@ bool PackedLines::append(std::string_view utf8Line)
         decoded = line.toLatin1().toStdString();
         utf8Line = decoded;
     }
-    if (!text_.empty() && text_.back() != '\n') breakLine();
+    const int from = size();
+    if (!text_.empty() && text_.back() != '\n') text_ += '\n';
     text_ += utf8Line;
-    breakLine();
+    text_ += '\n';
+    startLinesFrom(from);
     return true;
 }
 
-void PackedLines::breakLine()
+void PackedLines::startLinesFrom(int position)
 {
-    text_ += '\n';
-    starts_.push_back(size());
+    for (int at = position; at < size(); ++at)
+        if (text_[std::size_t(at)] == '\n') starts_.push_back(at + 1);
 }
 
 int PackedLines::lineEnd(int line) const { return line + 1 < lineCount() ? lineStart(line + 1) - 1 : size(); }

@@ -23,7 +23,8 @@ public:
     [[nodiscard]] bool setText(QStringView text);
     void clear();
     // The line and a line break after it; a last line left without one, as
-    // typed, gets one first.
+    // typed, gets one first. A line break within the line starts a new one,
+    // as in the box.
     [[nodiscard]] bool append(std::string_view utf8Line);
 
     int size() const { return int(text_.size()); }
@@ -42,7 +43,8 @@ public:
     std::size_t bytesHeld() const;
 
 private:
-    void breakLine();
+    // Each line break held from the position on starts a line.
+    void startLinesFrom(int position);
 
     std::string text_;
     std::vector<int> starts_;

@@ -24,22 +24,69 @@ bool hasRepeats(const QVector<QCPGraphData>& points)
     return std::adjacent_find(points.cbegin(), points.cend(), samePoint) != points.cend();
 }
 
-// Each run of a span cut to two copies, then copies given back in order until
-// the span holds the fewest points that still thin as all of them would: the
-// chart thins only at two points a pixel and more, and then a third copy of a
-// point changes nothing.
-QVector<QCPGraphData> cutRuns(QCPGraphDataContainer::const_iterator begin, const std::vector<Repeats>& copies,
-                              qsizetype fewest)
+// The pixels the chart's thinning gathers points in. A pixel opens at a
+// point, its edge found by rounding the point's pixel towards the lower keys,
+// and takes the points that follow while their keys lie below that edge and
+// a pixel's width in keys (the first pixel's width on a linear axis, each
+// pixel's own on a logarithmic one).
+class ThinningPixels {
+public:
+    ThinningPixels(const QCPAxis& axis, double firstKey)
+        : axis_(axis), orientation_(axis.pixelOrientation()), firstWidth_(widthFrom(edgeBelow(firstKey)))
+    {
+    }
+
+    // Where the rounding leaves a key at or past the end of the pixel it
+    // opens, each copy opens one more, drawn as a point of its own.
+    bool drawsEachCopy(double key) const
+    {
+        const double edge = edgeBelow(key);
+        return !(key < edge + (axis_.scaleType() == QCPAxis::stLogarithmic ? widthFrom(edge) : firstWidth_));
+    }
+
+private:
+    double edgeBelow(double key) const
+    {
+        return axis_.pixelToCoord(int(axis_.coordToPixel(key) + (orientation_ == -1 ? 1 : 0)));
+    }
+    double widthFrom(double edge) const
+    {
+        return std::abs(edge - axis_.pixelToCoord(axis_.coordToPixel(edge) + orientation_));
+    }
+
+    const QCPAxis& axis_;
+    const int orientation_;
+    const double firstWidth_;
+};
+
+// The copies of each run the chart needs to thin them as all of them: two,
+// as a third copy joins a pixel already holding the point twice, or every
+// copy where each is drawn.
+std::vector<Repeats> copiesThinnedAlike(QCPGraphDataContainer::const_iterator run, const std::vector<Repeats>& copies,
+                                        const ThinningPixels& pixels)
 {
-    qsizetype spare = fewest;
-    for (const Repeats times : copies) spare -= std::min<qsizetype>(times, 2);
-    QVector<QCPGraphData> cut;
-    cut.reserve(std::max(fewest, 2 * qsizetype(copies.size())));
+    std::vector<Repeats> needed;
+    needed.reserve(copies.size());
     for (const Repeats times : copies) {
-        const qsizetype kept = std::min<qsizetype>(times, 2);
-        const qsizetype more = std::clamp<qsizetype>(spare, 0, qsizetype(times) - kept);
+        needed.push_back(times > 2 && !pixels.drawsEachCopy(run->key) ? 2 : times);
+        ++run;
+    }
+    return needed;
+}
+
+// Each run of a span cut to the copies it needs, then copies given back in
+// order until the span holds the fewest points that still thin as all of
+// them would: the chart thins only at two points a pixel and more.
+QVector<QCPGraphData> cutRuns(QCPGraphDataContainer::const_iterator begin, const std::vector<Repeats>& copies,
+                              const std::vector<Repeats>& needed, qsizetype fewest)
+{
+    qsizetype spare = fewest - std::accumulate(needed.begin(), needed.end(), qsizetype(0));
+    QVector<QCPGraphData> cut;
+    cut.reserve(std::max(fewest, fewest - spare));
+    for (std::size_t run = 0; run < copies.size(); ++run) {
+        const qsizetype more = std::clamp<qsizetype>(spare, 0, qsizetype(copies[run]) - needed[run]);
         spare -= more;
-        cut.insert(cut.size(), kept + more, *begin++);
+        cut.insert(cut.size(), needed[run] + more, *begin++);
     }
     return cut;
 }
@@ -124,8 +171,10 @@ void RepeatCountingGraph::getOptimizedLineData(QVector<QCPGraphData>* lineData,
     copies.back() -= cutLast;
     const double pixelSpan = std::abs(keyAxis()->coordToPixel(begin->key) - keyAxis()->coordToPixel((end - 1)->key));
     const double thinningFrom = 2 * pixelSpan + 4; // two points a pixel, and a little over
-    const qsizetype fewest = double(all) < thinningFrom ? all : qsizetype(thinningFrom);
-    const QVector<QCPGraphData> cut = cutRuns(begin, copies, fewest);
+    const bool thins = double(all) >= thinningFrom;
+    const std::vector<Repeats> needed =
+        thins ? copiesThinnedAlike(begin, copies, ThinningPixels(*keyAxis(), begin->key)) : copies;
+    const QVector<QCPGraphData> cut = cutRuns(begin, copies, needed, thins ? qsizetype(thinningFrom) : all);
     QCPGraph::getOptimizedLineData(lineData, cut.constBegin(), cut.constEnd());
 }
 

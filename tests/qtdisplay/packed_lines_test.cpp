@@ -45,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PackCase{"FirstEmptyLineStays", "\n", {"0.5"}, "\n0.5\n", {"", "0.5", ""}},
                       PackCase{"UnbrokenLineGetsItsBreak", "Memo1", {"0.5"}, "Memo1\n0.5\n", {"Memo1", "0.5", ""}},
                       PackCase{"EmptyLinesAppended", "", {"", ""}, "\n\n", {"", "", ""}},
+                      PackCase{"LineBreaksWithinAppendedLines", "Memo1", {"a\nb", "\n"}, "Memo1\na\nb\n\n\n",
+                               {"Memo1", "a", "b", "", "", ""}},
                       PackCase{"Latin1Characters", "Größe", {"µ"}, "Größe\nµ\n", {"Größe", "µ", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 

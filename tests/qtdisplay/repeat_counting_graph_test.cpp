@@ -28,23 +28,29 @@ struct LinesOf : Graph {
     }
 };
 
-// Two charts of the same size and view: one holds every point, the other
-// counts repeats.
+// Two charts of the same data and view: one holds every point, the other
+// counts repeats. Their plot areas keep fixed margins, so a plot is as wide
+// as asked whatever width the fonts give the tick labels.
 struct TwoCharts {
+    static constexpr QMargins kMargins{60, 10, 10, 40};
+    static constexpr int kHeight = 300;
+
     QCustomPlot everyPoint;
     QCustomPlot counting;
     LinesOf<QCPGraph>& plain = *new LinesOf<QCPGraph>(everyPoint.xAxis, everyPoint.yAxis);
     LinesOf<qtdisplay::RepeatCountingGraph>& counted =
         *new LinesOf<qtdisplay::RepeatCountingGraph>(counting.xAxis, counting.yAxis);
 
-    explicit TwoCharts(const std::vector<Points>& batches)
+    explicit TwoCharts(const std::vector<Points>& batches, void (*keyAxis)(QCPAxis&) = [](QCPAxis&) {})
     {
         for (const Points& batch : batches) {
             plain.data()->add(batch, true);
             counted.mergeAfterEqualKeys(batch);
         }
         for (QCustomPlot* chart : {&everyPoint, &counting}) {
-            chart->resize(400, 300);
+            chart->axisRect()->setAutoMargins(QCP::msNone);
+            chart->axisRect()->setMargins(kMargins);
+            keyAxis(*chart->xAxis);
             chart->graph(0)->rescaleAxes();
         }
     }
@@ -54,10 +60,13 @@ struct TwoCharts {
         for (QCustomPlot* chart : {&everyPoint, &counting}) chart->xAxis->setRange(x);
     }
 
-    // Lays both out at their size.
-    void replot()
+    // Lays both out with plots of the given width.
+    void layOut(int plotWidth)
     {
-        for (QCustomPlot* chart : {&everyPoint, &counting}) chart->replot();
+        for (QCustomPlot* chart : {&everyPoint, &counting}) {
+            chart->setViewport(QRect(0, 0, kMargins.left() + plotWidth + kMargins.right(), kHeight));
+            chart->replot();
+        }
     }
 };
 
@@ -80,22 +89,37 @@ Points sweep(int points, int copies, double wobble = 0)
     return sweep;
 }
 
+// A sweep over keys doubling from 1, which fall on whole pixels of a
+// logarithmic axis as a sweep from 1 in steps of 1 does on a linear one.
+Points doublings(int points)
+{
+    Points sweep;
+    for (int k = 0; k < points; ++k) sweep.append(QCPGraphData(std::ldexp(1.0, k), std::sin(k * 0.3)));
+    return sweep;
+}
+
 struct DrawCase {
     const char* name;
     std::vector<Points> batches;
     std::optional<QCPRange> view;
+    void (*keyAxis)(QCPAxis&) = [](QCPAxis&) {};
 };
 
 void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.name; }
 
 class RepeatCountingGraphDrawing : public ::testing::TestWithParam<DrawCase> {};
 
-TEST_P(RepeatCountingGraphDrawing, DrawsAsACurveHoldingEveryPoint)
+// The chart groups points by pixel, so whether a run draws as every copy
+// would depends on where its key falls among the pixels: every plot width
+// of a range is tried.
+TEST_P(RepeatCountingGraphDrawing, DrawsAsACurveHoldingEveryPointAtEveryWidth)
 {
-    TwoCharts charts(GetParam().batches);
+    TwoCharts charts(GetParam().batches, GetParam().keyAxis);
     if (GetParam().view) charts.view(*GetParam().view);
-    charts.replot();
-    EXPECT_TRUE(sameLines(charts.counted.lines(), charts.plain.lines()));
+    for (int width = 250; width <= 800; ++width) {
+        charts.layOut(width);
+        ASSERT_TRUE(sameLines(charts.counted.lines(), charts.plain.lines())) << width << " pixels wide";
+    }
     EXPECT_EQ(charts.counting.toPixmap().toImage(), charts.everyPoint.toPixmap().toImage());
 }
 
@@ -118,7 +142,12 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"ZoomedOntoRuns", samePress(300, 574), QCPRange(100, 400)},
         DrawCase{"ZoomedDeepBetweenTwoRuns", samePress(50, 574), QCPRange(100.2, 100.4)},
         DrawCase{"ViewBelowAllPoints", samePress(50, 574), QCPRange(-10, 0.5)},
-        DrawCase{"ViewAboveAllPoints", samePress(50, 574), QCPRange(60, 70)}),
+        DrawCase{"ViewAboveAllPoints", samePress(50, 574), QCPRange(60, 70)},
+        // A logarithmic axis measures each pixel apart; a reversed one rounds
+        // pixels the other way.
+        DrawCase{"LogarithmicKeys", std::vector<Points>(300, doublings(11)), {},
+                 [](QCPAxis& axis) { axis.setScaleType(QCPAxis::stLogarithmic); }},
+        DrawCase{"ReversedKeys", samePress(100, 574), {}, [](QCPAxis& axis) { axis.setRangeReversed(true); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The chart thins its points from about two a pixel: a run grown point by
@@ -127,7 +156,7 @@ TEST(RepeatCountingGraph, DrawsAsEveryPointAcrossTheThinningEdge)
 {
     for (int copies = 1; copies <= 700; ++copies) {
         TwoCharts charts({sweep(300, 1), Points(copies, QCPGraphData(150, 2))});
-        charts.replot();
+        charts.layOut(500);
         ASSERT_TRUE(sameLines(charts.counted.lines(), charts.plain.lines())) << copies << " copies";
     }
 }
