@@ -36,6 +36,7 @@ protected:
         if (fitsTheScreen()) return;
         setDetailedText(text());
         showQuoteCutTo(mostCharactersThatFit());
+        placeAgain();
     }
 
 private:
@@ -61,6 +62,18 @@ private:
             (fitsTheScreen() ? fitting : tooMany) = tried;
         }
         return fitting;
+    }
+
+    // Qt placed the box at its first size: now over the middle of its parent,
+    // or of the screen, and within the screen.
+    void placeAgain()
+    {
+        const QRect available = screen()->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.moveCenter(parentWidget() ? parentWidget()->frameGeometry().center() : available.center());
+        frame.moveLeft(std::clamp(frame.left(), available.left(), available.right() - frame.width() + 1));
+        frame.moveTop(std::clamp(frame.top(), available.top(), available.bottom() - frame.height() + 1));
+        move(frame.topLeft());
     }
 
     // On the screen the box opens on, its parent's; a third of the height is

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -26,18 +27,21 @@ struct SeenBox {
     QRect frame;
     QRect frameWithDetails;
     QRect available;
+    QRect parent;
 };
 
 SeenBox boxShowing(const std::string& message)
 {
     QWidget window;
+    window.resize(600, 400);
+    window.move(100, 100);
     window.show();
     std::optional<SeenBox> seen;
     testsupport::answerModalWindows([&] { qtdisplay::showErrorReport(&window, message); }, [&](QWidget& shown) {
         auto* box = qobject_cast<QMessageBox*>(&shown);
         if (!box || seen) return;
         seen = SeenBox{box->text(), box->detailedText(), box->frameGeometry(), box->frameGeometry(),
-                       box->screen()->availableGeometry()};
+                       box->screen()->availableGeometry(), window.frameGeometry()};
         for (QAbstractButton* button : box->buttons())
             if (box->buttonRole(button) == QMessageBox::ActionRole) button->click();
         seen->frameWithDetails = box->frameGeometry();
@@ -70,6 +74,12 @@ TEST_P(LongMessageTest, IsShortenedInItsQuoteToFitTheScreenAndWholeInTheDetails)
     const SeenBox box = boxShowing(GetParam().message);
     EXPECT_TRUE(box.available.contains(box.frame)) << box.frame.height() << " px high";
     EXPECT_TRUE(box.available.contains(box.frameWithDetails)) << box.frameWithDetails.height() << " px high";
+    // Placed again at its new size: over the middle of its window, as far as the screen allows.
+    const QPoint wanted = box.parent.center();
+    EXPECT_NEAR(box.frame.center().x(), std::clamp(wanted.x(), box.available.left() + box.frame.width() / 2,
+                                                   box.available.right() - box.frame.width() / 2), 1);
+    EXPECT_NEAR(box.frame.center().y(), std::clamp(wanted.y(), box.available.top() + box.frame.height() / 2,
+                                                   box.available.bottom() - box.frame.height() / 2), 1);
     EXPECT_TRUE(box.text.contains(u"…"_s));
     EXPECT_TRUE(box.text.startsWith(GetParam().start)) << box.text.left(100).toStdString();
     EXPECT_TRUE(box.text.endsWith(GetParam().end)) << box.text.right(100).toStdString();
