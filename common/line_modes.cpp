@@ -18,6 +18,10 @@ namespace {
 
 constexpr double c = 3e8;                    // m/s, the round value both programs build on
 constexpr double sameCutoff = 1e-9;          // relative: one cutoff found by two different zero searches
+constexpr std::size_t namedTogetherAtMost = 64;
+// (b - a) / a up to which the coaxial modes come from the integration across
+// the gap: below, the cross products lose digits; above, the scans are cheaper.
+constexpr long double thinGap = 0.25L;
 constexpr double none = std::numeric_limits<double>::infinity();
 
 enum class Kind { TE, TM };
@@ -125,32 +129,53 @@ ModeCutoff named(std::vector<Mode> equal)
 }
 
 // The modes up to upTo but the assumed one, those of equal cutoff together,
-// until `limit` are listed.
+// until `limit` are listed. A cutoff beyond the range of a double ends the
+// list: every mode after it lies beyond too. So does an entry that would name
+// more than namedTogetherAtMost modes, itself left out: a line of walls some
+// 1e300 apart has equal cutoffs without end.
 ModeCutoffs lowestModes(std::span<const Family> families, std::optional<ModeIndices> assumed, double upTo,
                         std::size_t limit)
 {
     ModesInOrder modes(families);
     std::vector<std::vector<Mode>> listed;
-    while (modes.lowestCutoff() <= upTo) {
+    while (modes.lowestCutoff() <= upTo && std::isfinite(modes.lowestCutoff())) {
         const Mode mode = modes.take();
         if (mode.indices == assumed) continue;
-        if (!listed.empty() && mode.cutoff - listed.back().front().cutoff <= sameCutoff * mode.cutoff)
+        if (!listed.empty() && mode.cutoff - listed.back().front().cutoff <= sameCutoff * mode.cutoff) {
+            if (listed.back().size() == namedTogetherAtMost) {
+                listed.pop_back();
+                break;
+            }
             listed.back().push_back(mode);
-        else if (listed.size() == limit)
+        } else if (listed.size() == limit) {
             break;
-        else
+        } else {
             listed.push_back({mode});
+        }
     }
     ModeCutoffs result;
     for (std::vector<Mode>& equal : listed) result.push_back(named(std::move(equal)));
     return result;
 }
 
-// The cutoffs from the zeros x = kc * length.
-Cutoffs fromZeros(AscendingZeros zeros, double length)
+// Hz per unit of x = kc * length, in long double: 2 pi length may lie beyond
+// the range of a double, and c / (2 pi length) too.
+long double perZero(double length) { return c / (2 * std::numbers::pi_v<long double> * length); }
+
+// The x = kc * length whose cutoff is upTo, or the largest double where that
+// lies beyond: where a scan for zeros may stop.
+double zerosUpTo(double upTo, long double perZero)
 {
-    const double scale = c / (2 * std::numbers::pi * length);
-    return [zeros, scale]() mutable { return zeros.next() * scale; };
+    return static_cast<double>(std::min<long double>(upTo, std::numeric_limits<double>::max()) / perZero);
+}
+
+// A cutoff from its x = kc * length: infinity where it lies beyond the range
+// of a double.
+double cutoffOf(long double x, long double perZero) { return static_cast<double>(x * perZero); }
+
+Cutoffs fromZeros(AscendingZeros zeros, long double perZero)
+{
+    return [zeros, perZero]() mutable { return cutoffOf(zeros.next(), perZero); };
 }
 
 bool isLength(double value) { return std::isfinite(value) && value > 0; }
@@ -160,22 +185,25 @@ bool isLength(double value) { return std::isfinite(value) && value > 0; }
 ModeCutoffs circularModes(double radius, double upTo, std::size_t limit)
 {
     if (!isLength(radius)) return {};
+    const long double scale = perZero(radius);
+    const double until = zerosUpTo(upTo, scale);
     const Family families[] = {
-        {.kind = Kind::TE, .cutoffsOf = [radius](int n) { return fromZeros(besselDerivativeZeros(n), radius); }},
-        {.kind = Kind::TM, .cutoffsOf = [radius](int n) { return fromZeros(besselZeros(n), radius); }, .ascendingFrom = 0},
+        {.kind = Kind::TE, .cutoffsOf = [=](int n) { return fromZeros(besselDerivativeZeros(n, until), scale); }},
+        {.kind = Kind::TM, .cutoffsOf = [=](int n) { return fromZeros(besselZeros(n, until), scale); }, .ascendingFrom = 0},
     };
     return lowestModes(families, ModeIndices{Kind::TE, 1, 1}, upTo, limit);
 }
 
-// A rectangular order is a column m; its cutoffs go up with n.
+// A rectangular order is a column m; its cutoffs go up with n. In long
+// double, where m / a and n / b stay inside its range.
 ModeCutoffs rectangularModes(double a, double b, double upTo, std::size_t limit)
 {
     if (!isLength(a) || !isLength(b)) return {};
     const auto column = [a, b](int m, int firstN) -> Cutoffs {
         return [a, b, m, n = firstN]() mutable {
-            const double cutoff = c / 2 * std::hypot(m / a, n / b);
+            const long double cutoff = c / 2 * std::hypot(m / static_cast<long double>(a), n / static_cast<long double>(b));
             ++n;
-            return cutoff;
+            return static_cast<double>(cutoff);
         };
     };
     const auto firstTeN = [](int m) { return m == 0 ? 1 : 0; };
@@ -186,13 +214,38 @@ ModeCutoffs rectangularModes(double a, double b, double upTo, std::size_t limit)
     return lowestModes(families, ModeIndices{Kind::TE, 1, 0}, upTo, limit);
 }
 
+namespace {
+
+// The cutoffs of one order of a gap no wider than the inner radius, found by
+// their index.
+Cutoffs acrossGap(long double (*zeroOf)(int n, long double gap, int m), int n, long double gap, long double scale)
+{
+    return [=, m = 1]() mutable { return cutoffOf(zeroOf(n, gap, m++), scale); };
+}
+
+} // namespace
+
+// Up to b = 1.25 a the modes come from the integration across the gap,
+// which stays precise however thin it is; beyond, from the scans of the cross
+// products. A ratio b / a beyond the range of a double leaves the scans no
+// step: such a line has none.
 ModeCutoffs coaxialModes(double a, double b, double upTo, std::size_t limit)
 {
     if (!isLength(a) || !isLength(b) || !(b > a)) return {};
+    const long double scale = perZero(a);
+    const long double gap = (static_cast<long double>(b) - a) / a;
+    if (gap <= thinGap) {
+        const Family families[] = {
+            {.kind = Kind::TE, .cutoffsOf = [=](int n) { return acrossGap(gapTeZero, n, gap, scale); }},
+            {.kind = Kind::TM, .cutoffsOf = [=](int n) { return acrossGap(gapTmZero, n, gap, scale); }, .ascendingFrom = 0},
+        };
+        return lowestModes(families, std::nullopt, upTo, limit);
+    }
     const double ratio = b / a;
+    const double until = zerosUpTo(upTo, scale);
     const Family families[] = {
-        {.kind = Kind::TE, .cutoffsOf = [=](int n) { return fromZeros(derivativeCrossProductZeros(n, ratio), a); }},
-        {.kind = Kind::TM, .cutoffsOf = [=](int n) { return fromZeros(crossProductZeros(n, ratio), a); }, .ascendingFrom = 0},
+        {.kind = Kind::TE, .cutoffsOf = [=](int n) { return fromZeros(derivativeCrossProductZeros(n, ratio, until), scale); }},
+        {.kind = Kind::TM, .cutoffsOf = [=](int n) { return fromZeros(crossProductZeros(n, ratio, until), scale); }, .ascendingFrom = 0},
     };
     return lowestModes(families, std::nullopt, upTo, limit);
 }

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace {
 
+constexpr double inf = std::numeric_limits<double>::infinity();
+
 struct ZerosCase {
     std::string name;
-    common::AscendingZeros (*zerosOf)(int n);
+    common::AscendingZeros (*zerosOf)(int n, double until);
     int n;
     std::vector<double> zeros;
 };
@@ -18,7 +21,7 @@ class BesselZeros : public testing::TestWithParam<ZerosCase> {};
 
 TEST_P(BesselZeros, MatchTheTable)
 {
-    common::AscendingZeros zeros = GetParam().zerosOf(GetParam().n);
+    common::AscendingZeros zeros = GetParam().zerosOf(GetParam().n, inf);
     for (const double expected : GetParam().zeros) EXPECT_NEAR(zeros.next(), expected, 1e-10);
 }
 
@@ -42,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct CrossProductCase {
     std::string name;
-    common::AscendingZeros (*zerosOf)(int n, double ratio);
+    common::AscendingZeros (*zerosOf)(int n, double ratio, double until);
     int n;
     double ratio;
     std::vector<double> zeros;
@@ -53,7 +56,7 @@ class CrossProductZeros : public testing::TestWithParam<CrossProductCase> {};
 TEST_P(CrossProductZeros, MatchTheRootsFoundApart)
 {
     const CrossProductCase& c = GetParam();
-    common::AscendingZeros zeros = c.zerosOf(c.n, c.ratio);
+    common::AscendingZeros zeros = c.zerosOf(c.n, c.ratio, inf);
     for (const double expected : c.zeros) EXPECT_NEAR(zeros.next(), expected, 1e-12 * expected);
 }
 
