@@ -84,6 +84,38 @@ INSTANTIATE_TEST_SUITE_P(
         CrossProductCase{"TM0_ratio10", common::crossProductZeros, 0, 10, {0.331393871505323, 0.685757982834739}}),
     [](const auto& info) { return info.param.name; });
 
+// The integration across the gap, found by index, against the same roots for
+// the ratios it takes (b / a up to 2).
+struct GapZerosCase {
+    std::string name;
+    long double (*zeroOf)(int n, long double gap, int m);
+    int n;
+    long double gap;
+    std::vector<double> zeros;
+};
+
+class GapZeros : public testing::TestWithParam<GapZerosCase> {};
+
+TEST_P(GapZeros, MatchTheRootsFoundApart)
+{
+    const GapZerosCase& c = GetParam();
+    for (std::size_t m = 1; m <= c.zeros.size(); ++m) {
+        const double expected = c.zeros[m - 1];
+        EXPECT_NEAR(double(c.zeroOf(c.n, c.gap, int(m))), expected, 1e-14 * expected) << "m = " << m;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ComputedApart, GapZeros,
+    testing::Values(GapZerosCase{"TE1_ratio1_5", common::gapTeZero, 1, 0.5L, {0.805091559973258, 6.37650849654201}},
+                    GapZerosCase{"TE2_ratio1_5", common::gapTeZero, 2, 0.5L, {1.60806297213972}},
+                    GapZerosCase{"TM0_ratio1_5", common::gapTmZero, 0, 0.5L, {6.27023521579534, 12.5597808188576}},
+                    GapZerosCase{"TE1_ratio2", common::gapTeZero, 1, 1, {0.677336005136584, 3.28247119116138}},
+                    GapZerosCase{"TM0_ratio2", common::gapTmZero, 0, 1, {3.12303091959569, 6.27343571399218}},
+                    GapZerosCase{"TM1_ratio2", common::gapTmZero, 1, 1, {3.19657838081064}},
+                    GapZerosCase{"TE0_ratio2", common::gapTeZero, 0, 1, {3.19657838081064}}),
+    [](const auto& info) { return info.param.name; });
+
 // The textbook estimate of TE11, kc = 2 / (a + b), the mean circumference one
 // wavelength: within a few per cent over the ratios lines are made with.
 TEST(CoaxialTe11, LiesNearTheMeanCircumferenceEstimate)
