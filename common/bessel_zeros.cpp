@@ -1,6 +1,7 @@
 #include "common/bessel_zeros.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -26,10 +27,12 @@ bool negative(long double value) { return value < 0; }
 // Illinois false position on [a, b], f(a) and f(b) of opposite signs: the end
 // that stays twice in a row has its value halved, so that both ends close in.
 // It ends where an estimate moves less than `tolerance` times itself from the
-// one before.
+// one before, or but a few steps of the subnormal numbers, as far as those
+// tell a zero.
 template <typename Real, typename F>
 Real refine(const F& f, Real a, Real fa, Real b, Real fb, Real tolerance)
 {
+    constexpr Real resolution = 4 * std::numeric_limits<Real>::denorm_min();
     int keptEnd = 0; // -1: a stayed last time, +1: b did
     Real last = a;
     for (int i = 0; i < mostRefinements; ++i) {
@@ -37,7 +40,7 @@ Real refine(const F& f, Real a, Real fa, Real b, Real fb, Real tolerance)
         if (!(a < x && x < b)) x = a + (b - a) / 2;
         if (x == a || x == b) return x;
         const Real fx = f(x);
-        if (fx == 0 || std::fabs(x - last) <= tolerance * x) return x;
+        if (fx == 0 || std::fabs(x - last) <= tolerance * x + resolution) return x;
         last = x;
         if (negative(fx) == negative(fb)) {
             b = x;
@@ -110,18 +113,17 @@ constexpr double smallArgument = 1;
 double crossProduct(int n, double ratio, double x)
 {
     const double rx = ratio * x;
-    const double product = besselJ(n, x) * besselY(n, rx) - besselJ(n, rx) * besselY(n, x);
-    if (std::isfinite(product) || !(x < smallArgument)) return product;
-    return besselJ(n, rx);
+    const double yx = besselY(n, x);
+    if (!std::isfinite(yx) && x < smallArgument) return besselJ(n, rx);
+    return besselJ(n, x) * besselY(n, rx) - besselJ(n, rx) * yx;
 }
 
 double derivativeCrossProduct(int n, double ratio, double x)
 {
     const double rx = ratio * x;
-    const double product = derivative<besselJ>(n, x) * derivative<besselY>(n, rx)
-                         - derivative<besselJ>(n, rx) * derivative<besselY>(n, x);
-    if (std::isfinite(product) || !(x < smallArgument)) return product;
-    return -derivative<besselJ>(n, rx);
+    const double yx = derivative<besselY>(n, x);
+    if (!std::isfinite(yx) && x < smallArgument) return -derivative<besselJ>(n, rx);
+    return derivative<besselJ>(n, x) * derivative<besselY>(n, rx) - derivative<besselJ>(n, rx) * yx;
 }
 
 // Across a gap the radial part u(r) of Ez (TM) or Hz (TE) solves Bessel's
@@ -144,23 +146,37 @@ struct GapState {
 constexpr int mostTerms = 80;
 constexpr long double termsSmall = std::numeric_limits<long double>::epsilon();
 
+// 1 / ((j + 1)(j + 2)), the recurrence's divisors.
+constexpr auto reciprocals = [] {
+    std::array<long double, mostTerms> values{};
+    for (int j = 0; j < mostTerms; ++j) values[j] = 1.0L / ((j + 1.0L) * (j + 2.0L));
+    return values;
+}();
+
+// The recurrence divided by rho0^2, in sigma = h / rho0, A = K^2 rho0^2 - n^2
+// and B = K^2 rho0^2:
+//     e_{j+2} = -[(j+1)(2j+1) sigma e_{j+1} + (j^2 + A) sigma^2 e_j
+//                 + 2 B sigma^3 e_{j-1} + B sigma^4 e_{j-2}] / ((j+1)(j+2))
 GapState taylorStep(int n, long double K, long double rho0, GapState s, long double h)
 {
     ++evaluations;
-    const long double K2 = K * K;
-    const long double n2 = static_cast<long double>(n) * n;
-    long double e[4] = {0, 0, s.u, s.w / rho0 * h}; // e_{j-2}, e_{j-1}, e_j, e_{j+1} at j = 0
+    const long double sigma = h / rho0;
+    const long double sigma2 = sigma * sigma;
+    const long double B = K * rho0 * K * rho0;
+    const long double A = B - static_cast<long double>(n) * n;
+    const long double third = 2 * B * sigma2 * sigma;
+    const long double fourth = B * sigma2 * sigma2;
+    long double e[4] = {0, 0, s.u, s.w * sigma}; // e_{j-2}, e_{j-1}, e_j, e_{j+1} at j = 0
     long double u = e[2] + e[3];
     long double slope = e[3]; // h du/dtau
     for (int j = 0; j < mostTerms; ++j) {
         const long double jj = j;
-        const long double next = -(rho0 * (jj + 1) * (2 * jj + 1) * e[3] * h + (jj * jj + K2 * rho0 * rho0 - n2) * e[2] * h * h
-                                   + 2 * K2 * rho0 * e[1] * h * h * h + K2 * e[0] * h * h * h * h)
-                               / (rho0 * rho0 * (jj + 1) * (jj + 2));
+        const long double next = -((jj + 1) * (2 * jj + 1) * sigma * e[3] + (jj * jj + A) * sigma2 * e[2] + third * e[1]
+                                   + fourth * e[0])
+                               * reciprocals[j];
         u += next;
         slope += (jj + 2) * next;
-        const long double scale = std::fabs(u) + std::fabs(slope);
-        if (j >= 2 && std::fabs(next) + std::fabs(e[3]) <= termsSmall * scale) break;
+        if (j >= 2 && std::fabs(next) + std::fabs(e[3]) <= termsSmall * (std::fabs(u) + std::fabs(slope))) break;
         e[0] = e[1];
         e[1] = e[2];
         e[2] = e[3];
