@@ -285,6 +285,18 @@ AscendingZeros derivativeCrossProductZeros(int n, double ratio, double until)
             n > 0 ? azimuthalBound(n, ratio) : acrossGapBound(ratio), crossProductStep / (ratio - 1), until};
 }
 
+// With X a / b below 1e-300, J_0(X a / b) = 1 and Y_0(X a / b) is the leading
+// term of Abramowitz and Stegun 9.1.13, (2 / pi)(ln(X / 2) - logRatio + gamma).
+// Near X = 0 the product nears 2 logRatio / pi > 0: the scan starts a step out.
+AscendingZeros thinInnerTm0Zeros(double logRatio, double until)
+{
+    const auto product = [logRatio](double X) {
+        const double y0Inner = 2 / std::numbers::pi * (std::log(X / 2) - logRatio + std::numbers::egamma);
+        return besselJ(0, X) * y0Inner - besselY(0, X);
+    };
+    return {product, besselStep, besselStep, until};
+}
+
 // TM: u(a) = 0, theta starts at 0 and turns by m pi.
 long double gapTmZero(int n, long double gap, int m) { return gapZero(n, gap, {0, 1}, m); }
 

@@ -46,6 +46,13 @@ AscendingZeros besselDerivativeZeros(int n, double until = std::numeric_limits<d
 AscendingZeros crossProductZeros(int n, double ratio, double until = std::numeric_limits<double>::infinity());
 AscendingZeros derivativeCrossProductZeros(int n, double ratio, double until = std::numeric_limits<double>::infinity());
 
+// The zeros in X = kc b of J_0(X) Y_0(X a / b) - J_0(X a / b) Y_0(X), the
+// TM_0m of a coaxial line whose ratio b / a = e^logRatio lies beyond the
+// largest double, up to `until`. Its other modes are those of the circular
+// guide of radius b to all the digits of a double: they differ by some
+// (a / b)^(2n).
+AscendingZeros thinInnerTm0Zeros(double logRatio, double until = std::numeric_limits<double>::infinity());
+
 // The m-th zero (m = 1, 2, ...) of the same cross products, as kc a, for a
 // gap = (b - a) / a in (0, 1]: the cutoff of TM_nm and of TE_nm, from TE_n1
 // near kc = 2n / (a + b) to the modes across the gap near m pi / (b - a),

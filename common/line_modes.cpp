@@ -182,16 +182,28 @@ bool isLength(double value) { return std::isfinite(value) && value > 0; }
 
 } // namespace
 
-ModeCutoffs circularModes(double radius, double upTo, std::size_t limit)
+namespace {
+
+// The modes of the Bessel functions of a guide of radius r: TE_nm from the
+// zeros of J'_n, TM_nm from tmZeros.
+ModeCutoffs guideModes(double radius, double upTo, std::size_t limit, std::optional<ModeIndices> assumed,
+                       const std::function<AscendingZeros(int n, double until)>& tmZeros)
 {
-    if (!isLength(radius)) return {};
     const long double scale = perZero(radius);
     const double until = zerosUpTo(upTo, scale);
     const Family families[] = {
         {.kind = Kind::TE, .cutoffsOf = [=](int n) { return fromZeros(besselDerivativeZeros(n, until), scale); }},
-        {.kind = Kind::TM, .cutoffsOf = [=](int n) { return fromZeros(besselZeros(n, until), scale); }, .ascendingFrom = 0},
+        {.kind = Kind::TM, .cutoffsOf = [=](int n) { return fromZeros(tmZeros(n, until), scale); }, .ascendingFrom = 0},
     };
-    return lowestModes(families, ModeIndices{Kind::TE, 1, 1}, upTo, limit);
+    return lowestModes(families, assumed, upTo, limit);
+}
+
+} // namespace
+
+ModeCutoffs circularModes(double radius, double upTo, std::size_t limit)
+{
+    if (!isLength(radius)) return {};
+    return guideModes(radius, upTo, limit, ModeIndices{Kind::TE, 1, 1}, besselZeros);
 }
 
 // A rectangular order is a column m; its cutoffs go up with n. In long
@@ -227,8 +239,8 @@ Cutoffs acrossGap(long double (*zeroOf)(int n, long double gap, int m), int n, l
 
 // Up to b = 1.25 a the modes come from the integration across the gap,
 // which stays precise however thin it is; beyond, from the scans of the cross
-// products. A ratio b / a beyond the range of a double leaves the scans no
-// step: such a line has none.
+// products; where b / a lies beyond the largest double, from those of the
+// guide of radius b, but for TM_0m, which still feel the inner conductor.
 ModeCutoffs coaxialModes(double a, double b, double upTo, std::size_t limit)
 {
     if (!isLength(a) || !isLength(b) || !(b > a)) return {};
@@ -242,6 +254,12 @@ ModeCutoffs coaxialModes(double a, double b, double upTo, std::size_t limit)
         return lowestModes(families, std::nullopt, upTo, limit);
     }
     const double ratio = b / a;
+    if (!std::isfinite(ratio)) {
+        const double logRatio = std::log(b) - std::log(a);
+        return guideModes(b, upTo, limit, std::nullopt, [logRatio](int n, double until) {
+            return n == 0 ? thinInnerTm0Zeros(logRatio, until) : besselZeros(n, until);
+        });
+    }
     const double until = zerosUpTo(upTo, scale);
     const Family families[] = {
         {.kind = Kind::TE, .cutoffsOf = [=](int n) { return fromZeros(derivativeCrossProductZeros(n, ratio, until), scale); }},

@@ -39,8 +39,7 @@ ModeCutoffs rectangularModes(double a, double b, double upTo, std::size_t limit 
 // Coaxial line of inner radius a and outer radius b (m): TE_nm and TM_nm,
 // n >= 0 and m >= 1, from the zeros of the Bessel cross products; for a gap
 // b - a up to a / 4 from the integration across it, which keeps every digit
-// shown down to a gap of one step of a double. A ratio b / a beyond the
-// largest double has none listed.
+// shown down to a gap of one step of a double.
 ModeCutoffs coaxialModes(double a, double b, double upTo, std::size_t limit = listedModesAtMost);
 
 } // namespace common

@@ -76,8 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
 // At the ends of the double range: a tiny line whose TE19,1 lies beyond the
 // largest double, so that the list ends at TE18,1; lines where 2 pi a is
 // beyond it; a b / a of 1e308, where the library's Y_n fails and the small
-// argument's leading terms stand in; a circular guide with TM01 alone below
-// the largest double (TE21 at 1.984e308).
+// argument's leading terms stand in, and one beyond the largest double, whose
+// TM01 still lies a thousandth above the guide's; a circular guide with TM01
+// alone below the largest double (TE21 at 1.984e308).
 INSTANTIATE_TEST_SUITE_P(
     RangeOfADouble, ExtremeModes,
     testing::Values(
@@ -93,6 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {{0, {"TE11", 6.55506855995520143e-298}}, {1, {"TM01", 8.56952306331442769e-298}}}, scanPrecision},
         ExtremeCase{"ratioOf1e300", [] { return common::coaxialModes(1e-300, 1, inf); }, 100, {{1, {"TM01", 114928726.339912647}}},
                     scanPrecision},
+        ExtremeCase{"ratioBeyondADouble",
+                    [] { return common::coaxialModes(std::numeric_limits<double>::denorm_min(), 1, inf); }, 100,
+                    {{0, {"TE11", 87910049.982297989}}, {1, {"TM01", 114921022.058527641}}}, scanPrecision},
         ExtremeCase{"tinyGuide", [] { return common::circularModes(7.35e-301, inf); }, 1, {{0, {"TM01", 1.5622035705347191e+308}}},
                     scanPrecision},
         ExtremeCase{"tinyGuideInItsBand", [] { return common::circularModes(7.35e-301, 1.5e10); }, 0, {}, digitsShown}),

@@ -93,3 +93,5 @@ show_outer(1e-3, 1.3411003893893489e+305, [('TE11', 'TE', 1, '1.8411837813'), ('
 show_outer(1e-300, 1, [('TM01', 'TM', 0, '2.4048255577')])
 print('circular guide of radius 7.35e-301 m: TM01', mp.nstr(besseljzero(0, 1) * C / (2 * pi * mpf(7.35e-301)), 18),
       "TE21", mp.nstr(besseljzero(2, 1, derivative=1) * C / (2 * pi * mpf(7.35e-301)), 18))
+# b / a beyond the largest double.
+show_outer(5e-324, 1, [('TM01', 'TM', 0, '2.4048255577'), ('TE11', 'TE', 1, '1.8411837813')])
