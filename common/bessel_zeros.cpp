@@ -214,6 +214,10 @@ long double outerTurn(int n, long double K, long double gap, GapState s)
     return turn;
 }
 
+// Far beyond any root's estimate: a bracket not closed below it leaves the
+// mode out of reach instead of searching on.
+constexpr long double largestEstimate = 1e30L;
+
 // The K at which the angle turns by halfWaves pi across the gap: bracketed
 // about the thin gap's estimate, the azimuthal 2n / (2 + gap) and the radial
 // halfWaves pi / gap (below K = 0 it cannot lie), then refined.
@@ -230,12 +234,13 @@ long double gapZero(int n, long double gap, GapState inner, int halfWaves)
     }
     long double hi = 1.25L * estimate + 1;
     long double fhi = f(hi);
-    while (fhi <= 0) {
+    while (fhi <= 0 && hi < largestEstimate) {
         lo = hi;
         flo = fhi;
         hi *= 2;
         fhi = f(hi);
     }
+    if (!(fhi > 0)) return std::numeric_limits<long double>::infinity();
     return refine(f, lo, flo, hi, fhi, 16 * std::numeric_limits<long double>::epsilon());
 }
 
@@ -287,7 +292,8 @@ AscendingZeros derivativeCrossProductZeros(int n, double ratio, double until)
 
 // With X a / b below 1e-300, J_0(X a / b) = 1 and Y_0(X a / b) is the leading
 // term of Abramowitz and Stegun 9.1.13, (2 / pi)(ln(X / 2) - logRatio + gamma).
-// Near X = 0 the product nears 2 logRatio / pi > 0: the scan starts a step out.
+// Near X = 0 the product nears -2 logRatio / pi, far from a zero: the scan
+// starts a step out.
 AscendingZeros thinInnerTm0Zeros(double logRatio, double until)
 {
     const auto product = [logRatio](double X) {
