@@ -180,10 +180,6 @@ Cutoffs fromZeros(AscendingZeros zeros, long double perZero)
 
 bool isLength(double value) { return std::isfinite(value) && value > 0; }
 
-} // namespace
-
-namespace {
-
 // The modes of the Bessel functions of a guide of radius r: TE_nm from the
 // zeros of J'_n, TM_nm from tmZeros.
 ModeCutoffs guideModes(double radius, double upTo, std::size_t limit, std::optional<ModeIndices> assumed,
@@ -196,6 +192,12 @@ ModeCutoffs guideModes(double radius, double upTo, std::size_t limit, std::optio
         {.kind = Kind::TM, .cutoffsOf = [=](int n) { return fromZeros(tmZeros(n, until), scale); }, .ascendingFrom = 0},
     };
     return lowestModes(families, assumed, upTo, limit);
+}
+
+// The cutoffs of one order of a thin gap, found by their index.
+Cutoffs acrossGap(long double (*zeroOf)(int n, long double gap, int m), int n, long double gap, long double scale)
+{
+    return [=, m = 1]() mutable { return cutoffOf(zeroOf(n, gap, m++), scale); };
 }
 
 } // namespace
@@ -225,17 +227,6 @@ ModeCutoffs rectangularModes(double a, double b, double upTo, std::size_t limit)
     };
     return lowestModes(families, ModeIndices{Kind::TE, 1, 0}, upTo, limit);
 }
-
-namespace {
-
-// The cutoffs of one order of a gap no wider than the inner radius, found by
-// their index.
-Cutoffs acrossGap(long double (*zeroOf)(int n, long double gap, int m), int n, long double gap, long double scale)
-{
-    return [=, m = 1]() mutable { return cutoffOf(zeroOf(n, gap, m++), scale); };
-}
-
-} // namespace
 
 // Up to b = 1.25 a the modes come from the integration across the gap,
 // which stays precise however thin it is; beyond, from the scans of the cross
