@@ -69,7 +69,8 @@ class ExtremeLines : public testing::TestWithParam<ExtremeLine> {};
 TEST_P(ExtremeLines, EndInTimeWithCutoffsInOrderWithinTheBand)
 {
     const ExtremeLine& line = GetParam();
-    ASSERT_TRUE(endsInTime([&line] { line.modes(line.upTo, line.limit); })) << "still working after " << deadline.count() << " s";
+    ASSERT_TRUE(endsInTime([&line] { line.modes(line.upTo, line.limit); }))
+        << "no list within " << deadline.count() << " s, or an exception";
     const ModeCutoffs modes = line.modes(line.upTo, line.limit);
     EXPECT_LE(modes.size(), line.limit);
     for (std::size_t i = 0; i < modes.size(); ++i) {
