@@ -158,24 +158,29 @@ ModeCutoffs lowestModes(std::span<const Family> families, std::optional<ModeIndi
     return result;
 }
 
-// Hz per unit of x = kc * length, in long double: 2 pi length may lie beyond
-// the range of a double, and c / (2 pi length) too.
-long double perZero(double length) { return c / (2 * std::numbers::pi_v<long double> * length); }
+// A cutoff from its x = kc * length: in double, as the programs have always
+// worked it out, where 2 pi length, its reciprocal and the cutoff are normal
+// doubles; in long double, whose range holds them, where not. Infinity where
+// the cutoff lies beyond the range of a double.
+double cutoffOf(long double x, double length)
+{
+    const double perZero = c / (2 * std::numbers::pi * length);
+    const double cutoff = static_cast<double>(x) * perZero;
+    if (std::isnormal(perZero) && std::isnormal(cutoff)) return cutoff;
+    return static_cast<double>(x * c / (2 * std::numbers::pi_v<long double> * length));
+}
 
 // The x = kc * length whose cutoff is upTo, or the largest double where that
 // lies beyond: where a scan for zeros may stop.
-double zerosUpTo(double upTo, long double perZero)
+double zerosUpTo(double upTo, double length)
 {
-    return static_cast<double>(std::min<long double>(upTo, std::numeric_limits<double>::max()) / perZero);
+    const long double top = std::min<long double>(upTo, std::numeric_limits<double>::max());
+    return static_cast<double>(top * 2 * std::numbers::pi_v<long double> * length / c);
 }
 
-// A cutoff from its x = kc * length: infinity where it lies beyond the range
-// of a double.
-double cutoffOf(long double x, long double perZero) { return static_cast<double>(x * perZero); }
-
-Cutoffs fromZeros(AscendingZeros zeros, long double perZero)
+Cutoffs fromZeros(AscendingZeros zeros, double length)
 {
-    return [zeros, perZero]() mutable { return cutoffOf(zeros.next(), perZero); };
+    return [zeros, length]() mutable { return cutoffOf(zeros.next(), length); };
 }
 
 bool isLength(double value) { return std::isfinite(value) && value > 0; }
@@ -185,19 +190,31 @@ bool isLength(double value) { return std::isfinite(value) && value > 0; }
 ModeCutoffs guideModes(double radius, double upTo, std::size_t limit, std::optional<ModeIndices> assumed,
                        const std::function<AscendingZeros(int n, double until)>& tmZeros)
 {
-    const long double scale = perZero(radius);
-    const double until = zerosUpTo(upTo, scale);
+    const double until = zerosUpTo(upTo, radius);
     const Family families[] = {
-        {.kind = Kind::TE, .cutoffsOf = [=](int n) { return fromZeros(besselDerivativeZeros(n, until), scale); }},
-        {.kind = Kind::TM, .cutoffsOf = [=](int n) { return fromZeros(tmZeros(n, until), scale); }, .ascendingFrom = 0},
+        {.kind = Kind::TE, .cutoffsOf = [=](int n) { return fromZeros(besselDerivativeZeros(n, until), radius); }},
+        {.kind = Kind::TM, .cutoffsOf = [=](int n) { return fromZeros(tmZeros(n, until), radius); }, .ascendingFrom = 0},
     };
     return lowestModes(families, assumed, upTo, limit);
 }
 
 // The cutoffs of one order of a thin gap, found by their index.
-Cutoffs acrossGap(long double (*zeroOf)(int n, long double gap, int m), int n, long double gap, long double scale)
+Cutoffs acrossGap(long double (*zeroOf)(int n, long double gap, int m), int n, long double gap, double a)
 {
-    return [=, m = 1]() mutable { return cutoffOf(zeroOf(n, gap, m++), scale); };
+    return [=, m = 1]() mutable { return cutoffOf(zeroOf(n, gap, m++), a); };
+}
+
+// A rectangular cutoff, (c / 2) sqrt((m / a)^2 + (n / b)^2): in double as ever
+// where m / a and n / b are normal doubles, in long double where not.
+double rectangularCutoff(double a, double b, int m, int n)
+{
+    const double across = m / a;
+    const double along = n / b;
+    if ((m == 0 || std::isnormal(across)) && (n == 0 || std::isnormal(along))) {
+        const double cutoff = c / 2 * std::hypot(across, along);
+        if (std::isfinite(cutoff)) return cutoff;
+    }
+    return static_cast<double>(c / 2 * std::hypot(m / static_cast<long double>(a), n / static_cast<long double>(b)));
 }
 
 } // namespace
@@ -208,17 +225,12 @@ ModeCutoffs circularModes(double radius, double upTo, std::size_t limit)
     return guideModes(radius, upTo, limit, ModeIndices{Kind::TE, 1, 1}, besselZeros);
 }
 
-// A rectangular order is a column m; its cutoffs go up with n. In long
-// double, where m / a and n / b stay inside its range.
+// A rectangular order is a column m; its cutoffs go up with n.
 ModeCutoffs rectangularModes(double a, double b, double upTo, std::size_t limit)
 {
     if (!isLength(a) || !isLength(b)) return {};
     const auto column = [a, b](int m, int firstN) -> Cutoffs {
-        return [a, b, m, n = firstN]() mutable {
-            const long double cutoff = c / 2 * std::hypot(m / static_cast<long double>(a), n / static_cast<long double>(b));
-            ++n;
-            return static_cast<double>(cutoff);
-        };
+        return [a, b, m, n = firstN]() mutable { return rectangularCutoff(a, b, m, n++); };
     };
     const auto firstTeN = [](int m) { return m == 0 ? 1 : 0; };
     const Family families[] = {
@@ -235,12 +247,11 @@ ModeCutoffs rectangularModes(double a, double b, double upTo, std::size_t limit)
 ModeCutoffs coaxialModes(double a, double b, double upTo, std::size_t limit)
 {
     if (!isLength(a) || !isLength(b) || !(b > a)) return {};
-    const long double scale = perZero(a);
     const long double gap = (static_cast<long double>(b) - a) / a;
     if (gap <= thinGap) {
         const Family families[] = {
-            {.kind = Kind::TE, .cutoffsOf = [=](int n) { return acrossGap(gapTeZero, n, gap, scale); }},
-            {.kind = Kind::TM, .cutoffsOf = [=](int n) { return acrossGap(gapTmZero, n, gap, scale); }, .ascendingFrom = 0},
+            {.kind = Kind::TE, .cutoffsOf = [=](int n) { return acrossGap(gapTeZero, n, gap, a); }},
+            {.kind = Kind::TM, .cutoffsOf = [=](int n) { return acrossGap(gapTmZero, n, gap, a); }, .ascendingFrom = 0},
         };
         return lowestModes(families, std::nullopt, upTo, limit);
     }
@@ -251,10 +262,10 @@ ModeCutoffs coaxialModes(double a, double b, double upTo, std::size_t limit)
             return n == 0 ? thinInnerTm0Zeros(logRatio, until) : besselZeros(n, until);
         });
     }
-    const double until = zerosUpTo(upTo, scale);
+    const double until = zerosUpTo(upTo, a);
     const Family families[] = {
-        {.kind = Kind::TE, .cutoffsOf = [=](int n) { return fromZeros(derivativeCrossProductZeros(n, ratio, until), scale); }},
-        {.kind = Kind::TM, .cutoffsOf = [=](int n) { return fromZeros(crossProductZeros(n, ratio, until), scale); }, .ascendingFrom = 0},
+        {.kind = Kind::TE, .cutoffsOf = [=](int n) { return fromZeros(derivativeCrossProductZeros(n, ratio, until), a); }},
+        {.kind = Kind::TM, .cutoffsOf = [=](int n) { return fromZeros(crossProductZeros(n, ratio, until), a); }, .ascendingFrom = 0},
     };
     return lowestModes(families, std::nullopt, upTo, limit);
 }
