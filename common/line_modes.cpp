@@ -18,6 +18,10 @@ namespace {
 
 constexpr double c = 3e8;                    // m/s, the round value both programs build on
 constexpr double sameCutoff = 1e-9;          // relative: one cutoff found by two different zero searches
+constexpr std::size_t namedTogetherAtMost = 64;
+// (b - a) / a up to which the coaxial modes come from the integration across
+// the gap: below, the cross products lose digits; above, the scans are cheaper.
+constexpr long double thinGap = 0.25L;
 constexpr double none = std::numeric_limits<double>::infinity();
 
 enum class Kind { TE, TM };
@@ -125,46 +129,100 @@ ModeCutoff named(std::vector<Mode> equal)
 }
 
 // The modes up to upTo but the assumed one, those of equal cutoff together,
-// until `limit` are listed.
+// until `limit` are listed. A cutoff beyond the range of a double ends the
+// list: every mode after it lies beyond too. So does an entry that would name
+// more than namedTogetherAtMost modes, itself left out: a line of walls some
+// 1e300 apart has equal cutoffs without end.
 ModeCutoffs lowestModes(std::span<const Family> families, std::optional<ModeIndices> assumed, double upTo,
                         std::size_t limit)
 {
     ModesInOrder modes(families);
     std::vector<std::vector<Mode>> listed;
-    while (modes.lowestCutoff() <= upTo) {
+    while (modes.lowestCutoff() <= upTo && std::isfinite(modes.lowestCutoff())) {
         const Mode mode = modes.take();
         if (mode.indices == assumed) continue;
-        if (!listed.empty() && mode.cutoff - listed.back().front().cutoff <= sameCutoff * mode.cutoff)
+        if (!listed.empty() && mode.cutoff - listed.back().front().cutoff <= sameCutoff * mode.cutoff) {
+            if (listed.back().size() == namedTogetherAtMost) {
+                listed.pop_back();
+                break;
+            }
             listed.back().push_back(mode);
-        else if (listed.size() == limit)
+        } else if (listed.size() == limit) {
             break;
-        else
+        } else {
             listed.push_back({mode});
+        }
     }
     ModeCutoffs result;
     for (std::vector<Mode>& equal : listed) result.push_back(named(std::move(equal)));
     return result;
 }
 
-// The cutoffs from the zeros x = kc * length.
+// A cutoff from its x = kc * length: in double, as the programs have always
+// worked it out, where 2 pi length, its reciprocal and the cutoff are normal
+// doubles; in long double, whose range holds them, where not. Infinity where
+// the cutoff lies beyond the range of a double.
+double cutoffOf(long double x, double length)
+{
+    const double perZero = c / (2 * std::numbers::pi * length);
+    const double cutoff = static_cast<double>(x) * perZero;
+    if (std::isnormal(perZero) && std::isnormal(cutoff)) return cutoff;
+    return static_cast<double>(x * c / (2 * std::numbers::pi_v<long double> * length));
+}
+
+// The x = kc * length whose cutoff is upTo, or the largest double where that
+// lies beyond: where a scan for zeros may stop.
+double zerosUpTo(double upTo, double length)
+{
+    const long double top = std::min<long double>(upTo, std::numeric_limits<double>::max());
+    return static_cast<double>(top * 2 * std::numbers::pi_v<long double> * length / c);
+}
+
 Cutoffs fromZeros(AscendingZeros zeros, double length)
 {
-    const double scale = c / (2 * std::numbers::pi * length);
-    return [zeros, scale]() mutable { return zeros.next() * scale; };
+    return [zeros, length]() mutable { return cutoffOf(zeros.next(), length); };
 }
 
 bool isLength(double value) { return std::isfinite(value) && value > 0; }
+
+// The modes of the Bessel functions of a guide of radius r: TE_nm from the
+// zeros of J'_n, TM_nm from tmZeros.
+ModeCutoffs guideModes(double radius, double upTo, std::size_t limit, std::optional<ModeIndices> assumed,
+                       const std::function<AscendingZeros(int n, double until)>& tmZeros)
+{
+    const double until = zerosUpTo(upTo, radius);
+    const Family families[] = {
+        {.kind = Kind::TE, .cutoffsOf = [=](int n) { return fromZeros(besselDerivativeZeros(n, until), radius); }},
+        {.kind = Kind::TM, .cutoffsOf = [=](int n) { return fromZeros(tmZeros(n, until), radius); }, .ascendingFrom = 0},
+    };
+    return lowestModes(families, assumed, upTo, limit);
+}
+
+// The cutoffs of one order of a thin gap, found by their index.
+Cutoffs acrossGap(long double (*zeroOf)(int n, long double gap, int m), int n, long double gap, double a)
+{
+    return [=, m = 1]() mutable { return cutoffOf(zeroOf(n, gap, m++), a); };
+}
+
+// A rectangular cutoff, (c / 2) sqrt((m / a)^2 + (n / b)^2): in double as ever
+// where m / a and n / b are normal doubles, in long double where not.
+double rectangularCutoff(double a, double b, int m, int n)
+{
+    const double across = m / a;
+    const double along = n / b;
+    if ((m == 0 || std::isnormal(across)) && (n == 0 || std::isnormal(along))) {
+        const double cutoff = c / 2 * std::hypot(across, along);
+        if (std::isfinite(cutoff)) return cutoff;
+    }
+    return static_cast<double>(c / 2 * std::hypot(m / static_cast<long double>(a), n / static_cast<long double>(b)));
+}
 
 } // namespace
 
 ModeCutoffs circularModes(double radius, double upTo, std::size_t limit)
 {
     if (!isLength(radius)) return {};
-    const Family families[] = {
-        {.kind = Kind::TE, .cutoffsOf = [radius](int n) { return fromZeros(besselDerivativeZeros(n), radius); }},
-        {.kind = Kind::TM, .cutoffsOf = [radius](int n) { return fromZeros(besselZeros(n), radius); }, .ascendingFrom = 0},
-    };
-    return lowestModes(families, ModeIndices{Kind::TE, 1, 1}, upTo, limit);
+    return guideModes(radius, upTo, limit, ModeIndices{Kind::TE, 1, 1}, besselZeros);
 }
 
 // A rectangular order is a column m; its cutoffs go up with n.
@@ -172,11 +230,7 @@ ModeCutoffs rectangularModes(double a, double b, double upTo, std::size_t limit)
 {
     if (!isLength(a) || !isLength(b)) return {};
     const auto column = [a, b](int m, int firstN) -> Cutoffs {
-        return [a, b, m, n = firstN]() mutable {
-            const double cutoff = c / 2 * std::hypot(m / a, n / b);
-            ++n;
-            return cutoff;
-        };
+        return [a, b, m, n = firstN]() mutable { return rectangularCutoff(a, b, m, n++); };
     };
     const auto firstTeN = [](int m) { return m == 0 ? 1 : 0; };
     const Family families[] = {
@@ -186,13 +240,32 @@ ModeCutoffs rectangularModes(double a, double b, double upTo, std::size_t limit)
     return lowestModes(families, ModeIndices{Kind::TE, 1, 0}, upTo, limit);
 }
 
+// Up to b = 1.25 a the modes come from the integration across the gap,
+// which stays precise however thin it is; beyond, from the scans of the cross
+// products; where b / a lies beyond the largest double, from those of the
+// guide of radius b, but for TM_0m, which still feel the inner conductor.
 ModeCutoffs coaxialModes(double a, double b, double upTo, std::size_t limit)
 {
     if (!isLength(a) || !isLength(b) || !(b > a)) return {};
+    const long double gap = (static_cast<long double>(b) - a) / a;
+    if (gap <= thinGap) {
+        const Family families[] = {
+            {.kind = Kind::TE, .cutoffsOf = [=](int n) { return acrossGap(gapTeZero, n, gap, a); }},
+            {.kind = Kind::TM, .cutoffsOf = [=](int n) { return acrossGap(gapTmZero, n, gap, a); }, .ascendingFrom = 0},
+        };
+        return lowestModes(families, std::nullopt, upTo, limit);
+    }
     const double ratio = b / a;
+    if (!std::isfinite(ratio)) {
+        const double logRatio = std::log(b) - std::log(a);
+        return guideModes(b, upTo, limit, std::nullopt, [logRatio](int n, double until) {
+            return n == 0 ? thinInnerTm0Zeros(logRatio, until) : besselZeros(n, until);
+        });
+    }
+    const double until = zerosUpTo(upTo, a);
     const Family families[] = {
-        {.kind = Kind::TE, .cutoffsOf = [=](int n) { return fromZeros(derivativeCrossProductZeros(n, ratio), a); }},
-        {.kind = Kind::TM, .cutoffsOf = [=](int n) { return fromZeros(crossProductZeros(n, ratio), a); }, .ascendingFrom = 0},
+        {.kind = Kind::TE, .cutoffsOf = [=](int n) { return fromZeros(derivativeCrossProductZeros(n, ratio, until), a); }},
+        {.kind = Kind::TM, .cutoffsOf = [=](int n) { return fromZeros(crossProductZeros(n, ratio, until), a); }, .ascendingFrom = 0},
     };
     return lowestModes(families, std::nullopt, upTo, limit);
 }

@@ -7,6 +7,7 @@
 #include "common/sweep_bound.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -114,7 +115,8 @@ double cutoffOf(const common::ModeCutoffs& modes, const std::string& name)
 // The modes up to a little beyond the estimates of TE31's and TM01's cutoffs,
 // n c / (pi (a + b)) and c / (2 (b - a)), and further while one of the four
 // the results window lists is missing: the lowest hundred cost some forty
-// times more. A list cut at its lowest hundred holds all up to its last.
+// times more. A list cut at its lowest hundred holds all up to its last; one
+// up to infinity holds all a double can hold, the rest shown as missing.
 display::KnownModes resultsModes(double a, double b)
 {
     const std::string listed[] = {"TE11", "TE21", "TE31", "TM01"};
@@ -126,7 +128,7 @@ display::KnownModes resultsModes(double a, double b)
             return cutoffOf(modes, name) != 0;
         });
         if (modes.size() >= common::listedModesAtMost) return {modes.back().frequency, std::move(modes)};
-        if (allFound || modes.empty()) return {upTo, std::move(modes)};
+        if (allFound || modes.empty() || std::isinf(upTo)) return {upTo, std::move(modes)};
         upTo *= 2;
     }
 }

@@ -178,5 +178,26 @@ TEST_F(CoaxResults, ALineWithoutHigherModesShowsDashes)
     EXPECT_EQ(cutoffs(), Texts(4, "—"));
 }
 
+// A line 5e-300 m across, whose TM01 lies beyond the largest double: the
+// modes a double holds are shown, TM01 as missing. TE11 computed apart
+// (tests/common/thin_gap_zeros.py).
+TEST_F(CoaxResults, AModeBeyondTheRangeOfADoubleShowsADash)
+{
+    showResultsOfLine("4.77e-300", "4.82e-300");
+    EXPECT_TRUE(showsCutoff(te11.text, 9.95760150976711047e+306, false));
+    EXPECT_EQ(tm01.text, "—");
+}
+
+// A gap of 1e-10 of the inner radius keeps its TE_n1, near n c / (pi (a + b));
+// its TM01, near c / (2 (b - a)), lies past some 3e10 of them, beyond the
+// lowest hundred. Computed apart (tests/common/thin_gap_zeros.py).
+TEST_F(CoaxResults, AThinGapShowsItsAzimuthalModes)
+{
+    showResultsOfLine("1e-3", "1.0000000001e-3");
+    EXPECT_TRUE(showsCutoff(te11.text, 47746482925.1812735, false));
+    EXPECT_TRUE(showsCutoff(te21.text, 95492965850.3625471, false));
+    EXPECT_EQ(tm01.text, "—");
+}
+
 } // namespace
 } // namespace coaxrect

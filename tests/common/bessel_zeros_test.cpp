@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace {
 
+constexpr double inf = std::numeric_limits<double>::infinity();
+
 struct ZerosCase {
     std::string name;
-    common::AscendingZeros (*zerosOf)(int n);
+    common::AscendingZeros (*zerosOf)(int n, double until);
     int n;
     std::vector<double> zeros;
 };
@@ -18,7 +21,7 @@ class BesselZeros : public testing::TestWithParam<ZerosCase> {};
 
 TEST_P(BesselZeros, MatchTheTable)
 {
-    common::AscendingZeros zeros = GetParam().zerosOf(GetParam().n);
+    common::AscendingZeros zeros = GetParam().zerosOf(GetParam().n, inf);
     for (const double expected : GetParam().zeros) EXPECT_NEAR(zeros.next(), expected, 1e-10);
 }
 
@@ -42,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct CrossProductCase {
     std::string name;
-    common::AscendingZeros (*zerosOf)(int n, double ratio);
+    common::AscendingZeros (*zerosOf)(int n, double ratio, double until);
     int n;
     double ratio;
     std::vector<double> zeros;
@@ -53,7 +56,7 @@ class CrossProductZeros : public testing::TestWithParam<CrossProductCase> {};
 TEST_P(CrossProductZeros, MatchTheRootsFoundApart)
 {
     const CrossProductCase& c = GetParam();
-    common::AscendingZeros zeros = c.zerosOf(c.n, c.ratio);
+    common::AscendingZeros zeros = c.zerosOf(c.n, c.ratio, inf);
     for (const double expected : c.zeros) EXPECT_NEAR(zeros.next(), expected, 1e-12 * expected);
 }
 
@@ -79,6 +82,38 @@ INSTANTIATE_TEST_SUITE_P(
         CrossProductCase{"TE1_ratio10", common::derivativeCrossProductZeros, 1, 10, {0.180347008480539, 0.513713652527543}},
         CrossProductCase{"TE2_ratio10", common::derivativeCrossProductZeros, 2, 10, {0.305294089973328}},
         CrossProductCase{"TM0_ratio10", common::crossProductZeros, 0, 10, {0.331393871505323, 0.685757982834739}}),
+    [](const auto& info) { return info.param.name; });
+
+// The integration across the gap, found by index, against the same roots for
+// the ratios it takes (b / a up to 2).
+struct GapZerosCase {
+    std::string name;
+    long double (*zeroOf)(int n, long double gap, int m);
+    int n;
+    long double gap;
+    std::vector<double> zeros;
+};
+
+class GapZeros : public testing::TestWithParam<GapZerosCase> {};
+
+TEST_P(GapZeros, MatchTheRootsFoundApart)
+{
+    const GapZerosCase& c = GetParam();
+    for (std::size_t m = 1; m <= c.zeros.size(); ++m) {
+        const double expected = c.zeros[m - 1];
+        EXPECT_NEAR(double(c.zeroOf(c.n, c.gap, int(m))), expected, 1e-14 * expected) << "m = " << m;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ComputedApart, GapZeros,
+    testing::Values(GapZerosCase{"TE1_ratio1_5", common::gapTeZero, 1, 0.5L, {0.805091559973258, 6.37650849654201}},
+                    GapZerosCase{"TE2_ratio1_5", common::gapTeZero, 2, 0.5L, {1.60806297213972}},
+                    GapZerosCase{"TM0_ratio1_5", common::gapTmZero, 0, 0.5L, {6.27023521579534, 12.5597808188576}},
+                    GapZerosCase{"TE1_ratio2", common::gapTeZero, 1, 1, {0.677336005136584, 3.28247119116138}},
+                    GapZerosCase{"TM0_ratio2", common::gapTmZero, 0, 1, {3.12303091959569, 6.27343571399218}},
+                    GapZerosCase{"TM1_ratio2", common::gapTmZero, 1, 1, {3.19657838081064}},
+                    GapZerosCase{"TE0_ratio2", common::gapTeZero, 0, 1, {3.19657838081064}}),
     [](const auto& info) { return info.param.name; });
 
 // The textbook estimate of TE11, kc = 2 / (a + b), the mean circumference one
