@@ -3,6 +3,7 @@
 #include "common/bessel_zeros.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -24,7 +25,7 @@ constexpr std::size_t namedTogetherAtMost = 64;
 constexpr long double thinGap = 0.25L;
 constexpr double none = std::numeric_limits<double>::infinity();
 
-enum class Kind { TE, TM };
+using Kind = ModeKind;
 
 // n and the radial order of a circular or coaxial mode, m and n of a
 // rectangular one.
@@ -185,17 +186,15 @@ Cutoffs fromZeros(AscendingZeros zeros, double length)
 
 bool isLength(double value) { return std::isfinite(value) && value > 0; }
 
-// The modes of the Bessel functions of a guide of radius r: TE_nm from the
-// zeros of J'_n, TM_nm from tmZeros.
-ModeCutoffs guideModes(double radius, double upTo, std::size_t limit, std::optional<ModeIndices> assumed,
-                       const std::function<AscendingZeros(int n, double until)>& tmZeros)
+// The families of the Bessel functions of a guide of radius r: TE_nm from
+// the zeros of J'_n, TM_nm from tmZeros, scanned up to x = until.
+std::array<Family, 2> guideFamilies(double radius, double until,
+                                    const std::function<AscendingZeros(int n, double until)>& tmZeros)
 {
-    const double until = zerosUpTo(upTo, radius);
-    const Family families[] = {
+    return {{
         {.kind = Kind::TE, .cutoffsOf = [=](int n) { return fromZeros(besselDerivativeZeros(n, until), radius); }},
         {.kind = Kind::TM, .cutoffsOf = [=](int n) { return fromZeros(tmZeros(n, until), radius); }, .ascendingFrom = 0},
-    };
-    return lowestModes(families, assumed, upTo, limit);
+    }};
 }
 
 // The cutoffs of one order of a thin gap, found by their index.
@@ -217,12 +216,42 @@ double rectangularCutoff(double a, double b, int m, int n)
     return static_cast<double>(c / 2 * std::hypot(m / static_cast<long double>(a), n / static_cast<long double>(b)));
 }
 
+// Up to b = 1.25 a the modes come from the integration across the gap,
+// which stays precise however thin it is; beyond, from the scans of the cross
+// products up to upTo; where b / a lies beyond the largest double, from those
+// of the guide of radius b, but for TM_0m, which still feel the inner conductor.
+std::array<Family, 2> coaxialFamilies(double a, double b, double upTo)
+{
+    const long double gap = (static_cast<long double>(b) - a) / a;
+    if (gap <= thinGap) {
+        return {{
+            {.kind = Kind::TE, .cutoffsOf = [=](int n) { return acrossGap(gapTeZero, n, gap, a); }},
+            {.kind = Kind::TM, .cutoffsOf = [=](int n) { return acrossGap(gapTmZero, n, gap, a); }, .ascendingFrom = 0},
+        }};
+    }
+    const double ratio = b / a;
+    if (!std::isfinite(ratio)) {
+        const double logRatio = std::log(b) - std::log(a);
+        return guideFamilies(b, zerosUpTo(upTo, b), [logRatio](int n, double until) {
+            return n == 0 ? thinInnerTm0Zeros(logRatio, until) : besselZeros(n, until);
+        });
+    }
+    const double until = zerosUpTo(upTo, a);
+    return {{
+        {.kind = Kind::TE, .cutoffsOf = [=](int n) { return fromZeros(derivativeCrossProductZeros(n, ratio, until), a); }},
+        {.kind = Kind::TM, .cutoffsOf = [=](int n) { return fromZeros(crossProductZeros(n, ratio, until), a); }, .ascendingFrom = 0},
+    }};
+}
+
+bool isCoaxialLine(double a, double b) { return isLength(a) && isLength(b) && b > a; }
+
 } // namespace
 
 ModeCutoffs circularModes(double radius, double upTo, std::size_t limit)
 {
     if (!isLength(radius)) return {};
-    return guideModes(radius, upTo, limit, ModeIndices{Kind::TE, 1, 1}, besselZeros);
+    return lowestModes(guideFamilies(radius, zerosUpTo(upTo, radius), besselZeros), ModeIndices{Kind::TE, 1, 1},
+                       upTo, limit);
 }
 
 // A rectangular order is a column m; its cutoffs go up with n.
@@ -240,34 +269,19 @@ ModeCutoffs rectangularModes(double a, double b, double upTo, std::size_t limit)
     return lowestModes(families, ModeIndices{Kind::TE, 1, 0}, upTo, limit);
 }
 
-// Up to b = 1.25 a the modes come from the integration across the gap,
-// which stays precise however thin it is; beyond, from the scans of the cross
-// products; where b / a lies beyond the largest double, from those of the
-// guide of radius b, but for TM_0m, which still feel the inner conductor.
 ModeCutoffs coaxialModes(double a, double b, double upTo, std::size_t limit)
 {
-    if (!isLength(a) || !isLength(b) || !(b > a)) return {};
-    const long double gap = (static_cast<long double>(b) - a) / a;
-    if (gap <= thinGap) {
-        const Family families[] = {
-            {.kind = Kind::TE, .cutoffsOf = [=](int n) { return acrossGap(gapTeZero, n, gap, a); }},
-            {.kind = Kind::TM, .cutoffsOf = [=](int n) { return acrossGap(gapTmZero, n, gap, a); }, .ascendingFrom = 0},
-        };
-        return lowestModes(families, std::nullopt, upTo, limit);
-    }
-    const double ratio = b / a;
-    if (!std::isfinite(ratio)) {
-        const double logRatio = std::log(b) - std::log(a);
-        return guideModes(b, upTo, limit, std::nullopt, [logRatio](int n, double until) {
-            return n == 0 ? thinInnerTm0Zeros(logRatio, until) : besselZeros(n, until);
-        });
-    }
-    const double until = zerosUpTo(upTo, a);
-    const Family families[] = {
-        {.kind = Kind::TE, .cutoffsOf = [=](int n) { return fromZeros(derivativeCrossProductZeros(n, ratio, until), a); }},
-        {.kind = Kind::TM, .cutoffsOf = [=](int n) { return fromZeros(crossProductZeros(n, ratio, until), a); }, .ascendingFrom = 0},
-    };
-    return lowestModes(families, std::nullopt, upTo, limit);
+    if (!isCoaxialLine(a, b)) return {};
+    return lowestModes(coaxialFamilies(a, b, upTo), std::nullopt, upTo, limit);
+}
+
+double coaxialCutoff(double a, double b, ModeKind kind, int n, int m)
+{
+    if (!isCoaxialLine(a, b) || n < 0 || m < 1) return none;
+    Cutoffs cutoffs = coaxialFamilies(a, b, none)[kind == Kind::TE ? 0 : 1].cutoffsOf(n);
+    double cutoff = none;
+    for (int index = 1; index <= m; ++index) cutoff = cutoffs();
+    return cutoff;
 }
 
 } // namespace common

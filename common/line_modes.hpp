@@ -10,6 +10,8 @@ namespace common {
 // of modes says no more than one of a hundred, and costs more.
 constexpr std::size_t listedModesAtMost = 100;
 
+enum class ModeKind { TE, TM };
+
 // The higher modes of each line with their cutoffs up to upTo (Hz), the
 // lowest `limit` of them, free space inside (c = 3e8 m/s, the programs' own).
 // The mode the calculations assume is not among them: TE11 of the circular
@@ -41,5 +43,11 @@ ModeCutoffs rectangularModes(double a, double b, double upTo, std::size_t limit 
 // b - a up to a / 4 from the integration across it, which keeps every digit
 // shown down to a gap of one step of a double.
 ModeCutoffs coaxialModes(double a, double b, double upTo, std::size_t limit = listedModesAtMost);
+
+// One mode of that line, TE_nm or TM_nm, worked out as its list works it out
+// but with no list of the modes below it: infinity where the line has none
+// (n < 0, m < 1, no line), or its cutoff lies beyond a double or the reach of
+// the Bessel functions.
+double coaxialCutoff(double a, double b, ModeKind kind, int n, int m);
 
 } // namespace common

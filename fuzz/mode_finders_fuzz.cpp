@@ -37,7 +37,7 @@ void check(bool holds)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     double x[3];
-    if (size < sizeof x + 2) return 0;
+    if (size < sizeof x + 3) return 0;
     std::memcpy(x, data, sizeof x);
     const std::uint8_t line = data[sizeof x];
     const std::size_t limit = data[sizeof x + 1];
@@ -52,5 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(std::isfinite(modes[i].frequency) && modes[i].frequency > 0 && modes[i].frequency <= x[2]);
         check(i == 0 || modes[i - 1].frequency < modes[i].frequency);
     }
+
+    // One coaxial mode alone, by its indices: finite and positive or missing,
+    // and no costlier than a short list.
+    const int n = data[sizeof x + 2] % 8;
+    const common::ModeKind kind = data[sizeof x + 2] & 8 ? common::ModeKind::TM : common::ModeKind::TE;
+    const std::uint64_t beforeOne = common::besselEvaluations();
+    const double one = common::coaxialCutoff(x[0], x[1], kind, n, 1);
+    check(common::besselEvaluations() - beforeOne <= evaluationsPerMode * 8 + evaluationsBesides);
+    check(std::isinf(one) || (std::isfinite(one) && one > 0));
     return 0;
 }

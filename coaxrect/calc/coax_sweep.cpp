@@ -102,40 +102,29 @@ bool sweepGoesOn(const CalcState& s, Stored freq) { return freq < s.coaxFmax; }
 // The attenuation at frequency f, dB/m, by the band edges' formula.
 Ext lossDbAt(const CalcState& s, Stored f) { return (dbPerNeper * surfaceTermAt(s, f, pi)) * geometryFactorOf(s); }
 
-// The cutoff of the named mode, alone or named together with others
-// ("TE21/TM01"), zero when it is not among the modes.
-double cutoffOf(const common::ModeCutoffs& modes, const std::string& name)
+// The modes up to a little beyond the estimates of TE31's and TM01's cutoffs,
+// n c / (pi (a + b)) and c / (2 (b - a)), for the charts to start from, so
+// that the marks of a press over the line's band work out nothing more. A
+// list cut at its lowest hundred holds all up to its last.
+display::KnownModes chartModes(double a, double b)
 {
-    const auto named = std::ranges::find_if(modes, [&name](const common::ModeCutoff& mode) {
-        return ("/" + mode.name + "/").find("/" + name + "/") != std::string::npos;
-    });
-    return named == modes.end() ? 0 : named->frequency;
+    const double c = common::speedOfLight.value();
+    const double upTo = 1.1 * std::max(3 * c / (std::numbers::pi * (a + b)), c / (2 * (b - a)));
+    common::ModeCutoffs modes = common::coaxialModes(a, b, upTo);
+    const double known = modes.size() >= common::listedModesAtMost ? modes.back().frequency : upTo;
+    return {known, std::move(modes)};
 }
 
-// The modes up to a little beyond the estimates of TE31's and TM01's cutoffs,
-// n c / (pi (a + b)) and c / (2 (b - a)), and further while one of the four
-// the results window lists is missing: the lowest hundred cost some forty
-// times more. A list cut at its lowest hundred holds all up to its last; one
-// up to infinity holds all a double can hold, the rest shown as missing.
-display::KnownModes resultsModes(double a, double b)
+// Zero, shown as missing, for a mode the line has none of, or one beyond a double.
+double cutoffOf(double a, double b, common::ModeKind kind, int n)
 {
-    const std::string listed[] = {"TE11", "TE21", "TE31", "TM01"};
-    const double c = common::speedOfLight.value();
-    double upTo = 1.1 * std::max(3 * c / (std::numbers::pi * (a + b)), c / (2 * (b - a)));
-    for (;;) {
-        common::ModeCutoffs modes = common::coaxialModes(a, b, upTo);
-        const bool allFound = std::ranges::all_of(listed, [&modes](const std::string& name) {
-            return cutoffOf(modes, name) != 0;
-        });
-        if (modes.size() >= common::listedModesAtMost) return {modes.back().frequency, std::move(modes)};
-        if (allFound || modes.empty() || std::isinf(upTo)) return {upTo, std::move(modes)};
-        upTo *= 2;
-    }
+    const double cutoff = common::coaxialCutoff(a, b, kind, n, 1);
+    return std::isfinite(cutoff) ? cutoff : 0;
 }
 
 // For the results window, once the whole press has gone well: a failing
 // press leaves what the last good one stored.
-void storeResults(CalcState& s, const common::ModeCutoffs& modes)
+void storeResults(CalcState& s)
 {
     s.coaxBandLow = s.coaxC / s.coaxLambdaMax;
     s.coaxBandHigh = s.coaxFmax;
@@ -143,10 +132,12 @@ void storeResults(CalcState& s, const common::ModeCutoffs& modes)
     s.coaxImpedance = ((s.coaxMu0 * s.coaxC) / twoPi) * ln(s.coaxB / s.coaxA);
     s.coaxLossAtFmin = lossDbAt(s, s.coaxBandLow);
     s.coaxLossAtFmax = lossDbAt(s, s.coaxBandHigh);
-    s.coaxCutoffTE11 = cutoffOf(modes, "TE11");
-    s.coaxCutoffTE21 = cutoffOf(modes, "TE21");
-    s.coaxCutoffTE31 = cutoffOf(modes, "TE31");
-    s.coaxCutoffTM01 = cutoffOf(modes, "TM01");
+    const double a = s.coaxA.value(), b = s.coaxB.value();
+    using enum common::ModeKind;
+    s.coaxCutoffTE11 = cutoffOf(a, b, TE, 1);
+    s.coaxCutoffTE21 = cutoffOf(a, b, TE, 2);
+    s.coaxCutoffTE31 = cutoffOf(a, b, TE, 3);
+    s.coaxCutoffTM01 = cutoffOf(a, b, TM, 0);
 }
 
 } // namespace
@@ -165,13 +156,11 @@ void Button1Click(CoaxControls& controls, CalcState& state)
         showPoint(controls, state);
         state.coaxFreq = state.coaxFreq + step;
     }
+    storeResults(state);
     const double a = state.coaxA.value(), b = state.coaxB.value();
-    display::KnownModes known = resultsModes(a, b);
-    storeResults(state, known.modes);
-    // The charts start from the modes the results took.
     markModes(controls.Form2, controls.Form3,
               display::workedOutOnce([a, b](double upTo) { return common::coaxialModes(a, b, upTo); },
-                                     std::move(known)));
+                                     chartModes(a, b)));
 }
 
 } // namespace coaxrect

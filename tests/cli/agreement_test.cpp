@@ -412,10 +412,10 @@ TEST_P(CoaxResultsCutoffsTest, TableGivesEveryCutoffTheResultsWindowLists)
 INSTANTIATE_TEST_SUITE_P(Lines, CoaxResultsCutoffsTest, testing::Values(
     // The cross products' roots at b/a = 11/3 (tests/common/coaxial_zeros.py); all but TE11 above the band.
     CoaxResultsCutoffs{"Defaults", {"coax"}, {17537610798.6694, 32475748550.8425, 45453896318.3888, 45967759889.1173}},
-    // b/a = 1.01, the roots near 2n / (1 + b/a) found with mpmath; TM01, near c / (2 (b - a)) = 1.5e13 Hz,
-    // lies beyond the lowest hundred modes, which the window searches.
+    // b/a = 1.01, the roots near 2n / (1 + b/a) and TM01's near c / (2 (b - a)) = 1.5e13 Hz, beyond the
+    // lowest hundred modes, found with mpmath.
     CoaxResultsCutoffs{"ThinGap", {"coax", "--a", "1e-3", "--b", "1.01e-3"},
-                       {47509134220.2496, 95018268393.9275, 142527402474.462, 0}},
+                       {47509134220.2496, 95018268393.9275, 142527402474.462, 14999981190645.528}},
     // b not above a: no line, so no modes.
     CoaxResultsCutoffs{"OuterInsideInner", {"coax", "--b", "1e-3"}, {0, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -188,15 +188,15 @@ TEST_F(CoaxResults, AModeBeyondTheRangeOfADoubleShowsADash)
     EXPECT_EQ(tm01.text, "—");
 }
 
-// A gap of 1e-10 of the inner radius keeps its TE_n1, near n c / (pi (a + b));
-// its TM01, near c / (2 (b - a)), lies past some 3e10 of them, beyond the
-// lowest hundred. Computed apart (tests/common/thin_gap_zeros.py).
+// A gap of 1e-10 of the inner radius keeps its TE_n1, near n c / (pi (a + b)),
+// and its TM01, near c / (2 (b - a)), although some 3e10 TE_n1 lie below it.
+// Computed apart (tests/common/thin_gap_zeros.py).
 TEST_F(CoaxResults, AThinGapShowsItsAzimuthalModes)
 {
     showResultsOfLine("1e-3", "1.0000000001e-3");
     EXPECT_TRUE(showsCutoff(te11.text, 47746482925.1812735, false));
     EXPECT_TRUE(showsCutoff(te21.text, 95492965850.3625471, false));
-    EXPECT_EQ(tm01.text, "—");
+    EXPECT_TRUE(showsCutoff(tm01.text, 1.49999870495221532e+21, false));
 }
 
 } // namespace

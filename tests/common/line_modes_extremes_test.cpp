@@ -143,4 +143,48 @@ TEST(AcrossTheGap, Te0mAndTm1mAgree)
     }
 }
 
+// One coaxial mode asked for by its indices, however many modes lie below it:
+// the figures of the lists above, and of tests/common/coaxial_zeros.py for
+// the default line (b / a = 11 / 3).
+struct OneModeCase {
+    std::string name;
+    double a;
+    double b;
+    common::ModeKind kind;
+    int n;
+    int m;
+    double cutoff; // infinity where the line has no such mode
+    double tolerance;
+};
+
+class OneCoaxialMode : public testing::TestWithParam<OneModeCase> {};
+
+TEST_P(OneCoaxialMode, IsTheRootComputedApart)
+{
+    const OneModeCase& c = GetParam();
+    const double cutoff = common::coaxialCutoff(c.a, c.b, c.kind, c.n, c.m);
+    if (std::isinf(c.cutoff))
+        EXPECT_EQ(cutoff, inf);
+    else
+        EXPECT_NEAR(cutoff, c.cutoff, c.tolerance * c.cutoff);
+}
+
+using enum common::ModeKind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, OneCoaxialMode,
+    testing::Values(OneModeCase{"defaultTE11", 1.2e-3, 4.4e-3, TE, 1, 1, 17537610798.6694, scanPrecision},
+                    OneModeCase{"defaultTM01", 1.2e-3, 4.4e-3, TM, 0, 1, 45967759889.1173, scanPrecision},
+                    OneModeCase{"gapOf1e10TE21", 1e-3, 1.0000000001e-3, TE, 2, 1, 95492965850.3625471, digitsShown},
+                    OneModeCase{"gapOf1e10TM01", 1e-3, 1.0000000001e-3, TM, 0, 1, 1.49999870495221532e+21,
+                                digitsShown},
+                    OneModeCase{"gapOf1e10TM02", 1e-3, 1.0000000001e-3, TM, 0, 2, 2.99999740990443063e+21,
+                                digitsShown},
+                    OneModeCase{"ratioOf1e300TM01", 1e-300, 1, TM, 0, 1, 114928726.339912647, scanPrecision},
+                    OneModeCase{"beyondADouble", 4.77e-300, 4.82e-300, TM, 0, 1, inf, 0},
+                    OneModeCase{"noLine", 4.4e-3, 1.2e-3, TE, 1, 1, inf, 0},
+                    OneModeCase{"noRadialIndexZero", 1.2e-3, 4.4e-3, TE, 1, 0, inf, 0},
+                    OneModeCase{"noNegativeOrder", 1.2e-3, 4.4e-3, TM, -1, 1, inf, 0}),
+    [](const auto& info) { return info.param.name; });
+
 } // namespace
