@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks what a user's system gets from the build: either the tree `cmake --install` lays under a
 # prefix, or the Debian package `cpack -G DEB` makes (its control fields, its exact contents, then
-# the tree it unpacks to), or what lintian finds in that package. In both trees each program's
-# desktop entry, icon and metadata must validate and point at each other and at a binary that
+# the tree it unpacks to), or what lintian finds in that package, its pedantic notes included. In
+# both trees each program's desktop entry, icon and metadata must validate and point at each other and at a binary that
 # starts and answers --help and --version without a display, and each program has its manual
 # page; the package's changelog names its version.
 # Usage: check_install.sh installed|package|lint BUILD_DIR WORK_DIR VERSION
@@ -200,8 +200,13 @@ case $mode in
     package) check_package ;;
     lint)
         command -v lintian >/dev/null || { echo "lintian is not installed: skipped"; exit 77; }
-        # Every error and warning fails; notes and the like are for reading.
-        if make_package; then lintian --fail-on error,warning "$deb" >&2 || fail "lintian finds errors or warnings"; fi
+        # Every error and warning fails, and so does any program built without Debian's hardening,
+        # whatever the tag's severity; the other notes are for reading.
+        if make_package; then
+            report=$(lintian --pedantic -I --fail-on error,warning "$deb" 2>&1) || fail "lintian finds errors or warnings"
+            [[ -z $report ]] || echo "$report" >&2
+            ! grep -q ' hardening-' <<<"$report" || fail "lintian finds programs built without hardening"
+        fi
         ;;
     *) echo "usage: check_install.sh installed|package|lint BUILD_DIR WORK_DIR VERSION" >&2; exit 2 ;;
 esac
