@@ -4,6 +4,7 @@
 #include "cli/line_sweeps.hpp"
 #include "cli/output_file.hpp"
 #include "cli/regional_separator.hpp"
+#include "cli/terminal_text.hpp"
 #include "common/decimal_separator.hpp"
 #include "common/error_report.hpp"
 #include "common/errors.hpp"
@@ -15,6 +16,7 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -57,7 +59,7 @@ Names<std::string> metalNames()
 
 struct Output {
     std::string format = "table";
-    std::string path; // standard output when empty
+    std::string path; // standard output when empty, as the option takes no empty name
 };
 
 // The option that takes an entry's text as the user would type it.
@@ -92,7 +94,8 @@ void addOutputOptions(CLI::App& command, Output& output)
         ->check(CLI::IsMember(formats))
         ->capture_default_str();
     command.add_option("-o,--output", output.path, "write into FILE, whole or not at all, instead of standard output")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(CLI::Validator([](const std::string& path) { return path.empty() ? "an empty FILE names no file" : ""; }, ""));
 }
 
 using Sweep = std::function<void(SweepOutput&)>;
@@ -151,10 +154,58 @@ std::unique_ptr<TextSink> sinkFor(const Output& output)
     return std::make_unique<WholeFile>(output.path);
 }
 
-int reportUsageError(const CLI::ParseError& error)
+void reportFailure(std::string_view message) { std::cerr << programName << ": " << terminalSafe(message) << '\n'; }
+
+// A first argument that is no subcommand is named, not only found missing.
+std::string usageErrorText(const CLI::App& app, const CLI::ParseError& error)
 {
-    std::cerr << programName << ": " << error.what() << "\nRun with --help for more information.\n";
+    const std::vector<std::string> left = app.remaining();
+    const bool unknownSubcommand = dynamic_cast<const CLI::RequiredError*>(&error) && app.get_subcommands().empty() &&
+                                   !left.empty() && !left.front().starts_with('-');
+    if (!unknownSubcommand) return error.what();
+    std::string names;
+    for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; }))
+        names += (names.empty() ? "" : ", ") + command->get_name();
+    return "Unknown subcommand \"" + left.front() + "\": one of " + names + " is required";
+}
+
+int reportUsageError(const CLI::App& app, const CLI::ParseError& error)
+{
+    reportFailure(usageErrorText(app, error));
+    std::cerr << "Run with --help for more information.\n";
     return usageFailure;
+}
+
+// The help or the version, written whole or reported as the sweep's text is.
+void writeAnswer(const CLI::App& app, const CLI::Success& asked)
+{
+    std::ostringstream answer;
+    app.exit(asked, answer);
+    std::string text = answer.str();
+    StandardOutput out;
+    out.take(text);
+    out.finish();
+}
+
+void writeSweep(const Output& output, const Sweep& sweep)
+{
+    const std::unique_ptr<TextSink> sink = sinkFor(output);
+    const std::unique_ptr<SweepOutput> made = outputIn(named(formats, output.format), *sink);
+    sweep(*made);
+    made->finish();
+    sink->finish();
+}
+
+// 0 once the text is written; 1 when the calculation or the writing fails, said on standard error.
+int statusOf(const std::function<void()>& write)
+{
+    try {
+        write();
+        return 0;
+    } catch (const common::CommandError& error) {
+        reportFailure(common::errorReportText(error.what()));
+        return calculationFailure;
+    }
 }
 
 } // namespace
@@ -179,23 +230,12 @@ int runCommandLine(int argc, char** argv)
 
     try {
         app.parse(argc, argv);
-    } catch (const CLI::Success& done) {
-        return app.exit(done);
+    } catch (const CLI::Success& asked) {
+        return statusOf([&] { writeAnswer(app, asked); });
     } catch (const CLI::ParseError& error) {
-        return reportUsageError(error);
+        return reportUsageError(app, error);
     }
-
-    try {
-        const std::unique_ptr<TextSink> sink = sinkFor(output);
-        const std::unique_ptr<SweepOutput> made = outputIn(named(formats, output.format), *sink);
-        sweep(*made);
-        made->finish();
-        sink->finish();
-    } catch (const common::CommandError& error) {
-        std::cerr << programName << ": " << common::errorReportText(error.what()) << '\n';
-        return calculationFailure;
-    }
-    return 0;
+    return statusOf([&] { writeSweep(output, sweep); });
 }
 
 } // namespace waveguide_sweep

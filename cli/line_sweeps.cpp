@@ -7,10 +7,12 @@
 #include "coaxrect/calc/rect_results.hpp"
 #include "coaxrect/calc/rect_sweep.hpp"
 #include "coaxrect/calc/touchstone_comments.hpp"
+#include "common/number_display.hpp"
 
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <string>
 #include <utility>
 
 namespace waveguide_sweep {
@@ -27,6 +29,24 @@ int metalIndex(const std::string& metal)
 void giveValues(SweepOutput& output, std::initializer_list<std::pair<const char*, const std::string&>> values)
 {
     for (const auto& [name, text] : values) output.value(name, text);
+}
+
+std::string shown(common::Stored value) { return common::formatNumber(value.value(), '.'); }
+
+// What the coaxial results window shows of the press, read from the record
+// it shows (the band edges are the main window's again). A cutoff is given
+// as a number, or "none" where the window shows "—"; the window's
+// "(в полосе)" is for a script to see from f_min and f_max.
+void giveCoaxResults(SweepOutput& output, const coaxrect::CalcState& s)
+{
+    output.value("z0", shown(s.coaxImpedance));
+    output.value("loss_db_per_m_at_f_min", shown(s.coaxLossAtFmin));
+    output.value("loss_db_per_m_at_f_max", shown(s.coaxLossAtFmax));
+    const std::pair<const char*, common::Stored> cutoffs[] = {{"f_critical_TE11", s.coaxCutoffTE11},
+                                                              {"f_critical_TE21", s.coaxCutoffTE21},
+                                                              {"f_critical_TE31", s.coaxCutoffTE31},
+                                                              {"f_critical_TM01", s.coaxCutoffTM01}};
+    for (const auto& [name, cutoff] : cutoffs) output.value(name, cutoff.value() == 0 ? "none" : shown(cutoff));
 }
 
 } // namespace
@@ -71,6 +91,7 @@ void sweepCoax(const coaxrect::CoaxEntries& entries, SweepOutput& output)
                         {"phase_at_f_min", phaseAtFMin.text()},
                         {"k_at_f_max", kAtFMax.text()},
                         {"phase_at_f_max", phaseAtFMax.text()}});
+    giveCoaxResults(output, state);
     output.touchstoneComments(coaxrect::coaxTouchstoneComments());
 }
 

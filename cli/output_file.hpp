@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/whole_file.hpp"
+
 #include <string>
 #include <vector>
 
@@ -16,27 +18,17 @@ public:
     virtual void finish() = 0;
 };
 
-// A file replaced whole or not at all: the pieces go into a new file in the
-// same folder as they come, which takes the name only once all of them are
-// on the disk; a file there before keeps its permissions. Unfinished, the new
-// file is removed and the old one left as it was.
+// The file named by -o, written whole or not at all as common::WholeFile
+// writes it: unfinished, nothing of the text is there.
 class WholeFile : public TextSink {
 public:
-    explicit WholeFile(const std::string& path);
-    ~WholeFile() override;
-    WholeFile(const WholeFile&) = delete;
-    WholeFile& operator=(const WholeFile&) = delete;
+    explicit WholeFile(const std::string& path) : file_(path) {}
 
     void take(std::string& piece) override;
-    void finish() override;
+    void finish() override { file_.finish(); }
 
 private:
-    [[noreturn]] void fail(int error) const;
-
-    std::string path_;
-    std::string temporary_;
-    int descriptor_ = -1;
-    bool named_ = false;
+    common::WholeFile file_;
 };
 
 // Standard output, written only when all the text is there: after an error

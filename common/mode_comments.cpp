@@ -22,7 +22,7 @@ std::vector<std::string> higherModeComments(const display::ModesUpTo& modes, std
     if (!inBand) return {};
     if (inBand->empty()) return {"Высших типов волн в полосе нет"};
     std::vector<std::string> lines = {"Высшие типы волн в полосе:"};
-    for (const ModeCutoff& mode : *inBand) lines.push_back(mode.name + ": fкр = " + formatNumber(mode.frequency, '.') + " Гц");
+    for (const ModeCutoff& mode : *inBand) lines.push_back(mode.name + " fкр " + formatNumber(mode.frequency, '.') + " Гц");
     return lines;
 }
 

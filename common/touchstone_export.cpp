@@ -18,6 +18,11 @@ namespace {
 // The format prescribes no line end; readers on every platform take LF.
 constexpr std::string_view lineEnd = "\n";
 constexpr std::string_view options = "# HZ S MA R 50";
+// The angle written is minus the phase (see angleInDegrees), which a reader
+// of the file alone could not guess. Operators in ASCII, as a reader that
+// falls back to Latin-1 keeps them; no " = ", which scikit-rf takes for a
+// variable's assignment.
+constexpr std::string_view transmission = "S21=K*exp(-j*фаза)";
 
 const char* const twoValuesMessage =
     "В файле Touchstone на одну частоту приходится одно значение: на графике их несколько";
@@ -124,6 +129,7 @@ std::string touchstoneText(const SectionCharts& charts, std::span<const std::str
     const std::vector<Row> rows = rowsOf(charts);
     std::string out;
     for (const std::string& comment : comments) appendComment(out, comment);
+    appendComment(out, transmission);
     out += options;
     out += lineEnd;
     for (const Row& row : rows) appendRow(out, row);

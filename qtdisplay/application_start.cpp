@@ -9,6 +9,8 @@
 #include <QLibraryInfo>
 #include <QStringList>
 
+#include <csignal>
+
 namespace qtdisplay {
 namespace {
 
@@ -45,8 +47,15 @@ void answerCommandLine(int argc, char** argv, const QString& description)
     answer.showHelp();
 }
 
+void prepareSignals()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
 void prepareApplication()
 {
+    prepareSignals();
     substituteLayoutFonts();
     readRegionalSettings();
     installInstalledQtTranslations();

@@ -14,11 +14,14 @@
 
 #include <qcustomplot.h>
 
+#include <QBuffer>
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
-#include <QTemporaryDir>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QScreen>
 
 #include <utility>
 
@@ -42,19 +45,47 @@ std::vector<common::ChartPoint> pointsOf(QCustomPlot& chart)
     return dynamic_cast<const RepeatCountingGraph&>(*chart.graph(0)).points();
 }
 
-// QCustomPlot draws a picture into a file named to it only: it draws into a
-// file of its own here, and the bytes go on to the user's file through the
-// same all-or-nothing write as the other files.
-QByteArray pictureOf(QCustomPlot& chart, PictureKind kind)
+// QCustomPlot's savePng and savePdf write only into a file they are named and
+// report success whatever became of the last write: the picture is drawn here
+// as they draw it, but into memory, and the bytes go on to the user's file
+// through the same all-or-nothing write as the other files.
+QByteArray pngOf(QCustomPlot& chart)
 {
-    const QTemporaryDir folder;
-    const QString path = folder.filePath(u"chart"_s);
-    const bool drawn = folder.isValid() && (kind == png ? chart.savePng(path) : chart.savePdf(path));
-    QFile drawing(path);
-    if (!drawn || !drawing.open(QIODevice::ReadOnly))
-        throw common::CommandError(u"Не удалось нарисовать график в файл «%1»"_s.arg(path).toStdString());
-    return drawing.readAll();
+    // The chart's size at scale 1, marked 96 dots an inch, as savePng leaves it.
+    QImage image = chart.toPixmap().toImage();
+    constexpr double inch = 0.0254; // m
+    image.setDotsPerMeterX(int(96 / inch));
+    image.setDotsPerMeterY(int(96 / inch));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        throw common::CommandError("Не удалось нарисовать график в PNG");
+    return bytes;
 }
+
+QByteArray pdfOf(QCustomPlot& chart)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    // The page savePdf prints on: a point for each pixel of the chart, no
+    // margins, at the primary screen's resolution, which sets how wide the
+    // one-pixel lines are.
+    pdf.setPageLayout(QPageLayout(QPageSize(chart.size(), QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                  QPageLayout::Portrait, QMarginsF()));
+    pdf.setResolution(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
+    QCPPainter painter;
+    if (!painter.begin(&pdf)) throw common::CommandError("Не удалось нарисовать график в PDF");
+    painter.setMode(QCPPainter::pmVectorized);
+    painter.setWindow(chart.rect());
+    chart.toPainter(&painter);
+    painter.end();
+    return bytes;
+}
+
+QByteArray pictureOf(QCustomPlot& chart, PictureKind kind) { return kind == png ? pngOf(chart) : pdfOf(chart); }
 
 class ChartMenuItems final : public ChartMenu {
 public:

@@ -4,18 +4,84 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace qtdisplay {
+namespace {
+
+QString boxText(const std::string& message) { return QString::fromStdString(common::errorReportText(message)); }
+
+// A message too large for the screen, as a pasted page of text quoted from an
+// entry makes it, has its quoted part shortened in the middle as far as the
+// box then fits, and the whole of it in the box's details.
+class ErrorBox final : public QMessageBox {
+public:
+    ErrorBox(QWidget* parent, const std::string& message)
+        : QMessageBox(Critical,
+                      QString::fromStdString(
+                          common::errorReportTitle(QCoreApplication::applicationFilePath().toStdString())),
+                      boxText(message), Ok, parent),
+          message_(message)
+    {
+    }
+
+protected:
+    // Only shown has the box the size its text and fonts give it.
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (fitsTheScreen()) return;
+        setDetailedText(text());
+        showQuoteCutTo(mostCharactersThatFit());
+    }
+
+private:
+    void showQuoteCutTo(std::size_t kept) { setText(boxText(common::withQuoteShortened(message_, kept))); }
+
+    // Found by doubling from one, as a box with few characters is quick to
+    // lay out, then by halving the steps between the last that fitted and the
+    // first that did not.
+    std::size_t mostCharactersThatFit()
+    {
+        const std::size_t all = common::quoteLength(message_);
+        std::size_t fitting = 0;
+        std::size_t tooMany = 1;
+        for (; tooMany < all; tooMany *= 2) {
+            showQuoteCutTo(tooMany);
+            if (!fitsTheScreen()) break;
+            fitting = tooMany;
+        }
+        tooMany = std::min(tooMany, all);
+        while (tooMany - fitting > 1) {
+            const std::size_t tried = fitting + (tooMany - fitting) / 2;
+            showQuoteCutTo(tried);
+            (fitsTheScreen() ? fitting : tooMany) = tried;
+        }
+        return fitting;
+    }
+
+    // On the screen the box opens on, its parent's; a third of the height is
+    // left for the details the box may open.
+    bool fitsTheScreen() const
+    {
+        const QSize available = screen()->availableGeometry().size();
+        const QSize box = frameGeometry().size();
+        return box.width() <= available.width() && box.height() <= available.height() * 2 / 3;
+    }
+
+    const std::string message_;
+};
+
+} // namespace
 
 void showErrorReport(QWidget* parent, const std::string& message)
 {
     // A drag in progress would otherwise keep the mouse from the box.
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    const std::string program = QCoreApplication::applicationFilePath().toStdString();
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(common::errorReportTitle(program)),
-                    QString::fromStdString(common::errorReportText(message)), QMessageBox::Ok, parent);
-    box.exec();
+    ErrorBox(parent, message).exec();
 }
 
 } // namespace qtdisplay

@@ -279,17 +279,18 @@ TEST_F(ChartFileTest, BothChartsSaveOneTouchstoneFileNamingTheEntriesOfThePress)
     };
     // The modes in the band of 10 to 15 GHz, their cutoffs from mpmath's Bessel zeros.
     const std::pair<const char*, double> modes[] = {{"TM01", 11482196243.430185}, {"TE21", 14582907135.034672}};
-    ASSERT_EQ(fromK.size(), header.size() + 2 + 1 + 21);
+    ASSERT_EQ(fromK.size(), header.size() + 2 + 2 + 21);
     EXPECT_EQ(fromK.mid(0, header.size()), header);
     for (int i = 0; i < 2; ++i) {
         const QString line = fromK.at(header.size() + i);
-        const QString start = QString::fromUtf8("! %1: fкр = ").arg(modes[i].first);
+        const QString start = QString::fromUtf8("! %1 fкр ").arg(modes[i].first);
         ASSERT_TRUE(line.startsWith(start) && line.endsWith(QString::fromUtf8(" Гц"))) << line.toStdString();
         EXPECT_NEAR(line.mid(start.size()).chopped(3).toDouble(), modes[i].second, 1e-9 * modes[i].second);
     }
-    EXPECT_EQ(fromK.at(header.size() + 2), "# HZ S MA R 50");
+    EXPECT_EQ(fromK.at(header.size() + 2), QString::fromUtf8("! S21=K*exp(-j*фаза)"));
+    EXPECT_EQ(fromK.at(header.size() + 3), "# HZ S MA R 50");
     // The first point worked out apart: K, and minus the phase in degrees.
-    EXPECT_EQ(fromK.at(header.size() + 3),
+    EXPECT_EQ(fromK.at(header.size() + 4),
               "10000000000 0 0 0.9828649485793054 -321.57916245667855 0.9828649485793054 -321.57916245667855 0 0");
 }
 
@@ -314,7 +315,8 @@ TEST_F(ChartFileTest, AfterClearingTheTouchstoneFileNamesNoEntries)
     EXPECT_FALSE(probe.press("Button1"));
     EXPECT_FALSE(probe.press("Button2"));
     EXPECT_EQ(savedSweepLines("Chart2", "cleared.s2p"),
-              QStringList({"! circguide", QString::fromUtf8("! Круглый волновод"), "# HZ S MA R 50"}));
+              QStringList({"! circguide", QString::fromUtf8("! Круглый волновод"),
+                           QString::fromUtf8("! S21=K*exp(-j*фаза)"), "# HZ S MA R 50"}));
 }
 
 // Each chart's data under its own header, each line as the lists show it.

@@ -207,6 +207,10 @@ TEST_P(AgreementTest, TableHoldsTheLabelsThenTheListsLineByLine)
         expected.push_back(view.frequencies[k] + "\t" + view.amplitudes[k] + "\t" + view.phases[k]);
     EXPECT_EQ(linesOf(run.out, "\n"), expected);
     EXPECT_EQ(run.out.back(), '\n');
+    // The coaxial results window repeats the band edges, which the table names once.
+    if (!view.resultsBand.first.empty()) {
+        EXPECT_EQ(view.resultsBand, std::pair(view.labels.at(0).second, view.labels.at(1).second));
+    }
 }
 
 TEST_P(AgreementTest, CsvPutsTheListsSideBySideUnderTheChartsHeader)
@@ -302,8 +306,11 @@ INSTANTIATE_TEST_SUITE_P(Readme, WorkedExampleTest, testing::Values(
     WorkedExample{"Circ", {"circ", "--length", "1", "--radius", "10", "--metal", "Медь", "--lambda-max", "0.03",
                            "--lambda-min", "0.02"},
                   {}, 21, {1e10, 0.983}, {1.5e10, 0.992}},
-    // The last point is 269 steps of 111111119.119 Hz above 1E7.
-    WorkedExample{"Coax", {"coax"}, {"# f_min 10000000", "# f_max 30000000000"}, 270,
+    // The last point is 269 steps of 111111119.119 Hz above 1E7. Z0 = (mu0 c / 2 pi) ln(b/a) and the
+    // loss 8.686 Rs / (2 eta0 ln(b/a)) (1/a + 1/b) at 3e8 / 30 and 3e8 / 10e-3 Hz, from mpmath at 40 digits.
+    WorkedExample{"Coax", {"coax"}, {"# f_min 10000000", "# f_max 30000000000", "# z0 77.917458181739",
+                                     "# loss_db_per_m_at_f_min 0.00775648261721539",
+                                     "# loss_db_per_m_at_f_max 0.424840049634558"}, 270,
                   {1e7, 0.987}, {29898891043.011, 0.481}},
     // The last point is 573 steps of 11111111.15429 Hz above 3e8 / 0.045.
     WorkedExample{"Rect", {"rect"},
@@ -361,6 +368,56 @@ INSTANTIATE_TEST_SUITE_P(Lines, ModesInBandTest, testing::Values(
     // band ends below it. Up to 15 GHz it is inside; TE01 at 15 GHz is not.
     ModesInBand{"RectDefaults", {"rect"}, {}},
     ModesInBand{"RectUpTo15GHz", {"rect", "--lambda-min", "20e-3"}, {{"TE20", 13043478260.869565}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+} // namespace
+} // namespace cli_tests
+
+namespace cli_tests {
+namespace {
+
+struct CoaxResultsCutoffs {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::array<double, 4> cutoffs; // TE11, TE21, TE31, TM01; 0 for a mode the line lacks
+};
+
+std::ostream& operator<<(std::ostream& out, const CoaxResultsCutoffs& c) { return out << c.name; }
+
+class CoaxResultsCutoffsTest : public testing::TestWithParam<CoaxResultsCutoffs> {};
+
+// The four cutoffs of the coaxial results window, in or out of the band,
+// each a number or "none".
+TEST_P(CoaxResultsCutoffsTest, TableGivesEveryCutoffTheResultsWindowLists)
+{
+    const CoaxResultsCutoffs& c = GetParam();
+    const ProgramRun run = runProgram(c.arguments);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = linesOf(run.out, "\n");
+    const char* const modes[] = {"TE11", "TE21", "TE31", "TM01"};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::string start = std::string("# f_critical_") + modes[k] + " ";
+        const auto line = std::ranges::find_if(lines, [&start](const std::string& l) { return l.starts_with(start); });
+        ASSERT_NE(line, lines.end()) << start;
+        const std::string value = line->substr(start.size());
+        if (c.cutoffs[k] == 0)
+            EXPECT_EQ(value, "none");
+        else
+            EXPECT_NEAR(std::stod(value), c.cutoffs[k], c.cutoffs[k] * 1e-12) << modes[k];
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Lines, CoaxResultsCutoffsTest, testing::Values(
+    // The cross products' roots at b/a = 11/3 (tests/common/coaxial_zeros.py); all but TE11 above the band.
+    CoaxResultsCutoffs{"Defaults", {"coax"}, {17537610798.6694, 32475748550.8425, 45453896318.3888, 45967759889.1173}},
+    // b/a = 1.01, the roots near 2n / (1 + b/a) found with mpmath; TM01, near c / (2 (b - a)) = 1.5e13 Hz,
+    // lies beyond the lowest hundred modes, which the window searches.
+    CoaxResultsCutoffs{"ThinGap", {"coax", "--a", "1e-3", "--b", "1.01e-3"},
+                       {47509134220.2496, 95018268393.9275, 142527402474.462, 0}},
+    // b not above a: no line, so no modes.
+    CoaxResultsCutoffs{"OuterInsideInner", {"coax", "--b", "1e-3"}, {0, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

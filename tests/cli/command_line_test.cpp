@@ -14,6 +14,7 @@ namespace cli_tests {
 namespace {
 
 const std::string usageHint = "\nRun with --help for more information.\n";
+const std::string subcommands = "one of circ, coax, rect is required";
 const std::string tooManyPoints = "Слишком много точек расчета (больше 100000): проверьте рабочий диапазон.";
 
 // The worked circguide example but one entry, the last given winning.
@@ -55,7 +56,18 @@ TEST_P(BadCommandLineTest, SaysWhyWithItsStatusAndWritesNothing)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Usage, BadCommandLineTest, testing::Values(
     BadCase{"NoSubcommand", {}, 2, "A subcommand is required" + usageHint},
-    BadCase{"UnknownSubcommand", {"sphere"}, 2, "A subcommand is required" + usageHint},
+    BadCase{"UnknownSubcommand", {"sphere"}, 2, "Unknown subcommand \"sphere\": " + subcommands + usageHint},
+    BadCase{"SubcommandInAnotherCase", {"Circ"}, 2, "Unknown subcommand \"Circ\": " + subcommands + usageHint},
+    BadCase{"EmptySubcommand", {""}, 2, "Unknown subcommand \"\": " + subcommands + usageHint},
+    // What the user typed reaches the terminal as text: a byte that is no
+    // UTF-8, a control (ESC, the C1 CSI), a backslash escaped; Cyrillic as it is.
+    BadCase{"SubcommandNoUtf8", {"\xff"}, 2, "Unknown subcommand \"\\xff\": " + subcommands + usageHint},
+    BadCase{"SubcommandWithControls", {"a\x1b[2J\xc2\x9b\\"}, 2,
+            "Unknown subcommand \"a\\x1b[2J\\xc2\\x9b\\\\\": " + subcommands + usageHint},
+    BadCase{"SubcommandCutShort", {"\xd0"}, 2, "Unknown subcommand \"\\xd0\": " + subcommands + usageHint},
+    BadCase{"SubcommandInRussian", {"круг"}, 2, "Unknown subcommand \"круг\": " + subcommands + usageHint},
+    BadCase{"StrayControlArgument", {"coax", "\r\x7f"}, 2, "The following argument was not expected: \\x0d\\x7f" + usageHint},
+    BadCase{"EmptyOutputName", {"coax", "-o", ""}, 2, "--output: an empty FILE names no file" + usageHint},
     BadCase{"UnknownOption", {"coax", "--c", "1"}, 2, "The following arguments were not expected: 1 --c" + usageHint},
     BadCase{"StrayArgument", {"coax", "extra"}, 2, "The following argument was not expected: extra" + usageHint},
     BadCase{"OptionWithoutItsText", {"coax", "--a"}, 2, "--a: 1 required TEXT missing" + usageHint},
@@ -82,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Calculation, BadCommandLineTest, testing::Values(
     BadCase{"CircFullStopIsTheCLocalesSeparator", workedCirc({"--lambda-max", "0,03"}), 1,
             "'0,03' is not a valid floating point value.\n"},
     BadCase{"CircEmptyEntry", workedCirc({"--length", ""}), 1, "'' is not a valid floating point value.\n"},
+    BadCase{"CoaxEntryWithABell", {"coax", "--a", "1\a"}, 1, "'1\\x07' is not a valid floating point value.\n"},
     BadCase{"CircAmplitudeIsReadToo", [] { auto a = workedCirc(); a.insert(a.end(), {"--amplitude", "x"}); return a; }(),
             1, "'x' is not a valid floating point value.\n"},
     BadCase{"CircZeroRadius", workedCirc({"--radius", "0"}), 1, "Floating point division by zero.\n"},
@@ -129,6 +142,20 @@ INSTANTIATE_TEST_SUITE_P(Subcommands, HelpTest, testing::Values(
                       "--lambda-min TEXT=23e-3", "--lambda-max TEXT=45e-3", "--sigma TEXT=2.7e+7", "wall conductivity, S/m"}}),
     [](const auto& info) { return std::string(info.param.subcommand); });
 // clang-format on
+
+// Asked for on a full standard output, the help and the version say they
+// could not be written, as the sweep does.
+TEST(CommandLine, HelpAndVersionOnAFullOutputAreReported)
+{
+    const std::vector<std::string> asked[] = {{"--help"}, {"--version"}, {"circ", "--help"}, {"coax", "-h"},
+                                              {"rect", "--help"}};
+    for (const std::vector<std::string>& arguments : asked) {
+        const ProgramRun run = runProgram(arguments, {.outputPath = "/dev/full"});
+        EXPECT_EQ(run.err, "waveguide-sweep: Не удалось записать стандартный вывод: На устройстве не осталось свободного места.\n")
+            << arguments.front();
+        EXPECT_EQ(run.status, 1) << arguments.front();
+    }
+}
 
 TEST(CommandLine, HelpListsTheThreeLines)
 {

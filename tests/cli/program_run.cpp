@@ -1,14 +1,8 @@
 #include "program_run.hpp"
 
-#include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace cli_tests {
@@ -37,8 +31,8 @@ void setEnvironment(const std::string& assignment)
     if (settings.fileSizeLimit) {
         const rlimit limit{*settings.fileSizeLimit, *settings.fileSizeLimit};
         setrlimit(RLIMIT_FSIZE, &limit);
-        signal(SIGXFSZ, SIG_IGN);
     }
+    if (settings.user && geteuid() == 0 && (setgid(*settings.user) != 0 || setuid(*settings.user) != 0)) _exit(126);
     std::vector<char*> argv = {const_cast<char*>(program)};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -55,50 +49,27 @@ int openForChild(const std::string& path)
 
 } // namespace
 
-ProgramRun runProgram(const std::vector<std::string>& arguments, const RunSettings& settings)
+RunningProgram::RunningProgram(const std::vector<std::string>& arguments, const RunSettings& settings)
+    : keepsOutput_(!settings.outputPath), outPath_(settings.outputPath.value_or(streams_.file("out")))
 {
-    const TemporaryFolder streams;
-    const std::string outPath = settings.outputPath.value_or(streams.file("out"));
-    const int out = openForChild(outPath);
-    const int err = openForChild(streams.file("err"));
-    const pid_t child = fork();
-    if (child < 0) throw std::runtime_error("fork failed");
-    if (child == 0) startChild(arguments, settings, out, err);
+    const int out = openForChild(outPath_);
+    const int err = openForChild(streams_.file("err"));
+    child_ = fork();
+    if (child_ < 0) throw std::runtime_error("fork failed");
+    if (child_ == 0) startChild(arguments, settings, out, err);
     close(out);
     close(err);
-    int waitStatus = 0;
-    waitpid(child, &waitStatus, 0);
-    const int status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
-    return {status, settings.outputPath ? "" : fileBytes(outPath).value_or(""), fileBytes(streams.file("err")).value_or("")};
 }
 
-std::optional<std::string> fileBytes(const std::string& path)
+ProgramRun RunningProgram::finished()
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), {});
+    const int status = testsupport::waitForExit(child_);
+    return {status, keepsOutput_ ? fileBytes(outPath_).value_or("") : "", fileBytes(streams_.file("err")).value_or("")};
 }
 
-std::vector<std::string> folderContents(const std::string& folder)
+ProgramRun runProgram(const std::vector<std::string>& arguments, const RunSettings& settings)
 {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-TemporaryFolder::TemporaryFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "waveguide-sweep-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder()
-{
-    std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(path_, ignored);
+    return RunningProgram(arguments, settings).finished();
 }
 
 } // namespace cli_tests

@@ -1,6 +1,7 @@
 #include "window_view.hpp"
 
 #include "circguide/calc/circ_sweep.hpp"
+#include "coaxrect/calc/coax_results.hpp"
 #include "coaxrect/calc/coax_sweep.hpp"
 #include "coaxrect/calc/rect_results.hpp"
 #include "coaxrect/calc/rect_sweep.hpp"
@@ -53,6 +54,16 @@ struct ChartsAndLists {
             common::higherModesInBand(amplitudeMarks.source, view.amplitudeChart).value_or(common::ModeCutoffs{});
     }
 };
+
+// A cutoff of the coaxial results window as the table gives it: the number
+// without the window's "(в полосе)", and "none" for its "—".
+std::string cutoffValue(const std::string& shown)
+{
+    if (shown == "—") return "none";
+    const std::string inBand = " (в полосе)";
+    const bool marked = shown.ends_with(inBand);
+    return marked ? shown.substr(0, shown.size() - inBand.size()) : shown;
+}
 
 // Runs the press as the command guard does: an error ends it and goes to the box.
 template <typename Press>
@@ -132,11 +143,31 @@ WindowView coaxView(const coaxrect::CoaxEntries& entries)
     coaxrect::CalcState state;
     if (!pressed(view, [&] { coaxrect::Button1Click(controls, state); })) return view;
     shown.into(view);
+
+    fakes::Caption impedance, fMin, fMax, lossAtFMin, lossAtFMax, te11, te21, te31, tm01;
+    coaxrect::CoaxResultsControls results{.Impedance = impedance,
+                                          .Fmin = fMin,
+                                          .Fmax = fMax,
+                                          .LossAtFmin = lossAtFMin,
+                                          .LossAtFmax = lossAtFMax,
+                                          .CutoffTE11 = te11,
+                                          .CutoffTE21 = te21,
+                                          .CutoffTE31 = te31,
+                                          .CutoffTM01 = tm01};
+    coaxrect::showCoaxResults(results, state);
     view.labels = {{"f_min", shown.Label15.text},
                    {"f_max", shown.Label16.text},
                    {"phase_at_f_min", shown.Label29.text},
                    {"k_at_f_max", shown.Label28.text},
-                   {"phase_at_f_max", shown.Label27.text}};
+                   {"phase_at_f_max", shown.Label27.text},
+                   {"z0", impedance.text},
+                   {"loss_db_per_m_at_f_min", lossAtFMin.text},
+                   {"loss_db_per_m_at_f_max", lossAtFMax.text},
+                   {"f_critical_TE11", cutoffValue(te11.text)},
+                   {"f_critical_TE21", cutoffValue(te21.text)},
+                   {"f_critical_TE31", cutoffValue(te31.text)},
+                   {"f_critical_TM01", cutoffValue(tm01.text)}};
+    view.resultsBand = {fMin.text, fMax.text};
     view.touchstoneComments = shown.withModes(coaxrect::coaxTouchstoneComments());
     return view;
 }

@@ -22,11 +22,13 @@ struct WindowView {
     std::vector<std::string> touchstoneComments; // those the chart menu gives the file
     common::ModeCutoffs modesInBand;             // the higher modes marked within the band
     std::string error;                           // the error box's text; empty when none
+    // The band edges coaxrect's coaxial results window shows: the main window's again.
+    std::pair<std::string, std::string> resultsBand;
 };
 
 // circguide with the metal chosen in the box by its index.
 WindowView circView(const circguide::TypedEntries& entries, int metalIndex);
-// coaxrect's left column, its chart windows.
+// coaxrect's left column, its chart windows, then its results window opened.
 WindowView coaxView(const coaxrect::CoaxEntries& entries);
 // coaxrect's right column, its chart windows, then its results window opened.
 WindowView rectView(const coaxrect::RectEntries& entries);

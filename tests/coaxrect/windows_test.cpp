@@ -425,15 +425,16 @@ TEST_P(SweepFileTest, BothChartsOfTheLineSaveOneFileWithRepeatedPressesWrittenOn
     // The coaxial band holds TE11 (17.54 GHz, tests/common/coaxial_zeros.py);
     // the rectangular one ends below TE20 at 13.04 GHz.
     const QStringList modes = GetParam().amplitude == 2
-                                  ? QStringList({utf8("! Высшие типы волн в полосе:"), utf8("! TE11: fкр = ")})
+                                  ? QStringList({utf8("! Высшие типы волн в полосе:"), utf8("! TE11 fкр ")})
                                   : QStringList({utf8("! Высших типов волн в полосе нет")});
-    const int header = 3 + int(modes.size());
+    const int header = 4 + int(modes.size());
     ASSERT_EQ(fromK.size(), header + GetParam().points);
     EXPECT_EQ(fromK.mid(0, 2), QStringList({"! coaxrect", "! " + utf8(GetParam().line)}));
     for (int i = 0; i < modes.size(); ++i) EXPECT_TRUE(fromK.at(2 + i).startsWith(modes[i])) << fromK.at(2 + i).toStdString();
     if (GetParam().amplitude == 2) {
         EXPECT_NEAR(fromK.at(3).mid(modes[1].size()).chopped(3).toDouble(), 17537610798.6694, 1e-12 * 17537610798.6694);
     }
+    EXPECT_EQ(fromK.at(header - 2), utf8("! S21=K*exp(-j*фаза)"));
     EXPECT_EQ(fromK.at(header - 1), "# HZ S MA R 50");
     // Each point drawn twice, written once: its frequency, then K at minus the phase in degrees.
     const Points amplitude = probe(GetParam().amplitude).points("Chart1");

@@ -38,7 +38,7 @@ TEST_F(RussianNumericLocale, LeavesTouchstoneNumbersWithAFullStop)
     const std::vector<ChartPoint> amplitude = {{1.25e10, 0.5}};
     const std::vector<ChartPoint> phase = {{1.25e10, 0.1}};
     const std::string text = common::touchstoneText({.amplitude = amplitude, .phase = phase}, {});
-    EXPECT_EQ(text, "# HZ S MA R 50\n12500000000 0 0 0.5 -5.7295779513082321 0.5 -5.7295779513082321 0 0\n");
+    EXPECT_EQ(text, "! S21=K*exp(-j*фаза)\n# HZ S MA R 50\n12500000000 0 0 0.5 -5.7295779513082321 0.5 -5.7295779513082321 0 0\n");
     EXPECT_EQ(export_tests::readTouchstone(text).rows.size(), 1u);
 }
 

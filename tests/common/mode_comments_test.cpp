@@ -30,9 +30,9 @@ TEST(HigherModeComments, NameTheModesInTheBandOfThePointsEdgesIncluded)
         double from, to;
         Lines lines;
     } cases[] = {
-        {10e9, 15e9, {"Высшие типы волн в полосе:", "TM01: fкр = 11482196243.4302 Гц", "TE21: fкр = 14582907135.0347 Гц"}},
-        {11482196243.430185, 11.5e9, {"Высшие типы волн в полосе:", "TM01: fкр = 11482196243.4302 Гц"}},
-        {15e9, 18295048368.997555, {"Высшие типы волн в полосе:", "TE01/TM11: fкр = 18295048368.9976 Гц"}},
+        {10e9, 15e9, {"Высшие типы волн в полосе:", "TM01 fкр 11482196243.4302 Гц", "TE21 fкр 14582907135.0347 Гц"}},
+        {11482196243.430185, 11.5e9, {"Высшие типы волн в полосе:", "TM01 fкр 11482196243.4302 Гц"}},
+        {15e9, 18295048368.997555, {"Высшие типы волн в полосе:", "TE01/TM11 fкр 18295048368.9976 Гц"}},
         {1e9, 11e9, {"Высших типов волн в полосе нет"}},
         {11.5e9, 14.5e9, {"Высших типов волн в полосе нет"}},
     };
@@ -58,7 +58,7 @@ TEST(HigherModeComments, WriteTheFullStopWhateverTheSeparator)
     common::setDecimalSeparator(',');
     const Lines lines = common::higherModeComments(circularLine, band(11e9, 12e9));
     common::setDecimalSeparator('.');
-    EXPECT_EQ(lines.back(), "TM01: fкр = 11482196243.4302 Гц");
+    EXPECT_EQ(lines.back(), "TM01 fкр 11482196243.4302 Гц");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "common/touchstone_export.hpp"
 
 #include "common/errors.hpp"
+#include "common/mode_comments.hpp"
 #include "drawn_sweep.hpp"
 #include "support/command_error.hpp"
 #include "touchstone_reader.hpp"
@@ -47,6 +48,7 @@ TEST(TouchstoneText, LaysOutCommentsOptionsAndTwoPortLines)
               "! circguide\n"
               "! Круглый волновод\n"
               "!\n"
+              "! S21=K*exp(-j*фаза)\n"
               "# HZ S MA R 50\n"
               "10000000000 0 0 0.5 0 0.5 0 0 0\n");
 }
@@ -121,8 +123,26 @@ TEST(TouchstoneText, OverflowsOnAPhaseBeyondTheDegreeRange)
 TEST(TouchstoneText, TakesEachLineOfACommentAsItsOwnCommentLine)
 {
     const TouchstoneFile file = readTouchstone(writeFile({{1, 1}}, {{1, 1}}, {"a\nb", "c\r\nd", "e\rf", "g\n"}));
-    EXPECT_EQ(file.comments, (std::vector<std::string>{" a", " b", " c", " d", " e", " f", " g", ""}));
+    EXPECT_EQ(file.comments,
+              (std::vector<std::string>{" a", " b", " c", " d", " e", " f", " g", "", " S21=K*exp(-j*фаза)"}));
     EXPECT_EQ(file.rows.size(), 1u);
+}
+
+// scikit-rf takes each comment matching "\w* = \w*.*" for a variable, one
+// value a name (Touchstone.get_comment_variables); as "\w*" may be empty, any
+// " = " does. No line of the file may read so, or the modes' lines would
+// leave one mode of all.
+TEST(TouchstoneText, HoldsNoCommentAReaderTakesForAVariable)
+{
+    const display::ModesUpTo circularLine = [](double) {
+        return common::ModeCutoffs{{"TM01", 11482196243.430185}, {"TE21", 14582907135.034672}};
+    };
+    const std::vector<ChartPoint> amplitude = {{10e9, 0.9}, {15e9, 0.8}}, phase = {{10e9, 1}, {15e9, 2}};
+    const TouchstoneFile file =
+        readTouchstone(writeFile(amplitude, phase, common::higherModeComments(circularLine, amplitude)));
+    EXPECT_EQ(file.comments, (std::vector<std::string>{" Высшие типы волн в полосе:", " TM01 fкр 11482196243.4302 Гц",
+                                                       " TE21 fкр 14582907135.0347 Гц", " S21=K*exp(-j*фаза)"}));
+    for (const std::string& comment : file.comments) EXPECT_EQ(comment.find(" = "), std::string::npos) << comment;
 }
 
 // What a pair of charts holds, and the frequencies written or the refusal.

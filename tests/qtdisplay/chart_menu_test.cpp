@@ -7,6 +7,7 @@
 #include "qtdisplay/chart_series.hpp"
 #include "qtdisplay/chart_setup.hpp"
 #include "support/chart_menu_driver.hpp"
+#include "support/full_file_system.hpp"
 #include "support/scoped_environment.hpp"
 
 #include <qcustomplot.h>
@@ -233,6 +234,122 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureCase{"PdfByItsFilter", "PDF (*.pdf)", "chart", "chart.pdf", false},
                       PictureCase{"TypedSuffixOverTheFilter", "PNG (*.png)", "chart.PDF", "chart.PDF", false},
                       PictureCase{"OtherSuffixGetsTheFilters", "PNG (*.png)", "chart.v2", "chart.v2.png", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The end of a PNG file: its last chunk, IEND, with no data and its CRC.
+bool endsAsAPng(const QByteArray& bytes) { return bytes.endsWith(QByteArray::fromHex("0000000049454e44ae426082")); }
+
+// A PDF reader starts at the end: "%%EOF", and before it "startxref" with the
+// offset of the cross-reference table, which the trailer follows.
+bool endsAsAPdf(const QByteArray& bytes)
+{
+    if (!bytes.trimmed().endsWith("%%EOF")) return false;
+    const qsizetype start = bytes.lastIndexOf("startxref");
+    bool isNumber = false;
+    const qsizetype table = bytes.mid(start + 9).trimmed().split('\n').front().trimmed().toLongLong(&isNumber);
+    return start > 0 && isNumber && bytes.mid(table).startsWith("xref") && bytes.indexOf("trailer", table) > table;
+}
+
+// What a picture file holds but the moment it was made.
+QByteArray withoutCreationDate(QByteArray bytes)
+{
+    const qsizetype date = bytes.indexOf("/CreationDate (");
+    return date < 0 ? bytes : bytes.remove(date, bytes.indexOf(')', date) + 1 - date);
+}
+
+// A kind of picture, with QCustomPlot's own way to save it.
+struct DrawingCase {
+    const char* name;
+    const char* filter;
+    const char* saved;
+    bool (*drawnByQCustomPlot)(QCustomPlot& chart, const QString& path);
+};
+
+void PrintTo(const DrawingCase& c, std::ostream* out) { *out << c.name; }
+
+class DrawingTest : public ChartMenuTest, public ::testing::WithParamInterface<DrawingCase> {};
+
+TEST_P(DrawingTest, DrawsThePictureQCustomPlotsOwnSaveDraws)
+{
+    // The panel colour the programs give their charts: on a white one savePdf
+    // leaves the page unpainted, where the chart's own drawing paints it white.
+    amplitude.setBackground(QBrush(QColor(0xf0, 0xf0, 0xf0)));
+    amplitude.replot();
+    ASSERT_TRUE(GetParam().drawnByQCustomPlot(amplitude, path("theirs")));
+    const SaveDialogAnswer answer(path("ours"), GetParam().filter);
+    EXPECT_FALSE(choose(amplitude, savePicture));
+    const QByteArray ours = contentsOf(path(GetParam().saved));
+    ASSERT_FALSE(ours.isEmpty());
+    EXPECT_EQ(withoutCreationDate(ours), withoutCreationDate(contentsOf(path("theirs"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DrawingTest,
+    ::testing::Values(
+        DrawingCase{"Png", "PNG (*.png)", "ours.png", [](QCustomPlot& chart, const QString& path) { return chart.savePng(path); }},
+        DrawingCase{"Pdf", "PDF (*.pdf)", "ours.pdf", [](QCustomPlot& chart, const QString& path) { return chart.savePdf(path); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The charts, with the temporary folder on a file system filled up to the bytes left free.
+class FullTemporaryFolderTest : public ChartMenuTest {
+protected:
+    explicit FullTemporaryFolderTest(std::size_t freeBytes = 0) : full(freeBytes) {}
+
+    void SetUp() override
+    {
+        if (!full.reasonNotMade().empty()) GTEST_SKIP() << "no full temporary folder: " << full.reasonNotMade();
+    }
+
+    const testsupport::FullFileSystem full;
+    const testsupport::ScopedEnvironment temporary{"TMPDIR", QFile::encodeName(full.path())};
+};
+
+TEST_F(FullTemporaryFolderTest, CopiesThePicture)
+{
+    QApplication::clipboard()->clear();
+    EXPECT_FALSE(choose(amplitude, copyPicture));
+    EXPECT_EQ(QApplication::clipboard()->image().size(), amplitude.size());
+}
+
+// The bytes left free in the temporary folder, and the picture saved over one there.
+struct FullTemporaryFolderCase {
+    const char* name;
+    std::size_t freeBytes;
+    const char* file;
+    bool (*whole)(const QByteArray& bytes);
+};
+
+void PrintTo(const FullTemporaryFolderCase& c, std::ostream* out) { *out << c.name; }
+
+class FullTemporaryFolderSaveTest : public FullTemporaryFolderTest,
+                                    public ::testing::WithParamInterface<FullTemporaryFolderCase> {
+protected:
+    FullTemporaryFolderSaveTest() : FullTemporaryFolderTest(GetParam().freeBytes) {}
+};
+
+TEST_P(FullTemporaryFolderSaveTest, SavesAWholePictureOverTheOldOne)
+{
+    const QString written = path(GetParam().file);
+    QFile old(written);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+    const SaveDialogAnswer answer(written);
+    const auto box = choose(amplitude, savePicture, QMessageBox::Yes);
+    // The question was the last box: no error followed it.
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->icon, QMessageBox::Question) << box->text.toStdString();
+    const QByteArray bytes = contentsOf(written);
+    // Larger than the space left, or the test would show nothing.
+    EXPECT_GT(bytes.size(), 8 * 1024);
+    EXPECT_TRUE(GetParam().whole(bytes)) << bytes.size() << " bytes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, FullTemporaryFolderSaveTest,
+    ::testing::Values(FullTemporaryFolderCase{"PngWithNothingFree", 0, "chart.png", endsAsAPng},
+                      FullTemporaryFolderCase{"PdfWithNothingFree", 0, "chart.pdf", endsAsAPdf},
+                      FullTemporaryFolderCase{"PngWith8KiBFree", 8 * 1024, "chart.png", endsAsAPng},
+                      FullTemporaryFolderCase{"PdfWith8KiBFree", 8 * 1024, "chart.pdf", endsAsAPdf}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChartMenuTest, CopyPutsThePictureOfTheChartOnTheClipboard)

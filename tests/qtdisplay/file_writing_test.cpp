@@ -1,6 +1,8 @@
 #include "qtdisplay/file_writing.hpp"
 
 #include "common/errors.hpp"
+#include "qtdisplay/application_start.hpp"
+#include "support/file_system.hpp"
 #include "support/scoped_environment.hpp"
 
 #include <QDir>
@@ -9,12 +11,15 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,31 +38,43 @@ std::string messageOf(const QString& path, const QByteArray& bytes)
     return {};
 }
 
-// Writes in a child process whose files may not grow beyond the limit: the
-// system refuses the write there with "File too large", at a size of the
-// test's choosing, as a full disk does at its own. Returns the message.
-std::string messageUnderSizeLimit(const QString& path, const QByteArray& bytes, rlim_t limit)
+// Writes in a child process, after the program's own start and with the
+// signals it was given (the defaults), while this process does what it is
+// given meanwhile. Returns the message, or how the child ended when it could
+// not tell.
+std::string messageInChild(const std::function<std::string()>& writing, const std::function<void()>& meanwhile = [] {})
 {
     int channel[2];
     if (pipe(channel) != 0) return "no pipe";
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        // Instead of the signal that would end the child, the write fails.
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit size{limit, limit};
-        const std::string message = setrlimit(RLIMIT_FSIZE, &size) == 0 ? messageOf(path, bytes) : "no limit";
+        qtdisplay::prepareSignals();
+        const std::string message = writing();
         const bool told = write(channel[1], message.data(), message.size()) == ssize_t(message.size());
         _exit(told ? 0 : 1);
     }
     close(channel[1]);
+    meanwhile();
     std::string message;
     char chunk[256];
     for (ssize_t got; (got = read(channel[0], chunk, sizeof chunk)) > 0;) message.append(chunk, std::size_t(got));
     close(channel[0]);
     int status = 0;
     waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) return "the child ended by signal " + std::to_string(WTERMSIG(status));
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? message : "the child failed";
+}
+
+// Whose files may not grow beyond the limit: the system refuses the write
+// there with EFBIG, at a size of the test's choosing, as a full disk does at
+// its own.
+std::string messageUnderSizeLimit(const QString& path, const QByteArray& bytes, rlim_t limit)
+{
+    return messageInChild([&] {
+        const rlimit size{limit, limit};
+        return setrlimit(RLIMIT_FSIZE, &size) == 0 ? messageOf(path, bytes) : "no limit";
+    });
 }
 
 QByteArray filled(qsizetype size)
@@ -75,8 +92,8 @@ QByteArray contentsOf(const QString& path)
 
 constexpr qsizetype kib = 1024;
 
-// Sizes around Qt's 16 KiB write buffer: below it the bytes would wait in the
-// buffer until the file is closed.
+// Sizes around 16 KiB, where a buffered writer would keep the bytes until
+// the file is closed.
 struct SizeLimitCase {
     const char* name;
     qsizetype size;
@@ -135,32 +152,54 @@ TEST(FileWritingTest, AWriteWithinTheLimitReplacesTheFileWhole)
     EXPECT_EQ(contentsOf(path), bytes);
 }
 
-// The C library's wording where the system has a Russian locale and gettext
-// is not steered to another language; Qt's own otherwise. The case without
-// any locale but the built-in ones runs apart.
-void reportsAMissingFolderInRussian(const std::optional<QByteArray>& language, const char* reason)
+// A named pipe whose reader leaves while the picture goes in: the pipe is
+// filled, and the reader closes once the first bytes reach it.
+TEST(FileWritingTest, APipeWhoseReaderLeavesIsReported)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"pipe"_s);
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const int reader = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    const auto leave = [reader] {
+        EXPECT_TRUE(testsupport::readable(reader, std::chrono::seconds(20)));
+        close(reader);
+    };
+    // The child's copy of the reader closed, so that only this process reads.
+    const auto write = [&] {
+        close(reader);
+        return messageOf(path, filled(1024 * kib));
+    };
+    EXPECT_EQ(messageInChild(write, leave),
+              "Не удалось записать файл «" + path.toStdString() + "»: Обрыв канала");
+}
+
+// The same Russian however the system is set: the C library's where it has
+// Russian messages and gettext is not steered to another language, the
+// program's own in the same words otherwise. The case without any locale but
+// the built-in ones runs apart.
+class RussianReasonTest : public testing::TestWithParam<std::optional<QByteArray>> {};
+
+void reportsAMissingFolderInRussian(const std::optional<QByteArray>& language)
 {
     const testsupport::ScopedEnvironment languages("LANGUAGE", language);
     const QTemporaryDir folder;
     const QString path = folder.filePath(u"gone/data.csv"_s);
-    EXPECT_EQ(messageOf(path, "x"), "Не удалось записать файл «" + path.toStdString() + "»: " + reason);
+    EXPECT_EQ(messageOf(path, "x"), "Не удалось записать файл «" + path.toStdString() + "»: Нет такого файла или каталога");
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST(FileWritingTest, AMissingFolderIsReportedInTheCLibrarysRussian)
-{
-    reportsAMissingFolderInRussian(anyLanguage, "Нет такого файла или каталога");
-    reportsAMissingFolderInRussian("ru", "Нет такого файла или каталога");
-}
+TEST_P(RussianReasonTest, AMissingFolderIsReportedInRussian) { reportsAMissingFolderInRussian(GetParam()); }
 
-TEST(FileWritingTest, WithGettextSteeredToAnotherLanguageQtsRussianIsTaken)
-{
-    reportsAMissingFolderInRussian("fr", "Файл или каталог не существует");
-}
+INSTANTIATE_TEST_SUITE_P(Languages, RussianReasonTest,
+                         testing::Values(anyLanguage, QByteArray("ru"), QByteArray("fr")),
+                         [](const auto& info) {
+                             return info.param ? "LanguageFirst" + info.param->toStdString() : std::string("AnyLanguage");
+                         });
 
-TEST(FileWritingWithoutRussianLocaleTest, AMissingFolderIsReportedInQtsRussian)
+TEST(FileWritingWithoutRussianLocaleTest, AMissingFolderIsReportedInRussian)
 {
-    reportsAMissingFolderInRussian(anyLanguage, "Файл или каталог не существует");
+    reportsAMissingFolderInRussian(anyLanguage);
 }
 
 } // namespace
