@@ -2,10 +2,10 @@
 # Checks what a user's system gets from the build: either the tree `cmake --install` lays under a
 # prefix, or the Debian package `cpack -G DEB` makes (its control fields, its exact contents, then
 # the tree it unpacks to), or what lintian finds in that package, its pedantic notes included, and
-# whether its programs are fortified. In
-# both trees each program's desktop entry, icon and metadata must validate and point at each other and at a binary that
-# starts and answers --help and --version without a display, and each program has its manual
-# page; the package's changelog names its version.
+# whether its programs are fortified. In both trees each program's desktop entry, icon and
+# metadata must validate and point at each other and at a binary that starts and answers --help
+# and --version without a display, and each program has its manual page; the package's changelog
+# names its version.
 # Usage: check_install.sh installed|package|lint BUILD_DIR WORK_DIR VERSION
 # lint ends with status 77 (skipped) where lintian is not installed.
 set -euo pipefail
