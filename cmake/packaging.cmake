@@ -44,6 +44,11 @@ waveguides_install_program(waveguide-sweep)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT programs)
 waveguides_install_gzipped(${PROJECT_SOURCE_DIR}/packaging/changelog ${CMAKE_INSTALL_DOCDIR})
 
+# What lintian is to overlook in the package, each with its reason; for the package only, not for
+# an install under a prefix.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME waveguides COMPONENT lintian EXCLUDE_FROM_ALL)
+
 set(CPACK_PACKAGE_NAME waveguides)
 set(CPACK_PACKAGE_CONTACT "Waveguide calculators team <waveguides@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Loss and phase calculators for waveguide and coaxial line sections")
@@ -65,8 +70,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins, qt6-transla
 # Russian locale.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libc-l10n")
 set(CPACK_STRIP_FILES ON)
-# Only the programs and their desktop files, whatever else may one day get an install rule.
-set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};programs;/")
+# Only the programs, their desktop files and lintian's overrides, whatever else may one day get an
+# install rule.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};programs;/;${CMAKE_BINARY_DIR};${PROJECT_NAME};lintian;/")
 # cpack packs the programs as built instead of first building everything, tests and benchmarks
 # included; so the packaging test, run beside the others, never rebuilds what they are running.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Checks what a user's system gets from the build: either the tree `cmake --install` lays under a
 # prefix, or the Debian package `cpack -G DEB` makes (its control fields, its exact contents, then
-# the tree it unpacks to), or what lintian finds in that package. In both trees each program's
-# desktop entry, icon and metadata must validate and point at each other and at a binary that
-# starts and answers --help and --version without a display, and each program has its manual
-# page; the package's changelog names its version.
+# the tree it unpacks to), or what lintian finds in that package, its pedantic notes included, and
+# whether its programs are fortified. In both trees each program's desktop entry, icon and
+# metadata must validate and point at each other and at a binary that starts and answers --help
+# and --version without a display, and each program has its manual page; the package's changelog
+# names its version.
 # Usage: check_install.sh installed|package|lint BUILD_DIR WORK_DIR VERSION
 # lint ends with status 77 (skipped) where lintian is not installed.
 set -euo pipefail
@@ -151,6 +152,7 @@ expected_package_files() {
     echo usr/share/man/man1/waveguide-sweep.1.gz
     echo "usr/$doc/copyright"
     echo "usr/$doc/changelog.gz"
+    echo usr/share/lintian/overrides/waveguides
     } | sort
 }
 
@@ -168,6 +170,18 @@ check_control() { # deb
     for package in libc6 libqt6widgets6 'libqcustomplot[0-9.]*-qt6' fonts-liberation qt6-qpa-plugins \
                    qt6-translations-l10n; do
         grep -qx "$package" <<<"$depends" || fail "package does not depend on $package: $(field "$1" Depends)"
+    done
+}
+
+# Each program calls the C library's checked variant of some function: built fortified, whatever
+# lintian overlooks where it cannot tell (packaging/lintian-overrides).
+check_fortified() {
+    dpkg-deb -x "$deb" "$work/root"
+    local symbols
+    for binary in "$work"/root/usr/bin/*; do
+        symbols=$(readelf --dyn-syms -W "$binary")
+        grep -qE ' __[a-z0-9_]+_chk@' <<<"$symbols" \
+            || fail "$(basename "$binary") calls no fortified function: not built with _FORTIFY_SOURCE"
     done
 }
 
@@ -200,8 +214,14 @@ case $mode in
     package) check_package ;;
     lint)
         command -v lintian >/dev/null || { echo "lintian is not installed: skipped"; exit 77; }
-        # Every error and warning fails; notes and the like are for reading.
-        if make_package; then lintian --fail-on error,warning "$deb" >&2 || fail "lintian finds errors or warnings"; fi
+        # Every error and warning fails, and so does any program built without Debian's hardening,
+        # whatever the tag's severity; the other notes are for reading.
+        if make_package; then
+            report=$(lintian --pedantic -I --fail-on error,warning "$deb" 2>&1) || fail "lintian finds errors or warnings"
+            [[ -z $report ]] || echo "$report" >&2
+            ! grep -q ' hardening-' <<<"$report" || fail "lintian finds programs built without hardening"
+            check_fortified
+        fi
         ;;
     *) echo "usage: check_install.sh installed|package|lint BUILD_DIR WORK_DIR VERSION" >&2; exit 2 ;;
 esac
