@@ -311,7 +311,9 @@ TEST_F(FullTemporaryFolderTest, CopiesThePicture)
     EXPECT_EQ(QApplication::clipboard()->image().size(), amplitude.size());
 }
 
-// The bytes left free in the temporary folder, and the picture saved over one there.
+// The bytes left free in the temporary folder, none or one page of the memory
+// disk (less than any picture of a chart, whatever fonts draw its labels), and
+// the picture saved over one there.
 struct FullTemporaryFolderCase {
     const char* name;
     std::size_t freeBytes;
@@ -339,8 +341,8 @@ TEST_P(FullTemporaryFolderSaveTest, SavesAWholePictureOverTheOldOne)
     ASSERT_TRUE(box);
     EXPECT_EQ(box->icon, QMessageBox::Question) << box->text.toStdString();
     const QByteArray bytes = contentsOf(written);
-    // Larger than the space left, or the test would show nothing.
-    EXPECT_GT(bytes.size(), 8 * 1024);
+    // Larger than the room left, or the test would show nothing.
+    EXPECT_GT(std::size_t(bytes.size()), GetParam().freeBytes);
     EXPECT_TRUE(GetParam().whole(bytes)) << bytes.size() << " bytes";
 }
 
@@ -348,8 +350,8 @@ INSTANTIATE_TEST_SUITE_P(
     Pictures, FullTemporaryFolderSaveTest,
     ::testing::Values(FullTemporaryFolderCase{"PngWithNothingFree", 0, "chart.png", endsAsAPng},
                       FullTemporaryFolderCase{"PdfWithNothingFree", 0, "chart.pdf", endsAsAPdf},
-                      FullTemporaryFolderCase{"PngWith8KiBFree", 8 * 1024, "chart.png", endsAsAPng},
-                      FullTemporaryFolderCase{"PdfWith8KiBFree", 8 * 1024, "chart.pdf", endsAsAPdf}),
+                      FullTemporaryFolderCase{"PngWith4KiBFree", 4 * 1024, "chart.png", endsAsAPng},
+                      FullTemporaryFolderCase{"PdfWith4KiBFree", 4 * 1024, "chart.pdf", endsAsAPdf}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChartMenuTest, CopyPutsThePictureOfTheChartOnTheClipboard)
