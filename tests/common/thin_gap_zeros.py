@@ -8,24 +8,10 @@ digits. Run it to check or extend the figures in line_modes_extremes_test.cpp.""
 
 from mpmath import mp, besseljzero, besselj, bessely, findroot, mpf, pi
 
+from coaxial_zeros import jp, yp, te, tm  # the cross products, as the other figures use them
+
 mp.dps = 80
 C = mpf(300000000)
-
-
-def jp(n, x):
-    return (besselj(n - 1, x) - besselj(n + 1, x)) / 2
-
-
-def yp(n, x):
-    return (bessely(n - 1, x) - bessely(n + 1, x)) / 2
-
-
-def te(n, ratio):
-    return lambda x: jp(n, x) * yp(n, ratio * x) - jp(n, ratio * x) * yp(n, x)
-
-
-def tm(n, ratio):
-    return lambda x: besselj(n, x) * bessely(n, ratio * x) - besselj(n, ratio * x) * bessely(n, x)
 
 
 def root(f, guess):
