@@ -3,6 +3,8 @@
 #include "common/error_report.hpp"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
@@ -77,12 +79,28 @@ private:
     }
 
     // On the screen the box opens on, its parent's; a third of the height is
-    // left for the details the box may open.
+    // left for the details the box may open. The box keeps itself narrower
+    // than the screen, so a run of text without a blank to break it at may
+    // be cut off where its label ends.
     bool fitsTheScreen() const
     {
         const QSize available = screen()->availableGeometry().size();
         const QSize box = frameGeometry().size();
-        return box.width() <= available.width() && box.height() <= available.height() * 2 / 3;
+        return box.width() <= available.width() && box.height() <= available.height() * 2 / 3 && noRunCutOff();
+    }
+
+    bool noRunCutOff() const
+    {
+        const QList<QLabel*> labels = findChildren<QLabel*>();
+        const auto shown = std::ranges::find_if(labels, [this](const QLabel* label) { return label->text() == text(); });
+        if (shown == labels.end()) return true;
+        const QFontMetrics metrics((*shown)->font());
+        const int width = (*shown)->contentsRect().width();
+        const QStringList lines = text().split(u'\n');
+        return std::ranges::all_of(lines, [&](const QString& line) {
+            const QStringList runs = line.split(u' ', Qt::SkipEmptyParts);
+            return std::ranges::all_of(runs, [&](const QString& run) { return metrics.horizontalAdvance(run) <= width; });
+        });
     }
 
     const std::string message_;

@@ -94,6 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                                       u"'123456\n"_s, u"123456\n' is not a valid floating point value."_s},
                       LongMessageCase{"OneLongLine", common::ConversionError(repeated("1", 32767)).what(), u"'1"_s,
                                       u"1' is not a valid floating point value."_s},
+                      // Wider than the box lets its text be, though the box is narrower than the screen.
+                      LongMessageCase{"LineWiderThanTheBox", common::ConversionError(repeated("1", 1000)).what(),
+                                      u"'1"_s, u"1' is not a valid floating point value."_s},
                       LongMessageCase{"LongPath",
                                       "Не удалось записать файл «/" + repeated("папка/", 600) +
                                           "график.png»: Нет такого файла или каталога",
