@@ -31,6 +31,7 @@ constexpr OwnReason ownReasons[] = {
     {ELOOP, "Слишком много уровней символьных ссылок"},
     {EIO, "Ошибка ввода/вывода"},
     {EPIPE, "Обрыв канала"},
+    {ENXIO, "Нет такого устройства или адреса"},
 };
 
 // In UTF-8 every Cyrillic letter begins with one of these bytes.

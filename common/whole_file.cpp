@@ -72,14 +72,20 @@ CommandError writeFailure(std::string_view what, int errorNumber)
     return CommandError("Не удалось записать " + std::string(what) + ": " + systemReason(errorNumber));
 }
 
-WholeFile::WholeFile(const std::string& name) : name_(name)
+WholeFile::WholeFile(const std::string& name, PipeWithoutReader pipe) : name_(name)
 {
     struct stat status;
     const bool exists = ::stat(name.c_str(), &status) == 0;
     if (exists && !S_ISREG(status.st_mode)) {
+        // Without a reader a pipe opened without waiting refuses with ENXIO;
+        // with one, it is written as any pipe, waiting while the reader is slow.
+        const bool refuseWithoutReader = pipe == PipeWithoutReader::refuse && S_ISFIFO(status.st_mode);
         // The system follows the links itself, those under /proc (/dev/stdout) too.
-        descriptor_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        descriptor_ =
+            ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | (refuseWithoutReader ? O_NONBLOCK : 0), 0666);
         if (descriptor_ < 0) fail(errno);
+        if (refuseWithoutReader && ::fcntl(descriptor_, F_SETFL, ::fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK) != 0)
+            fail(errno);
         return;
     }
     const std::optional<std::string> target = followLinks(name);
@@ -151,9 +157,9 @@ void WholeFile::writeTarget()
 
 void WholeFile::fail(int errorNumber) const { throw writeFailure("файл «" + name_ + "»", errorNumber); }
 
-void writeWholeFile(const std::string& name, std::string_view bytes)
+void writeWholeFile(const std::string& name, std::string_view bytes, PipeWithoutReader pipe)
 {
-    WholeFile file(name);
+    WholeFile file(name, pipe);
     file.write(bytes);
     file.finish();
 }

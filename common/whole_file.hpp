@@ -26,11 +26,15 @@ CommandError writeFailure(std::string_view what, int errorNumber);
 // flushed to the disk and then renamed over it; an interrupt on the way
 // removes it. Anything else (a device, a named pipe) is opened as a shell's
 // redirection opens it, at once, and written directly, but only at finish().
+// A named pipe that nobody reads waits for its reader, as a shell does, or
+// is refused at once (ENXIO) where a wait would freeze a window.
 //
 // Each throws the writeFailure of "файл «NAME»" when the system refuses.
+enum class PipeWithoutReader { waitForIt, refuse };
+
 class WholeFile {
 public:
-    explicit WholeFile(const std::string& name);
+    explicit WholeFile(const std::string& name, PipeWithoutReader pipe = PipeWithoutReader::waitForIt);
     ~WholeFile();
     WholeFile(const WholeFile&) = delete;
     WholeFile& operator=(const WholeFile&) = delete;
@@ -55,6 +59,7 @@ private:
 };
 
 // The bytes as they are, into the file named, through a WholeFile.
-void writeWholeFile(const std::string& name, std::string_view bytes);
+void writeWholeFile(const std::string& name, std::string_view bytes,
+                    PipeWithoutReader pipe = PipeWithoutReader::waitForIt);
 
 } // namespace common

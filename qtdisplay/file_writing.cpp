@@ -10,8 +10,10 @@ namespace qtdisplay {
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
-    // The name in the file system's encoding, the bytes unchanged, line ends included.
-    common::writeWholeFile(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()));
+    // The name in the file system's encoding, the bytes unchanged, line ends
+    // included; a named pipe nobody reads refused, as waiting would freeze the window.
+    common::writeWholeFile(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()),
+                           common::PipeWithoutReader::refuse);
 }
 
 } // namespace qtdisplay

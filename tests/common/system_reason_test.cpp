@@ -34,6 +34,7 @@ const Reason writingReasons[] = {
     {ELOOP, "ELOOP", "Слишком много уровней символьных ссылок"},
     {EIO, "EIO", "Ошибка ввода/вывода"},
     {EPIPE, "EPIPE", "Обрыв канала"},
+    {ENXIO, "ENXIO", "Нет такого устройства или адреса"},
 };
 
 class WritingReasonTest : public testing::TestWithParam<Reason> {};

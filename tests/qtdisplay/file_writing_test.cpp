@@ -174,6 +174,17 @@ TEST(FileWritingTest, APipeWhoseReaderLeavesIsReported)
               "Не удалось записать файл «" + path.toStdString() + "»: Обрыв канала");
 }
 
+// A save waits for nobody: a named pipe that no one reads is refused at once
+// (ctest's time limit fails the test that would wait).
+TEST(FileWritingTest, APipeWithoutAReaderIsRefusedAtOnce)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"pipe"_s);
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    EXPECT_EQ(messageOf(path, "x"),
+              "Не удалось записать файл «" + path.toStdString() + "»: Нет такого устройства или адреса");
+}
+
 // The same Russian however the system is set: the C library's where it has
 // Russian messages and gettext is not steered to another language, the
 // program's own in the same words otherwise. The case without any locale but
