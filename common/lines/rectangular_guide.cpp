@@ -35,7 +35,9 @@ bool isMode(RectangularMode mode)
 // Microwave Engineering, 4th ed., sec. 3.3.
 Real cutoffOf(const RectangularGuide& guide, RectangularMode mode)
 {
-    return speedOfLight / (2 * std::sqrt(Real(guide.epsR))) * std::hypot(Real(mode.m) / guide.a, Real(mode.n) / guide.b);
+    const Real across = Real(mode.m) / guide.a;
+    const Real up = Real(mode.n) / guide.b;
+    return speedOfLight / 2 * std::sqrt((across * across + up * up) / guide.epsR);
 }
 
 // The filling's wave impedance eta = eta0 / sqrt(eps_r), ohm.
@@ -116,15 +118,22 @@ double te10BreakdownPower(const RectangularGuide& guide, double frequency, doubl
     return double(Real(guide.a) * guide.b * field * field * aboveCutoff(cutoff, frequency) / (4 * fillingImpedance(guide)));
 }
 
-// Among the `count` lowest modes, m + n <= count: TE_10 ... TE_m0 and TE_01
-// ... TE_0n all lie at or below TE_mn and TM_mn, and come first.
+// The `count` lowest modes lie at or below TE_count,0 (TE_0,count when b > a):
+// the modes below it, TE_10 to TE_count,0, are already `count` of them. So
+// only the m, n with (m / a)^2 + (n / b)^2 up to (count / max(a, b))^2 are
+// looked at, a little beyond for the roundings.
 std::vector<RectangularModeCutoff> lowestModes(const RectangularGuide& guide, std::size_t count)
 {
     if (!isGuide(guide)) return {};
     const int most = int(std::min(count, rectangularModesAtMost));
+    const Real broad = std::max(guide.a, guide.b);
+    const Real across = broad / guide.a; // >= 1
+    const Real up = broad / guide.b;     // >= 1
+    const Real reach = most * (1 + 1e-12L);
     std::vector<RectangularModeCutoff> modes;
-    for (int m = 0; m <= most; ++m) {
-        for (int n = 0; m + n <= most; ++n) {
+    for (int m = 0; m * across <= reach; ++m) {
+        const int highest = int(std::sqrt(reach * reach - m * across * m * across) / up);
+        for (int n = 0; n <= highest; ++n) {
             for (const ModeKind kind : {ModeKind::TE, ModeKind::TM}) {
                 const RectangularMode mode{kind, m, n};
                 if (!isMode(mode)) continue;

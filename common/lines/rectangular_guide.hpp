@@ -33,7 +33,8 @@ struct RectangularMode {
 std::string modeName(RectangularMode mode);
 
 // The cutoff, Hz, with the filling: c / (2 sqrt(epsR)) sqrt((m/a)^2 + (n/b)^2);
-// infinity past the largest double; NaN for no guide or no such mode.
+// zero below the smallest double, infinity past the largest; NaN for no guide
+// or no such mode.
 double cutoffFrequency(const RectangularGuide& guide, RectangularMode mode);
 
 // The attenuation, Np/m, of that mode at a frequency (Hz) by walls of surface
