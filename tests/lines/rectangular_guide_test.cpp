@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,15 +32,19 @@ struct LossCase {
     double frequency; // Hz
     double cutoff;    // Hz
     double loss;      // Np/m
+
+    friend void PrintTo(const LossCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ConductorLoss : public testing::TestWithParam<LossCase> {};
 
 // Every figure from tests/lines/rectangular_losses.py: the quadrature of each
 // mode's wall currents and carried power at 30 digits, copper walls. Each
-// guards one of the closed forms; the TE_m0 and TE_0n rows fall 40 % and
-// more off by the TE_mn form, TE20 and TE30 by TE10's cutoff in TE10's form,
-// the filled rows by the empty guide's cutoff or eta0.
+// guards one of the closed forms against the mistakes that come near it
+// (worked out apart with those wrong forms): the TE_mn form makes TE10 and
+// TE20 72 % too lossy, TE01 29 %; TE10's cutoff in TE10's form makes TE20
+// 37 % and TE30 89 % too little; the empty guide's cutoff makes the filled
+// TE10 38 % too lossy, eta0 31 % too little.
 TEST_P(ConductorLoss, MatchesTheWallCurrentIntegral)
 {
     const LossCase& c = GetParam();
@@ -106,6 +111,8 @@ struct Refusal {
     RectangularMode mode;
     double frequency;
     double surfaceResistance;
+
+    friend void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
 };
 
 class NoAnswer : public testing::TestWithParam<Refusal> {};

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -47,8 +50,10 @@ TEST(StandardWaveguides, TableHoldsTogether)
 
 TEST(StandardWaveguides, Wr90InMillimetres)
 {
-    const StandardWaveguide& wr90 = standardWaveguides()[17];
-    EXPECT_EQ(wr90.eia, "WR-90");
+    const auto table = standardWaveguides();
+    const auto found = std::ranges::find(table, std::string_view("WR-90"), &StandardWaveguide::eia);
+    ASSERT_NE(found, table.end());
+    const StandardWaveguide& wr90 = *found;
     EXPECT_EQ(wr90.iec, "R100");
     EXPECT_DOUBLE_EQ(wr90.aMillimetres(), 22.86);
     EXPECT_DOUBLE_EQ(wr90.bMillimetres(), 10.16);
@@ -61,6 +66,8 @@ struct BandCase {
     double highest; // Hz
     SingleModeMargins margins;
     std::vector<std::string> fits;
+
+    friend void PrintTo(const BandCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StandardFor : public testing::TestWithParam<BandCase> {};
