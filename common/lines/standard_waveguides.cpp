@@ -1,0 +1,112 @@
+#include "common/lines/standard_waveguides.hpp"
+
+#include "common/lines/si_constants.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace common::lines {
+
+namespace {
+
+constexpr double metresPerInch = 0.0254;
+constexpr double GHz = 1e9;
+
+// The EIA sizes (EIA RS-261-B, "Rectangular Waveguides (WR3 to WR2300)";
+// the millimetre-wave ones also MIL-DTL-85/3) with their IEC numbers and the
+// bands IEC 60153-2, "Hollow metallic waveguides, Part 2: Relevant
+// specifications for ordinary rectangular waveguides", recommends for them.
+// (Some EIA tables give the largest sizes a little narrower bands, such as
+// WR-975's 0.75 to 1.12 GHz.)
+constexpr std::array<StandardWaveguide, 29> sizes{{
+    {"WR-2300", "R3", 23.000, 11.500, 0.32 * GHz, 0.45 * GHz},
+    {"WR-2100", "R4", 21.000, 10.500, 0.35 * GHz, 0.50 * GHz},
+    {"WR-1800", "R5", 18.000, 9.000, 0.45 * GHz, 0.63 * GHz},
+    {"WR-1500", "R6", 15.000, 7.500, 0.50 * GHz, 0.75 * GHz},
+    {"WR-1150", "R8", 11.500, 5.750, 0.63 * GHz, 0.97 * GHz},
+    {"WR-975", "R9", 9.750, 4.875, 0.75 * GHz, 1.15 * GHz},
+    {"WR-770", "R12", 7.700, 3.850, 0.97 * GHz, 1.45 * GHz},
+    {"WR-650", "R14", 6.500, 3.250, 1.15 * GHz, 1.72 * GHz},
+    {"WR-510", "R18", 5.100, 2.550, 1.45 * GHz, 2.20 * GHz},
+    {"WR-430", "R22", 4.300, 2.150, 1.72 * GHz, 2.61 * GHz},
+    {"WR-340", "R26", 3.400, 1.700, 2.20 * GHz, 3.30 * GHz},
+    {"WR-284", "R32", 2.840, 1.340, 2.60 * GHz, 3.95 * GHz},
+    {"WR-229", "R40", 2.290, 1.145, 3.30 * GHz, 4.90 * GHz},
+    {"WR-187", "R48", 1.872, 0.872, 3.95 * GHz, 5.85 * GHz},
+    {"WR-159", "R58", 1.590, 0.795, 4.90 * GHz, 7.05 * GHz},
+    {"WR-137", "R70", 1.372, 0.622, 5.85 * GHz, 8.20 * GHz},
+    {"WR-112", "R84", 1.122, 0.497, 7.05 * GHz, 10.00 * GHz},
+    {"WR-90", "R100", 0.900, 0.400, 8.20 * GHz, 12.40 * GHz},
+    {"WR-75", "R120", 0.750, 0.375, 10.00 * GHz, 15.00 * GHz},
+    {"WR-62", "R140", 0.622, 0.311, 12.40 * GHz, 18.00 * GHz},
+    {"WR-51", "R180", 0.510, 0.255, 15.00 * GHz, 22.00 * GHz},
+    {"WR-42", "R220", 0.420, 0.170, 18.00 * GHz, 26.50 * GHz},
+    {"WR-34", "R260", 0.340, 0.170, 22.00 * GHz, 33.00 * GHz},
+    {"WR-28", "R320", 0.280, 0.140, 26.50 * GHz, 40.00 * GHz},
+    {"WR-22", "R400", 0.224, 0.112, 33.00 * GHz, 50.00 * GHz},
+    {"WR-19", "R500", 0.188, 0.094, 40.00 * GHz, 60.00 * GHz},
+    {"WR-15", "R620", 0.148, 0.074, 50.00 * GHz, 75.00 * GHz},
+    {"WR-12", "R740", 0.122, 0.061, 60.00 * GHz, 90.00 * GHz},
+    {"WR-10", "R900", 0.100, 0.050, 75.00 * GHz, 110.00 * GHz},
+}};
+
+bool isBand(double lowest, double highest)
+{
+    return std::isfinite(lowest) && std::isfinite(highest) && lowest > 0 && lowest <= highest;
+}
+
+bool areMargins(SingleModeMargins margins)
+{
+    return std::isfinite(margins.aboveCutoff) && margins.aboveCutoff >= 1 && margins.belowNextMode > 0 &&
+           margins.belowNextMode <= 1;
+}
+
+// The room the band leaves in that guide's TE10 band within the margins.
+double headroomIn(const RectangularGuide& guide, double lowest, double highest, SingleModeMargins margins)
+{
+    const std::vector<RectangularModeCutoff> modes = lowestModes(guide, 2);
+    const double belowEdge = lowest / (margins.aboveCutoff * modes[0].cutoff);
+    const double belowNext = margins.belowNextMode * modes[1].cutoff / highest;
+    return std::min(belowEdge, belowNext);
+}
+
+} // namespace
+
+double StandardWaveguide::aMillimetres() const { return aInches * 25.4; }
+double StandardWaveguide::bMillimetres() const { return bInches * 25.4; }
+RectangularGuide StandardWaveguide::guide() const { return {aInches * metresPerInch, bInches * metresPerInch}; }
+
+std::span<const StandardWaveguide> standardWaveguides() { return sizes; }
+
+std::vector<StandardFit> standardWaveguidesFor(double lowestFrequency, double highestFrequency, SingleModeMargins margins)
+{
+    if (!isBand(lowestFrequency, highestFrequency) || !areMargins(margins)) return {};
+    std::vector<StandardFit> fits;
+    for (const StandardWaveguide& size : sizes) {
+        const double headroom = headroomIn(size.guide(), lowestFrequency, highestFrequency, margins);
+        if (headroom >= 1) fits.push_back({&size, headroom});
+    }
+    std::ranges::stable_sort(fits, std::greater{}, &StandardFit::headroom);
+    return fits;
+}
+
+// With b = a / 2: fmin >= aboveCutoff c' / (2 a) and fmax <= belowNextMode
+// c' / a (TE20), c' = c / sqrt(eps_r); a the geometric mean of the two
+// bounds leaves the same ratio to spare at both edges.
+std::optional<RectangularGuide> singleModeGuideFor(double lowestFrequency, double highestFrequency,
+                                                   SingleModeMargins margins, double epsR)
+{
+    if (!isBand(lowestFrequency, highestFrequency) || !areMargins(margins)) return std::nullopt;
+    if (!std::isfinite(epsR) || epsR <= 0) return std::nullopt;
+    const double light = speedOfLight / std::sqrt(epsR);
+    const double narrowest = margins.aboveCutoff * light / (2 * lowestFrequency);
+    const double widest = margins.belowNextMode * light / highestFrequency;
+    if (!(narrowest <= widest)) return std::nullopt;
+    const double a = std::sqrt(narrowest) * std::sqrt(widest);
+    const RectangularGuide guide{a, a / 2, epsR};
+    if (!std::isfinite(guide.a) || !(guide.b > 0)) return std::nullopt;
+    return guide;
+}
+
+} // namespace common::lines
