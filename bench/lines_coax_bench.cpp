@@ -1,7 +1,8 @@
 // The real coaxial line as a window or the command line will ask for it, in
 // the RelWithDebInfo build: one analysis at one frequency with its first 20
-// higher modes (to take at most 500 us), and a sweep of the TEM wave's loss
-// over 1000 frequencies (at most 1 ms).
+// higher modes (aimed at 500 us at most; the mode finders' Bessel scans,
+// common::coaxialModes, take nearly all of it), and a sweep of the TEM wave's
+// loss over 1000 frequencies (at most 1 ms).
 
 #include "common/lines/coax_line.hpp"
 
