@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <numbers>
 
 // Any doubles for a coaxial line, a frequency, a field, a length, an
 // impedance and a cutoff: the analysis, the synthesis and a guided mode end
@@ -35,7 +36,7 @@ void analyse(const common::lines::CoaxialLine& line, double frequency, double fi
         check(analysis.higherModes[index - 1].frequency <= analysis.higherModes[index].frequency);
     const LineSection section = lineSection(analysis.tem, length);
     check(!std::isnan(section.lossDb) && section.transmission >= 0 && section.transmission <= 1);
-    check(std::isnan(section.phase) || (section.phase >= 0 && section.phase < 2 * 3.14159265358979324));
+    check(std::isnan(section.phase) || (section.phase >= 0 && section.phase < 2 * std::numbers::pi));
 }
 
 void synthesise(double impedance, double radius, common::lines::Filling filling)

@@ -6,6 +6,7 @@
 #include "common/lines/si_constants.hpp"
 #include "common/lines/wall_surface.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -107,7 +108,8 @@ double coaxialPeakPower(const CoaxialLine& line, double breakdownField)
 ModeCutoffs coaxialHigherModes(const CoaxialLine& line, std::size_t count)
 {
     checkCoaxialLine(line);
-    ModeCutoffs modes = coaxialModes(line.innerRadius, line.outerRadius, std::numeric_limits<double>::infinity(), count);
+    ModeCutoffs modes = coaxialModes(line.innerRadius, line.outerRadius, std::numeric_limits<double>::infinity(),
+                                     std::min(count, listedModesAtMost));
     const double scale = fillingCutoffScale(line.filling);
     for (ModeCutoff& mode : modes) mode.frequency *= scale;
     return modes;

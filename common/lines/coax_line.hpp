@@ -50,7 +50,7 @@ double coaxialPeakPower(const CoaxialLine& line, double breakdownField = airBrea
 
 // The lowest `count` higher modes (TE_nm, TM_nm) with their cutoffs in the
 // filled line (Hz), as common::coaxialModes finds them, however many fewer it
-// finds. The first, TE11, ends the single-mode band: its cutoff is
+// finds, and never more than common::listedModesAtMost (whose time is bounded). The first, TE11, ends the single-mode band: its cutoff is
 // coaxialSingleModeLimit (infinity where common::coaxialCutoff finds none).
 ModeCutoffs coaxialHigherModes(const CoaxialLine& line, std::size_t count);
 double coaxialSingleModeLimit(const CoaxialLine& line);

@@ -22,8 +22,8 @@ struct GuidedWave {
     double phaseVelocity;         // omega / beta
     double groupVelocity;         // d omega / d beta
     double waveImpedance;         // E_t / H_t
-    double dielectricAttenuation; // Np/m
-    double conductorAttenuation;  // Np/m, as the line's own code gave it
+    double dielectricAttenuation; // Np/m; 0 below cutoff
+    double conductorAttenuation;  // Np/m, as the line's own code gave it; 0 below cutoff
     double evanescentAttenuation; // Np/m, sqrt(kc^2 - k^2) below cutoff
     double attenuation;           // Np/m, the sum of the three
     double attenuationDb;         // dB/m

@@ -77,6 +77,8 @@ TEST(CoaxLine, HigherModesWithTheExactSpeedOfLight)
     }
     EXPECT_EQ(coaxialSingleModeLimit(defaultLine()), modes.front().frequency);
     EXPECT_TRUE(coaxialHigherModes(defaultLine(), 0).empty());
+    EXPECT_EQ(coaxialHigherModes(defaultLine(), std::numeric_limits<std::size_t>::max()).size(),
+              common::listedModesAtMost);
 }
 
 TEST(CoaxLine, AnalysisGathersThePartsAtOneFrequency)
