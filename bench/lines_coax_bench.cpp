@@ -1,0 +1,38 @@
+// The real coaxial line as a window or the command line will ask for it, in
+// the RelWithDebInfo build: one analysis at one frequency with its first 20
+// higher modes (aimed at 500 us at most; the mode finders' Bessel scans,
+// common::coaxialModes, take nearly all of it), and a sweep of the TEM wave's
+// loss over 1000 frequencies (at most 1 ms).
+
+#include "common/lines/coax_line.hpp"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace common::lines;
+
+const CoaxialLine ptfeLine{.innerRadius = 1.2e-3,
+                           .outerRadius = 4.4e-3,
+                           .filling = {2.1, 1e-3},
+                           .wall = {.conductivity = 5.8e7, .rmsRoughness = 0.5e-6}};
+
+void analysisWithTwentyModes(benchmark::State& run)
+{
+    for (auto _ : run) benchmark::DoNotOptimize(analyseCoaxialLine(ptfeLine, 10e9, 20));
+}
+BENCHMARK(analysisWithTwentyModes)->Unit(benchmark::kMicrosecond);
+
+void temLossSweepOf1000Points(benchmark::State& run)
+{
+    constexpr int points = 1000;
+    for (auto _ : run) {
+        double total = 0;
+        for (int point = 0; point < points; ++point)
+            total += coaxialTem(ptfeLine, 1e9 + point * 39e6).attenuationDb;
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(temLossSweepOf1000Points)->Unit(benchmark::kMicrosecond);
+
+} // namespace

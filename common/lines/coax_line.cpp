@@ -1,0 +1,176 @@
+#include "common/lines/coax_line.hpp"
+
+#include "common/constants.hpp"
+#include "common/errors.hpp"
+#include "common/line_modes.hpp"
+#include "common/lines/si_constants.hpp"
+#include "common/lines/wall_surface.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace common::lines {
+
+namespace {
+
+constexpr double twoPi = 2 * std::numbers::pi;
+
+void require(bool holds, const char* refusal)
+{
+    if (!holds) throw CommandError(refusal);
+}
+
+bool isLength(double length)
+{
+    return std::isfinite(length) && length > 0;
+}
+
+double fillingImpedance(Filling filling)
+{
+    return freeSpaceImpedance / std::sqrt(filling.permittivity);
+}
+
+// ln(b / a) to all its digits for a thin gap, where b - a is exact and
+// b / a would round away most of it, and for ratios beyond a double.
+double logRatio(const CoaxialLine& line)
+{
+    const double gap = (line.outerRadius - line.innerRadius) / line.innerRadius;
+    if (std::isfinite(gap)) return std::log1p(gap);
+    return std::log(line.outerRadius) - std::log(line.innerRadius);
+}
+
+// The seed programs' mode finders work in free space with c = 3e8; a filled
+// line's cutoffs lie lower by sqrt(eps_r), and the exact c moves them all.
+double fillingCutoffScale(Filling filling)
+{
+    return speedOfLight / static_cast<double>(common::speedOfLight.value()) / std::sqrt(filling.permittivity);
+}
+
+void checkImpedance(double impedance)
+{
+    require(isLength(impedance), "The impedance must be a finite number above 0 ohm");
+}
+
+} // namespace
+
+void checkCoaxialLine(const CoaxialLine& line)
+{
+    require(isLength(line.innerRadius), "The inner radius must be a finite number above 0 m");
+    require(isLength(line.outerRadius), "The outer radius must be a finite number above 0 m");
+    require(line.outerRadius > line.innerRadius, "The outer radius must be above the inner radius");
+    checkFilling(line.filling);
+    require(isLength(line.wall.conductivity), "The walls' conductivity must be a finite number above 0 S/m");
+    require(std::isfinite(line.wall.rmsRoughness) && line.wall.rmsRoughness >= 0,
+            "The walls' roughness must be a finite number of 0 m or more");
+}
+
+// Z0 = (eta / 2 pi) ln(b / a): Pozar, Microwave Engineering, 4th ed., sec. 3.5.
+double coaxialImpedance(const CoaxialLine& line)
+{
+    checkCoaxialLine(line);
+    return fillingImpedance(line.filling) / twoPi * logRatio(line);
+}
+
+// alpha_c = Rs (1 / a + 1 / b) / (2 eta ln(b / a)), the perturbation method's
+// first-order loss of the coaxial line: Pozar, 4th ed., sec. 2.7 and 3.5.
+// The roughness factor: Hammerstad and Jensen (wall_surface.hpp).
+double coaxialConductorAttenuation(const CoaxialLine& line, double frequency)
+{
+    checkCoaxialLine(line);
+    checkFrequency(frequency);
+    const double rs = surfaceResistance(frequency, line.wall.conductivity);
+    const double rough = roughnessFactor(line.wall.rmsRoughness, skinDepth(frequency, line.wall.conductivity));
+    // Rs / a + Rs / b rather than Rs (1 / a + 1 / b): an Rs that rounds to 0
+    // at the lowest frequencies times a 1 / a beyond a double would be NaN.
+    const double wallsPerLength = rs / line.innerRadius + rs / line.outerRadius;
+    return wallsPerLength / (2 * fillingImpedance(line.filling) * logRatio(line)) * rough;
+}
+
+GuidedWave coaxialTem(const CoaxialLine& line, double frequency)
+{
+    return temWave(frequency, line.filling, coaxialConductorAttenuation(line, frequency));
+}
+
+// The field peaks at the inner conductor, E(a) = V0 / (a ln(b / a)), and the
+// wave carries V0^2 / (2 Z0) (Pozar, 4th ed., sec. 3.5 for the TEM field):
+// P = pi a^2 E^2 ln(b / a) / eta, squared as (a E)^2 so that a small a and a
+// large E make no needless overflow.
+double coaxialPeakPower(const CoaxialLine& line, double breakdownField)
+{
+    checkCoaxialLine(line);
+    require(isLength(breakdownField), "The breakdown field must be a finite number above 0 V/m");
+    const double peak = line.innerRadius * breakdownField;
+    return std::numbers::pi * peak * peak * logRatio(line) / fillingImpedance(line.filling);
+}
+
+ModeCutoffs coaxialHigherModes(const CoaxialLine& line, std::size_t count)
+{
+    checkCoaxialLine(line);
+    ModeCutoffs modes = coaxialModes(line.innerRadius, line.outerRadius, std::numeric_limits<double>::infinity(),
+                                     std::min(count, listedModesAtMost));
+    const double scale = fillingCutoffScale(line.filling);
+    for (ModeCutoff& mode : modes) mode.frequency *= scale;
+    return modes;
+}
+
+double coaxialSingleModeLimit(const CoaxialLine& line)
+{
+    checkCoaxialLine(line);
+    return coaxialCutoff(line.innerRadius, line.outerRadius, ModeKind::TE, 1, 1) * fillingCutoffScale(line.filling);
+}
+
+CoaxialAnalysis analyseCoaxialLine(const CoaxialLine& line, double frequency, std::size_t modeCount,
+                                   double breakdownField)
+{
+    return {.impedance = coaxialImpedance(line),
+            .tem = coaxialTem(line, frequency),
+            .peakPower = coaxialPeakPower(line, breakdownField),
+            .singleModeLimit = coaxialSingleModeLimit(line),
+            .higherModes = coaxialHigherModes(line, modeCount)};
+}
+
+// Z0 = (eta / 2 pi) ln(b / a) turned about (Pozar, 4th ed., sec. 3.5). The
+// radius found is refused unless it makes a line again: one that rounds to 0,
+// to the other radius, or beyond a double, makes none.
+double coaxialInnerRadius(double impedance, double outerRadius, Filling filling)
+{
+    checkImpedance(impedance);
+    require(isLength(outerRadius), "The outer radius must be a finite number above 0 m");
+    checkFilling(filling);
+    const double inner = outerRadius * std::exp(-twoPi * impedance / fillingImpedance(filling));
+    require(inner > 0 && inner < outerRadius, "No coaxial line of doubles has that impedance and outer radius");
+    return inner;
+}
+
+double coaxialOuterRadius(double impedance, double innerRadius, Filling filling)
+{
+    checkImpedance(impedance);
+    require(isLength(innerRadius), "The inner radius must be a finite number above 0 m");
+    checkFilling(filling);
+    const double outer = innerRadius * std::exp(twoPi * impedance / fillingImpedance(filling));
+    require(std::isfinite(outer) && outer > innerRadius, "No coaxial line of doubles has that impedance and inner radius");
+    return outer;
+}
+
+// For b fixed, alpha_c goes as (x + 1) / ln x in x = b / a, least where
+// ln x = 1 + 1 / x; Newton's method from 3.6 has all the digits in five steps,
+// long double keeping the last one.
+double leastLossRatio()
+{
+    long double x = 3.6L;
+    for (int step = 0; step < 6; ++step) {
+        const long double mismatch = std::log(x) - 1 - 1 / x;
+        x -= mismatch / (1 / x + 1 / (x * x));
+    }
+    return static_cast<double>(x);
+}
+
+// For b fixed, P goes as a^2 ln(b / a), most where ln x = 1 / 2.
+double mostPowerRatio()
+{
+    return std::exp(0.5);
+}
+
+} // namespace common::lines

@@ -1,0 +1,130 @@
+#include "common/lines/guided_wave.hpp"
+
+#include "common/errors.hpp"
+#include "common/lines/si_constants.hpp"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace common::lines {
+
+namespace {
+
+constexpr double twoPi = 2 * std::numbers::pi;
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+void require(bool holds, const char* refusal)
+{
+    if (!holds) throw CommandError(refusal);
+}
+
+double wavenumber(double frequency, Filling filling)
+{
+    const double k = twoPi * (frequency / speedOfLight) * std::sqrt(filling.permittivity);
+    if (!std::isfinite(k)) throw FloatError(FloatFault::overflow);
+    return k;
+}
+
+// The part common to all modes once beta / k is known (1 for TEM): Pozar,
+// Microwave Engineering, 4th ed., sec. 3.1 — beta = k sqrt(1 - (fc / f)^2),
+// v_p = omega / beta, v_g = c' beta / k, Z_TE = eta k / beta,
+// Z_TM = eta beta / k, and the dielectric's attenuation k^2 tan delta / (2 beta)
+// (k tan delta / 2 for TEM), with c' = c / sqrt(eps_r), eta = eta0 / sqrt(eps_r).
+// Worked out with beta / k rather than beta, which keeps a frequency so low
+// that k rounds to 0 from making 0 / 0.
+GuidedWave propagating(double k, double betaOverK, double impedance, Filling filling, double conductorAttenuation)
+{
+    const double lightInFilling = speedOfLight / std::sqrt(filling.permittivity);
+    const double beta = k * betaOverK;
+    const double dielectric = k * filling.lossTangent / (2 * betaOverK);
+    const double attenuation = dielectric + conductorAttenuation;
+    return {.propagates = true,
+            .wavenumber = k,
+            .phaseConstant = beta,
+            .guideWavelength = twoPi / beta,
+            .phaseVelocity = lightInFilling / betaOverK,
+            .groupVelocity = lightInFilling * betaOverK,
+            .waveImpedance = impedance,
+            .dielectricAttenuation = dielectric,
+            .conductorAttenuation = conductorAttenuation,
+            .evanescentAttenuation = 0,
+            .attenuation = attenuation,
+            .attenuationDb = attenuation * decibelsPerNeper};
+}
+
+// Below cutoff: alpha = sqrt(kc^2 - k^2) = kc sqrt(1 - (f / fc)^2), Pozar,
+// sec. 3.1. kc is infinite for a cutoff beyond the largest double's reach.
+GuidedWave evanescent(double k, double cutoff, double frequency, Filling filling)
+{
+    const double kc = twoPi * (cutoff / speedOfLight) * std::sqrt(filling.permittivity);
+    const double ratio = frequency / cutoff;
+    const double alpha = kc * std::sqrt((1 - ratio) * (1 + ratio));
+    return {.propagates = false,
+            .wavenumber = k,
+            .phaseConstant = 0,
+            .guideWavelength = infinity,
+            .phaseVelocity = infinity,
+            .groupVelocity = 0,
+            .waveImpedance = std::numeric_limits<double>::quiet_NaN(),
+            .dielectricAttenuation = 0,
+            .conductorAttenuation = 0,
+            .evanescentAttenuation = alpha,
+            .attenuation = alpha,
+            .attenuationDb = alpha * decibelsPerNeper};
+}
+
+void checkConductorAttenuation(double conductorAttenuation)
+{
+    require(conductorAttenuation >= 0, "The conductor attenuation must be 0 Np/m or more");
+}
+
+} // namespace
+
+void checkFrequency(double frequency)
+{
+    require(std::isfinite(frequency) && frequency > 0, "The frequency must be a finite number above 0 Hz");
+}
+
+void checkFilling(Filling filling)
+{
+    require(std::isfinite(filling.permittivity) && filling.permittivity >= 1,
+            "The filling's relative permittivity must be a finite number of 1 or more");
+    require(std::isfinite(filling.lossTangent) && filling.lossTangent >= 0,
+            "The filling's loss tangent must be a finite number of 0 or more");
+}
+
+GuidedWave temWave(double frequency, Filling filling, double conductorAttenuation)
+{
+    checkFrequency(frequency);
+    checkFilling(filling);
+    checkConductorAttenuation(conductorAttenuation);
+    const double eta = freeSpaceImpedance / std::sqrt(filling.permittivity);
+    return propagating(wavenumber(frequency, filling), 1, eta, filling, conductorAttenuation);
+}
+
+GuidedWave guidedMode(ModeKind kind, double cutoff, double frequency, Filling filling, double conductorAttenuation)
+{
+    checkFrequency(frequency);
+    checkFilling(filling);
+    checkConductorAttenuation(conductorAttenuation);
+    require(cutoff >= 0, "The cutoff frequency must be 0 Hz or more");
+    const double k = wavenumber(frequency, filling);
+    if (!(frequency > cutoff)) return evanescent(k, cutoff, frequency, filling);
+    const double ratio = cutoff / frequency;
+    const double betaOverK = std::sqrt((1 - ratio) * (1 + ratio));
+    const double eta = freeSpaceImpedance / std::sqrt(filling.permittivity);
+    const double impedance = kind == ModeKind::TE ? eta / betaOverK : eta * betaOverK;
+    return propagating(k, betaOverK, impedance, filling, conductorAttenuation);
+}
+
+LineSection lineSection(const GuidedWave& wave, double length)
+{
+    require(std::isfinite(length) && length >= 0, "The length must be a finite number of 0 m or more");
+    if (length == 0) return {.lossDb = 0, .transmission = 1, .phase = 0};
+    return {.lossDb = wave.attenuationDb * length,
+            .transmission = std::exp(-wave.attenuation * length),
+            .phase = std::fmod(wave.phaseConstant * length, twoPi)};
+}
+
+} // namespace common::lines

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "common/line_modes.hpp"
+#include "common/lines/materials.hpp"
+
+namespace common::lines {
+
+// One mode of a filled line with lossy walls at one frequency: what any mode
+// has whatever the line's shape. Units SI: Hz, m, m/s, rad/m, Np/m, ohm.
+//
+// Above cutoff the mode propagates: beta, the guide wavelength, the
+// velocities and the wave impedance are those of a lossless filling, and its
+// attenuation is the dielectric's and the walls' to first order. At and below
+// cutoff it does not: beta is 0, the guide wavelength and the phase velocity
+// infinite, the group velocity 0, the wave impedance (reactive there) NaN,
+// and its attenuation the evanescent one alone.
+struct GuidedWave {
+    bool propagates;
+    double wavenumber;            // k = 2 pi f sqrt(eps_r) / c
+    double phaseConstant;         // beta = sqrt(k^2 - kc^2)
+    double guideWavelength;       // 2 pi / beta
+    double phaseVelocity;         // omega / beta
+    double groupVelocity;         // d omega / d beta
+    double waveImpedance;         // E_t / H_t
+    double dielectricAttenuation; // Np/m; 0 below cutoff
+    double conductorAttenuation;  // Np/m, as the line's own code gave it; 0 below cutoff
+    double evanescentAttenuation; // Np/m, sqrt(kc^2 - k^2) below cutoff
+    double attenuation;           // Np/m, the sum of the three
+    double attenuationDb;         // dB/m
+};
+
+// A TEM wave (the coaxial line's own), and a TE or TM mode of cutoff
+// frequency `cutoff` (Hz, with the filling inside; infinity for a mode the
+// line lacks, which never propagates), given the conductor attenuation
+// (Np/m) the line's own code works out for that mode at that frequency.
+//
+// Refused with common::CommandError: a frequency not finite or not above 0;
+// eps_r below 1 or not finite; tan delta below 0 or not finite; a cutoff or
+// conductor attenuation below 0 or NaN. With common::FloatError (overflow):
+// a wavenumber beyond the largest double.
+GuidedWave temWave(double frequency, Filling filling, double conductorAttenuation);
+GuidedWave guidedMode(ModeKind kind, double cutoff, double frequency, Filling filling, double conductorAttenuation);
+
+// A length L (m) of that line: its loss (dB), the fraction K = exp(-alpha L)
+// of the wave's amplitude left at its end, and its phase beta L reduced to one
+// period [0, 2 pi) — NaN where beta L is beyond the largest double, and no
+// period tells. A length of 0 loses nothing, however lossy the line. Refused
+// with common::CommandError: a length below 0 or not finite.
+struct LineSection {
+    double lossDb;
+    double transmission;
+    double phase; // rad
+};
+LineSection lineSection(const GuidedWave& wave, double length);
+
+// The refusals above, for the line code that takes the same numbers.
+void checkFrequency(double frequency);
+void checkFilling(Filling filling);
+
+// Np to dB: 20 / ln 10.
+inline constexpr double decibelsPerNeper = 8.6858896380650365530;
+
+} // namespace common::lines

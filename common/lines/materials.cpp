@@ -1,0 +1,74 @@
+#include "common/lines/materials.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace common::lines {
+
+namespace {
+
+// eps_r and tan delta at 10 GHz: Pozar, Microwave Engineering, 4th ed.,
+// Appendix G (dielectric constants and loss tangents), which takes most of
+// them from von Hippel, Dielectric Materials and Applications. Vacuum is
+// exact; air's eps_r is that of dry air at sea level as Ulaby, Fundamentals
+// of Applied Electromagnetics, tabulates it, its loss too small to count.
+constexpr std::array namedFillings{
+    NamedFilling{"vacuum", {1.0, 0.0}},
+    NamedFilling{"air", {1.0006, 0.0}},
+    NamedFilling{"ptfe", {2.08, 0.0004}},          // Teflon
+    NamedFilling{"polyethylene", {2.25, 0.0004}},
+    NamedFilling{"polystyrene", {2.54, 0.00033}},
+    NamedFilling{"rexolite", {2.54, 0.00048}},     // cross-linked polystyrene
+    NamedFilling{"fused quartz", {3.78, 0.0001}},
+    NamedFilling{"beryllia", {6.4, 0.0003}},
+    NamedFilling{"sapphire", {9.4, 0.0001}},
+    NamedFilling{"alumina", {9.75, 0.0003}},       // 99.5 %: Pozar gives 9.5 to 10.0, the middle taken
+};
+
+// Conductivities at 20 degrees C: Pozar, Microwave Engineering, 4th ed.,
+// Appendix F (conductivities for some materials).
+constexpr std::array namedMetals{
+    NamedMetal{"silver", 6.173e7},
+    NamedMetal{"copper", 5.813e7},
+    NamedMetal{"gold", 4.098e7},
+    NamedMetal{"aluminium", 3.816e7},
+    NamedMetal{"brass", 2.564e7},
+    NamedMetal{"bronze", 1.00e7},
+    NamedMetal{"nickel", 1.449e7},
+    NamedMetal{"stainless steel", 1.1e6},
+};
+
+template <typename Named>
+const Named* findNamed(std::span<const Named> table, std::string_view name)
+{
+    const auto found = std::ranges::find(table, name, &Named::name);
+    return found == table.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+std::span<const NamedFilling> fillings()
+{
+    return namedFillings;
+}
+
+std::span<const NamedMetal> metals()
+{
+    return namedMetals;
+}
+
+std::optional<Filling> fillingNamed(std::string_view name)
+{
+    const NamedFilling* found = findNamed(fillings(), name);
+    if (found == nullptr) return std::nullopt;
+    return found->filling;
+}
+
+std::optional<double> conductivityNamed(std::string_view name)
+{
+    const NamedMetal* found = findNamed(metals(), name);
+    if (found == nullptr) return std::nullopt;
+    return found->conductivity;
+}
+
+} // namespace common::lines
