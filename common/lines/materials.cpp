@@ -21,7 +21,6 @@ constexpr std::array namedFillings{
     NamedFilling{"rexolite", {2.54, 0.00048}},     // cross-linked polystyrene
     NamedFilling{"fused quartz", {3.78, 0.0001}},
     NamedFilling{"beryllia", {6.4, 0.0003}},
-    NamedFilling{"sapphire", {9.4, 0.0001}},
     NamedFilling{"alumina", {9.75, 0.0003}},       // 99.5 %: Pozar gives 9.5 to 10.0, the middle taken
 };
 
