@@ -25,7 +25,7 @@ long double cutoffPerZero(const CircularGuide& guide)
 
 AscendingZeros zerosOf(ModeKind kind, int n)
 {
-    return kind == ModeKind::TE ? besselDerivativeZeros(n) : besselZeros(n);
+    return kind == ModeKind::TE ? besselDerivativeZeros(n, largestZero) : besselZeros(n, largestZero);
 }
 
 // The mode of that zero; none where its cutoff lies beyond a double.
@@ -71,10 +71,10 @@ bool isGuide(const CircularGuide& guide)
 
 std::optional<CircularMode> circularMode(const CircularGuide& guide, ModeKind kind, int n, int m)
 {
-    if (!isGuide(guide) || n < 0 || m < 1 || n > highestModeIndex || m > highestModeIndex) return std::nullopt;
+    if (!isGuide(guide) || n < 0 || m < 1 || n > largestZero) return std::nullopt;
     AscendingZeros zeros = zerosOf(kind, n);
     double zero = 0;
-    for (int i = 0; i < m; ++i) zero = zeros.next();
+    for (int i = 0; i < m && std::isfinite(zero); ++i) zero = zeros.next();
     return modeOf(guide, kind, n, m, zero);
 }
 

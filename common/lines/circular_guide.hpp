@@ -34,12 +34,15 @@ struct CircularMode {
     double cutoff;
 };
 
-// The indices beyond which a mode is not looked for: its zero lies past the
-// m-th of order n, some thousands of Bessel evaluations away.
-constexpr int highestModeIndex = 500;
+// The largest zero kc r looked for. Beyond x = 1000 the library's Bessel
+// functions switch to their expansion for large arguments, which for orders
+// of some hundreds is wrong in every digit; below it they hold some 13.
+// Modes of order n above it have none (p_n1 > n).
+constexpr double largestZero = 1000;
 
 // One mode by its indices; none where the guide is no guide, n < 0, m < 1,
-// either index above highestModeIndex, or the cutoff beyond a double.
+// the zero lies beyond largestZero (n or m above some 320 at least), or the
+// cutoff beyond a double.
 std::optional<CircularMode> circularMode(const CircularGuide& guide, ModeKind kind, int n, int m);
 
 // How many modes a list holds at most.

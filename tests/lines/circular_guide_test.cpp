@@ -151,9 +151,16 @@ TEST(CircularMode, RefusesIndicesOutOfReach)
 {
     EXPECT_FALSE(circularMode(tenMillimetres, ModeKind::TE, -1, 1));
     EXPECT_FALSE(circularMode(tenMillimetres, ModeKind::TM, 0, 0));
-    EXPECT_FALSE(circularMode(tenMillimetres, ModeKind::TM, highestModeIndex + 1, 1));
+    EXPECT_FALSE(circularMode(tenMillimetres, ModeKind::TM, std::numeric_limits<int>::max(), 1));
     EXPECT_FALSE(circularMode(tenMillimetres, ModeKind::TE, 1, std::numeric_limits<int>::max()));
-    EXPECT_TRUE(circularMode(tenMillimetres, ModeKind::TE, highestModeIndex, highestModeIndex));
+}
+
+// Beyond kc r = 1000 the library's J_n of order some hundreds is wrong in
+// every digit: TM_300,300 (mpmath 1380.0) would come out near 1060.
+TEST(CircularMode, StopsWhereTheBesselFunctionsLoseTheirDigits)
+{
+    EXPECT_FALSE(circularMode(tenMillimetres, ModeKind::TM, 300, 300));
+    EXPECT_FALSE(circularMode(tenMillimetres, ModeKind::TE, 995, 1)); // p'_995,1 near 1003
 }
 
 } // namespace
