@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numbers>
 #include <string>
 
@@ -36,28 +37,77 @@ std::optional<CircularMode> modeOf(const CircularGuide& guide, ModeKind kind, in
     return CircularMode{kind, n, m, zero, cutoff};
 }
 
-// One order of one kind, its zeros taken in turn.
-struct OpenOrder {
+// A zero of J'_n (TE) or J_n (TM), the m-th of its order.
+struct Zero {
     ModeKind kind;
     int n;
     int m;
-    double zero;
-    AscendingZeros zeros;
+    double x;
 };
 
-OpenOrder opened(ModeKind kind, int n)
-{
-    AscendingZeros zeros = zerosOf(kind, n);
-    const double first = zeros.next();
-    return {kind, n, 1, first, std::move(zeros)};
-}
+// The zeros of every order of both kinds, ascending: at one x TE before TM,
+// then by n. The first zero of each order lies above that of the order
+// before (for TE from n = 1 on: p'_01 lies above p'_11; Abramowitz and
+// Stegun 9.5.2), so an order is opened once the first zero of the one before
+// is taken.
+class MergedZeros {
+public:
+    MergedZeros()
+    {
+        open(ModeKind::TE, 0);
+        open(ModeKind::TE, 1);
+        open(ModeKind::TM, 0);
+    }
 
-// Later in the list: the higher zero, TM after TE at one zero, then by n.
-bool later(const OpenOrder& a, const OpenOrder& b)
+    // The lowest zero not yet taken; x infinite past the last found.
+    Zero take()
+    {
+        std::pop_heap(orders_.begin(), orders_.end(), later);
+        Order& lowest = orders_.back();
+        const Zero taken = lowest.zero;
+        lowest.zero = {taken.kind, taken.n, taken.m + 1, lowest.zeros.next()};
+        std::push_heap(orders_.begin(), orders_.end(), later);
+        if (taken.m == 1 && (taken.n > 0 || taken.kind == ModeKind::TM)) open(taken.kind, taken.n + 1);
+        return taken;
+    }
+
+private:
+    struct Order {
+        Zero zero;
+        AscendingZeros zeros;
+    };
+
+    static bool later(const Order& a, const Order& b)
+    {
+        if (a.zero.x != b.zero.x) return a.zero.x > b.zero.x;
+        if (a.zero.kind != b.zero.kind) return a.zero.kind == ModeKind::TM;
+        return a.zero.n > b.zero.n;
+    }
+
+    void open(ModeKind kind, int n)
+    {
+        AscendingZeros zeros = zerosOf(kind, n);
+        const double first = zeros.next();
+        orders_.push_back({{kind, n, 1, first}, std::move(zeros)});
+        std::push_heap(orders_.begin(), orders_.end(), later);
+    }
+
+    std::vector<Order> orders_;
+};
+
+// The lowest `count` zeros, fewer where the zeros end. They are the same for
+// every guide: a process finds each once, when first asked for it, and
+// shares them between threads.
+std::vector<Zero> lowestZeros(std::size_t count)
 {
-    if (a.zero != b.zero) return a.zero > b.zero;
-    if (a.kind != b.kind) return a.kind == ModeKind::TM;
-    return a.n > b.n;
+    static std::mutex guard;
+    static MergedZeros merged;
+    static std::vector<Zero> found;
+    const std::lock_guard lock(guard);
+    while (found.size() < count && (found.empty() || std::isfinite(found.back().x))) found.push_back(merged.take());
+    std::vector<Zero> lowest(found.begin(), found.begin() + std::min(count, found.size()));
+    if (!lowest.empty() && !std::isfinite(lowest.back().x)) lowest.pop_back();
+    return lowest;
 }
 
 } // namespace
@@ -78,34 +128,14 @@ std::optional<CircularMode> circularMode(const CircularGuide& guide, ModeKind ki
     return modeOf(guide, kind, n, m, zero);
 }
 
-// The orders' zeros merged. The first zero of each order lies above that of
-// the order before (n > 0 for TE: TE_01 lies above TE_11; Abramowitz and
-// Stegun 9.5.2), so an order is opened once the first mode of the one
-// before is taken.
 std::vector<CircularMode> lowestCircularModes(const CircularGuide& guide, std::size_t count)
 {
     std::vector<CircularMode> modes;
     if (!isGuide(guide)) return modes;
-    count = std::min(count, listedCircularModesAtMost);
-    std::vector<OpenOrder> open;
-    const auto push = [&open](OpenOrder order) {
-        open.push_back(std::move(order));
-        std::push_heap(open.begin(), open.end(), later);
-    };
-    push(opened(ModeKind::TE, 0));
-    push(opened(ModeKind::TE, 1));
-    push(opened(ModeKind::TM, 0));
-    while (modes.size() < count) {
-        std::pop_heap(open.begin(), open.end(), later);
-        OpenOrder lowest = std::move(open.back());
-        open.pop_back();
-        const std::optional<CircularMode> mode = modeOf(guide, lowest.kind, lowest.n, lowest.m, lowest.zero);
+    for (const Zero& zero : lowestZeros(std::min(count, listedCircularModesAtMost))) {
+        const std::optional<CircularMode> mode = modeOf(guide, zero.kind, zero.n, zero.m, zero.x);
         if (!mode) break;
         modes.push_back(*mode);
-        if (lowest.m == 1 && (lowest.n > 0 || lowest.kind == ModeKind::TM)) push(opened(lowest.kind, lowest.n + 1));
-        lowest.zero = lowest.zeros.next();
-        ++lowest.m;
-        push(std::move(lowest));
     }
     return modes;
 }
