@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -93,6 +94,21 @@ TEST(LowestCircularModes, AreAsManyAsAskedUpToTheirBound)
     const std::vector<CircularMode> all = lowestCircularModes(tenMillimetres, std::numeric_limits<std::size_t>::max());
     ASSERT_EQ(all.size(), listedCircularModesAtMost);
     for (std::size_t i = 1; i < all.size(); ++i) EXPECT_LE(all[i - 1].cutoff, all[i].cutoff) << i;
+}
+
+// The zeros are found once and shared: threads asking at once, before any
+// is known, each get the same list, whatever the guide.
+TEST(LowestCircularModes, AreTheSameInEveryThread)
+{
+    std::vector<std::future<std::vector<CircularMode>>> lists;
+    for (const double radius : {0.01, 0.02, 0.01, 0.03})
+        lists.push_back(std::async(std::launch::async, [radius] { return lowestCircularModes({radius, 1}, 300); }));
+    const std::vector<CircularMode> first = lists.front().get();
+    ASSERT_EQ(first.size(), 300u);
+    for (std::size_t i = 1; i < lists.size(); ++i) {
+        const std::vector<CircularMode> other = lists[i].get();
+        EXPECT_EQ(namesOf(other), namesOf(first)) << i;
+    }
 }
 
 // A guide of 2e-300 m has TE11 near 4.4e307 Hz: the list stops before the
