@@ -1,0 +1,58 @@
+// One analysis of a circular guide as a window would ask for it: its first
+// 20 modes with their copper losses at one frequency, their equal-cutoff
+// groups, TE11's power at breakdown; each within 50 us (RelWithDebInfo).
+// The zeros are found once a process and kept: these figures are those of
+// every analysis but the first, which finds them (some 300 us for 20 modes,
+// 25 ms for the longest list). Besides, the costliest single mode (its zero
+// near kc r = 1000, found anew each time) and the single-mode radii.
+
+#include "common/lines/circular_guide.hpp"
+#include "common/lines/circular_loss.hpp"
+#include "common/lines/circular_power.hpp"
+#include "common/lines/circular_synthesis.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+using namespace common::lines;
+
+constexpr CircularGuide tenMillimetres{0.01, 1};
+constexpr double frequency = 40e9;
+constexpr double copper = 5.8e7;
+
+void analysis(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const std::vector<CircularMode> modes = lowestCircularModes(tenMillimetres, 20);
+        std::vector<double> losses;
+        for (const CircularMode& mode : modes)
+            losses.push_back(conductorAttenuationOfMetal(tenMillimetres, mode, frequency, copper));
+        benchmark::DoNotOptimize(losses);
+        benchmark::DoNotOptimize(equalCutoffGroups(modes));
+        benchmark::DoNotOptimize(te11PeakPower(tenMillimetres, frequency, 3e6));
+    }
+}
+BENCHMARK(analysis)->Name("circular/analysis_20_modes")->Unit(benchmark::kMicrosecond);
+
+void modes(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(lowestCircularModes(tenMillimetres, state.range(0)));
+}
+BENCHMARK(modes)->Name("circular/lowest_modes")->Arg(20)->Arg(listedCircularModesAtMost)->Unit(benchmark::kMicrosecond);
+
+void farMode(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(circularMode(tenMillimetres, common::ModeKind::TM, 1, 318));
+}
+BENCHMARK(farMode)->Name("circular/mode_TM1_318")->Unit(benchmark::kMicrosecond);
+
+void radii(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(singleModeRadii(9e9, 10e9, 1, {1.1, 0.95}));
+}
+BENCHMARK(radii)->Name("circular/single_mode_radii")->Unit(benchmark::kMicrosecond);
+
+} // namespace

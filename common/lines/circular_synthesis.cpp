@@ -1,0 +1,52 @@
+#include "common/lines/circular_synthesis.hpp"
+
+#include "common/bessel_zeros.hpp"
+#include "common/lines/si_constants.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace common::lines {
+
+namespace {
+
+bool isBand(double lowest, double highest)
+{
+    return std::isfinite(lowest) && std::isfinite(highest) && lowest > 0 && lowest <= highest;
+}
+
+bool areMargins(const SingleModeMargins& margins)
+{
+    return std::isfinite(margins.aboveTe11) && margins.aboveTe11 >= 1 && margins.belowTm01 > 0
+        && margins.belowTm01 <= 1;
+}
+
+// The radius at which a mode of zero kc r has its cutoff at a frequency:
+// r = zero c / (2 pi f sqrt(eps_r)) (Pozar, Microwave Engineering, 4th ed.,
+// sec. 3.4), in long double, whose range holds it.
+double radiusAt(double zero, double frequency, double permittivity)
+{
+    return static_cast<double>(zero * static_cast<long double>(speedOfLight)
+                               / (2 * std::numbers::pi_v<long double> * frequency
+                                  * std::sqrt(static_cast<long double>(permittivity))));
+}
+
+} // namespace
+
+// fc(TE11) <= lowest / aboveTe11 holds from the smallest radius up, and
+// highest <= belowTm01 fc(TM01) up to the largest: cutoffs fall as 1 / r.
+std::optional<RadiusRange> singleModeRadii(double lowest, double highest, double permittivity,
+                                           SingleModeMargins margins)
+{
+    if (!isBand(lowest, highest) || !areMargins(margins) || !std::isfinite(permittivity) || !(permittivity >= 1))
+        return std::nullopt;
+    const double te11 = besselDerivativeZeros(1).next();
+    const double tm01 = besselZeros(0).next();
+    const RadiusRange range{radiusAt(te11 * margins.aboveTe11, lowest, permittivity),
+                            radiusAt(tm01 * margins.belowTm01, highest, permittivity)};
+    if (!std::isnormal(range.smallest) || !std::isnormal(range.largest) || range.smallest > range.largest)
+        return std::nullopt;
+    return range;
+}
+
+} // namespace common::lines

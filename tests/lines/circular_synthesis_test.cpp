@@ -1,0 +1,55 @@
+#include "common/lines/circular_synthesis.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using namespace common::lines;
+
+constexpr SingleModeMargins nearTe11{1.1, 0.95};
+
+// r from 1.1 p'11 c / (2 pi fmin sqrt(eps_r)) to 0.95 p01 c / (2 pi fmax
+// sqrt(eps_r)), p'11 and p01 and the radii from mpmath.
+TEST(SingleModeRadii, SpanTheRadiiBetweenBothCutoffs)
+{
+    const std::optional<RadiusRange> air = singleModeRadii(9e9, 10e9, 1, nearTe11);
+    ASSERT_TRUE(air);
+    EXPECT_NEAR(air->smallest, 0.010737128505113173213, 1e-15);
+    EXPECT_NEAR(air->largest, 0.010900540144344955124, 1e-15);
+    const std::optional<RadiusRange> ptfe = singleModeRadii(6e9, 6.5e9, 2.1, nearTe11);
+    ASSERT_TRUE(ptfe);
+    EXPECT_NEAR(ptfe->smallest, 0.011113983881417486193, 1e-15);
+    EXPECT_NEAR(ptfe->largest, 0.011572442048986443141, 1e-15);
+}
+
+// TE11 alone spans fc(TM01) / fc(TE11) = p01 / p'11 = 1.306: 9 to 12 GHz is
+// too wide. With the default margins no band is narrow enough:
+// 1.25 p'11 = 2.3015 lies above 0.95 p01 = 2.2846.
+TEST(SingleModeRadii, AreNoneForABandTooWide)
+{
+    EXPECT_FALSE(singleModeRadii(9e9, 12e9, 1, nearTe11));
+    EXPECT_FALSE(singleModeRadii(10e9, 10e9, 1));
+    EXPECT_TRUE(singleModeRadii(10e9, 10e9, 1, {1.25, 0.96}));
+}
+
+TEST(SingleModeRadii, RefuseWhatIsNoBandFillingOrMargin)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(singleModeRadii(10e9, 9e9, 1, nearTe11));
+    EXPECT_FALSE(singleModeRadii(0, 9e9, 1, nearTe11));
+    EXPECT_FALSE(singleModeRadii(nan, 9e9, 1, nearTe11));
+    EXPECT_FALSE(singleModeRadii(9e9, infinity, 1, nearTe11));
+    EXPECT_FALSE(singleModeRadii(9e9, 10e9, 0.5, nearTe11));
+    EXPECT_FALSE(singleModeRadii(9e9, 10e9, nan, nearTe11));
+    EXPECT_FALSE(singleModeRadii(9e9, 10e9, 1, {0.9, 0.95}));
+    EXPECT_FALSE(singleModeRadii(9e9, 10e9, 1, {1.1, 1.05}));
+    EXPECT_FALSE(singleModeRadii(9e9, 10e9, 1, {1.1, nan}));
+    // A band of some 1e-320 Hz asks for radii beyond the largest double.
+    EXPECT_FALSE(singleModeRadii(1e-320, 1.01e-320, 1, nearTe11));
+}
+
+} // namespace
