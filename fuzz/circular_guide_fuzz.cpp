@@ -25,7 +25,7 @@ constexpr std::uint64_t evaluationsPerMode = 200;
 constexpr std::uint64_t evaluationsBesides = 20000;
 
 struct Input {
-    double radius, permittivity, frequency, surfaceResistance, highest, aboveTe11, belowTm01;
+    double radius, permittivity, frequency, surfaceResistance, highest, aboveCutoff, belowNextMode;
     std::uint32_t limit;
     std::int32_t n, m;
     std::uint8_t kind;
@@ -68,7 +68,7 @@ void checkOneMode(const common::lines::CircularGuide& guide, const Input& in)
 void checkSynthesis(const Input& in)
 {
     const std::optional<common::lines::RadiusRange> radii =
-        common::lines::singleModeRadii(in.frequency, in.highest, in.permittivity, {in.aboveTe11, in.belowTm01});
+        common::lines::singleModeRadii(in.frequency, in.highest, in.permittivity, {in.aboveCutoff, in.belowNextMode});
     if (radii) check(std::isnormal(radii->smallest) && std::isnormal(radii->largest) && radii->smallest <= radii->largest);
 }
 

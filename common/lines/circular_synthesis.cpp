@@ -17,8 +17,8 @@ bool isBand(double lowest, double highest)
 
 bool areMargins(const SingleModeMargins& margins)
 {
-    return std::isfinite(margins.aboveTe11) && margins.aboveTe11 >= 1 && margins.belowTm01 > 0
-        && margins.belowTm01 <= 1;
+    return std::isfinite(margins.aboveCutoff) && margins.aboveCutoff >= 1 && margins.belowNextMode > 0
+        && margins.belowNextMode <= 1;
 }
 
 // The radius at which a mode of zero kc r has its cutoff at a frequency:
@@ -33,8 +33,8 @@ double radiusAt(double zero, double frequency, double permittivity)
 
 } // namespace
 
-// fc(TE11) <= lowest / aboveTe11 holds from the smallest radius up, and
-// highest <= belowTm01 fc(TM01) up to the largest: cutoffs fall as 1 / r.
+// fc(TE11) <= lowest / aboveCutoff holds from the smallest radius up, and
+// highest <= belowNextMode fc(TM01) up to the largest: cutoffs fall as 1 / r.
 std::optional<RadiusRange> singleModeRadii(double lowest, double highest, double permittivity,
                                            SingleModeMargins margins)
 {
@@ -42,8 +42,8 @@ std::optional<RadiusRange> singleModeRadii(double lowest, double highest, double
         return std::nullopt;
     const double te11 = besselDerivativeZeros(1).next();
     const double tm01 = besselZeros(0).next();
-    const RadiusRange range{radiusAt(te11 * margins.aboveTe11, lowest, permittivity),
-                            radiusAt(tm01 * margins.belowTm01, highest, permittivity)};
+    const RadiusRange range{radiusAt(te11 * margins.aboveCutoff, lowest, permittivity),
+                            radiusAt(tm01 * margins.belowNextMode, highest, permittivity)};
     if (!std::isnormal(range.smallest) || !std::isnormal(range.largest) || range.smallest > range.largest)
         return std::nullopt;
     return range;

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "common/lines/single_mode_margins.hpp"
+
 #include <optional>
 
 namespace common::lines {
 
-// How far inside its single-mode band a circular guide is to work: the band's
-// lowest frequency at least aboveTe11 times TE11's cutoff (>= 1), its highest
-// at most belowTm01 times the cutoff of TM01, the next mode (in (0, 1]).
-struct SingleModeMargins {
-    double aboveTe11 = 1.25;
-    double belowTm01 = 0.95;
-};
+// The circular guide's margins above TE11's cutoff and below TM01's. TE11
+// propagates alone over a span of only p01 / p'11 = 1.306, so the
+// rectangular guides' 1.25 above their cutoff would leave no band at all: 1.1
+// leaves a span of 1.128.
+inline constexpr SingleModeMargins circularMargins{1.1, 0.95};
 
 struct RadiusRange {
     double smallest; // m
@@ -22,6 +22,6 @@ struct RadiusRange {
 // for a band not 0 < lowest <= highest finite, eps_r not finite or below 1,
 // margins outside their ranges, or radii beyond a double.
 std::optional<RadiusRange> singleModeRadii(double lowest, double highest, double permittivity,
-                                           SingleModeMargins margins = {});
+                                           SingleModeMargins margins = circularMargins);
 
 } // namespace common::lines

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/lines/single_mode_margins.hpp"
+
 #include "common/lines/rectangular_guide.hpp"
 
 #include <optional>
@@ -27,14 +29,9 @@ struct StandardWaveguide {
 // WR-2300 to WR-10, largest first.
 std::span<const StandardWaveguide> standardWaveguides();
 
-// How far inside TE10's single-mode band a band is to keep: its lowest
-// frequency at least aboveCutoff times TE10's cutoff (where the loss and the
-// dispersion of the edge are left behind), its highest at most belowNextMode
-// times the next mode's cutoff. aboveCutoff >= 1 and 0 < belowNextMode <= 1.
-struct SingleModeMargins {
-    double aboveCutoff = 1.25;
-    double belowNextMode = 0.95;
-};
+// The margins of the rectangular guides' recommended bands: 1.25 above TE10's
+// cutoff, 0.95 below the next mode's.
+inline constexpr SingleModeMargins rectangularMargins{1.25, 0.95};
 
 // A standard guide that carries a band in TE10 alone, and the room it leaves:
 // the smaller of fmin / (aboveCutoff fc(TE10)) and belowNextMode fc(next) /
@@ -49,7 +46,7 @@ struct StandardFit {
 // edges. None for a band no guide carries, or fmin, fmax not finite with
 // 0 < fmin <= fmax, or margins out of their ranges.
 std::vector<StandardFit> standardWaveguidesFor(double lowestFrequency, double highestFrequency,
-                                               SingleModeMargins margins = {});
+                                               SingleModeMargins margins = rectangularMargins);
 
 // The walls that carry [fmin, fmax] (Hz) in TE10 alone within the margins,
 // filled with epsR, leaving the same headroom at both edges; b = a / 2, the
@@ -59,6 +56,6 @@ std::vector<StandardFit> standardWaveguidesFor(double lowestFrequency, double hi
 // aboveCutoff), the walls come out beyond a double, or for inputs as
 // standardWaveguidesFor refuses them.
 std::optional<RectangularGuide> singleModeGuideFor(double lowestFrequency, double highestFrequency,
-                                                   SingleModeMargins margins = {}, double epsR = 1);
+                                                   SingleModeMargins margins = rectangularMargins, double epsR = 1);
 
 } // namespace common::lines

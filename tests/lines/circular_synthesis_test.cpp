@@ -26,13 +26,15 @@ TEST(SingleModeRadii, SpanTheRadiiBetweenBothCutoffs)
 }
 
 // TE11 alone spans fc(TM01) / fc(TE11) = p01 / p'11 = 1.306: 9 to 12 GHz is
-// too wide. With the default margins no band is narrow enough:
-// 1.25 p'11 = 2.3015 lies above 0.95 p01 = 2.2846.
+// too wide. The rectangular guide's margins would leave no band at all:
+// 1.25 p'11 = 2.3015 lies above 0.95 p01 = 2.2846; the guide's own defaults
+// leave 2.2846 / (1.1 p'11) = 1.128.
 TEST(SingleModeRadii, AreNoneForABandTooWide)
 {
     EXPECT_FALSE(singleModeRadii(9e9, 12e9, 1, nearTe11));
-    EXPECT_FALSE(singleModeRadii(10e9, 10e9, 1));
-    EXPECT_TRUE(singleModeRadii(10e9, 10e9, 1, {1.25, 0.96}));
+    EXPECT_FALSE(singleModeRadii(10e9, 10e9, 1, {1.25, 0.95}));
+    EXPECT_TRUE(singleModeRadii(10e9, 11.2e9, 1));
+    EXPECT_FALSE(singleModeRadii(10e9, 11.3e9, 1));
 }
 
 TEST(SingleModeRadii, RefuseWhatIsNoBandFillingOrMargin)

@@ -87,15 +87,15 @@ TEST_P(StandardFor, ListsTheFittingGuidesBestFirst)
 // leaves 5.8 % in WR-90 and 4.2 % in WR-75.
 INSTANTIATE_TEST_SUITE_P(
     Bands, StandardFor,
-    testing::Values(BandCase{"xBand", 8.2e9, 12.4e9, {}, {"WR-90"}},
-                    BandCase{"twoFit", 10.5e9, 11e9, {}, {"WR-90", "WR-75"}},
+    testing::Values(BandCase{"xBand", 8.2e9, 12.4e9, rectangularMargins, {"WR-90"}},
+                    BandCase{"twoFit", 10.5e9, 11e9, rectangularMargins, {"WR-90", "WR-75"}},
                     BandCase{"noMargins", 8.2e9, 12.4e9, {1, 1}, {"WR-90", "WR-75"}},
                     BandCase{"widerMargin", 8.2e9, 12.4e9, {1.3, 0.95}, {}},
-                    BandCase{"tooWide", 2e9, 6e9, {}, {}},
-                    BandCase{"belowAll", 1e6, 1.1e6, {}, {}},
-                    BandCase{"reversed", 12.4e9, 8.2e9, {}, {}},
-                    BandCase{"nan", nan, 12.4e9, {}, {}},
-                    BandCase{"infinite", 8.2e9, inf, {}, {}},
+                    BandCase{"tooWide", 2e9, 6e9, rectangularMargins, {}},
+                    BandCase{"belowAll", 1e6, 1.1e6, rectangularMargins, {}},
+                    BandCase{"reversed", 12.4e9, 8.2e9, rectangularMargins, {}},
+                    BandCase{"nan", nan, 12.4e9, rectangularMargins, {}},
+                    BandCase{"infinite", 8.2e9, inf, rectangularMargins, {}},
                     BandCase{"marginBelowOne", 8.2e9, 12.4e9, {0.5, 0.95}, {}},
                     BandCase{"marginAboveOne", 8.2e9, 12.4e9, {1.25, 1.5}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -113,7 +113,7 @@ TEST(SingleModeGuide, XBand)
     EXPECT_NEAR(low, 1.00257732386214513123, 1e-14);
     EXPECT_NEAR(high, low, 1e-14);
 
-    const auto filled = singleModeGuideFor(8.2e9, 12.4e9, {}, 2.1);
+    const auto filled = singleModeGuideFor(8.2e9, 12.4e9, rectangularMargins, 2.1);
     ASSERT_TRUE(filled);
     EXPECT_NEAR(filled->a, 0.015808661419820717510, 1e-17);
     EXPECT_EQ(filled->epsR, 2.1);

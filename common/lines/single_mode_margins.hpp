@@ -1,0 +1,13 @@
+#pragma once
+
+namespace common::lines {
+
+// How far inside its single-mode band a guide is to work: the band's lowest
+// frequency at least aboveCutoff times the fundamental's cutoff (>= 1), its
+// highest at most belowNextMode times the cutoff of the next mode (in (0, 1]).
+struct SingleModeMargins {
+    double aboveCutoff;
+    double belowNextMode;
+};
+
+} // namespace common::lines
