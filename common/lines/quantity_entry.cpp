@@ -4,29 +4,32 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <span>
+#include <string>
 #include <system_error>
 
 namespace common::lines {
 
 namespace {
 
-// A unit and how it makes SI: a power of ten is divided out (or multiplied in)
-// as one correctly rounded step, so that "1.2mm" is the double nearest 1.2 / 1000.
+// A unit and how it makes SI: times factor 10^powerOfTen. The power of ten
+// goes into the number's exponent before it is read, so that "8.2GHz" is the
+// double nearest 8.2e9 and "1.2mm" the one nearest 1.2e-3.
 struct Unit {
     std::string_view symbol;
-    double factor;    // multiplied in
-    double divisor;   // divided out
+    int powerOfTen;
+    double factor = 1;
 };
 
 // The inch is 25.4 mm exactly (international yard and pound agreement, 1959).
-constexpr std::array lengthUnits = {Unit{"m", 1, 1},       Unit{"mm", 1, 1e3},     Unit{"um", 1, 1e6},
-                                    Unit{"µm", 1, 1e6},    Unit{"nm", 1, 1e9},     Unit{"mil", 0.0254, 1e3},
-                                    Unit{"in", 0.0254, 1}};
-constexpr std::array frequencyUnits = {Unit{"Hz", 1, 1}, Unit{"kHz", 1e3, 1}, Unit{"MHz", 1e6, 1},
-                                       Unit{"GHz", 1e9, 1}, Unit{"THz", 1e12, 1}};
-constexpr std::array conductivityUnits = {Unit{"S/m", 1, 1}};
-constexpr std::array fieldUnits = {Unit{"V/m", 1, 1}, Unit{"kV/cm", 1e5, 1}, Unit{"MV/m", 1e6, 1}};
+constexpr std::array lengthUnits = {Unit{"m", 0},  Unit{"mm", -3}, Unit{"um", -6},        Unit{"µm", -6},
+                                    Unit{"nm", -9}, Unit{"mil", -7, 254}, Unit{"in", -4, 254}};
+constexpr std::array frequencyUnits = {Unit{"Hz", 0}, Unit{"kHz", 3}, Unit{"MHz", 6}, Unit{"GHz", 9},
+                                       Unit{"THz", 12}};
+constexpr std::array conductivityUnits = {Unit{"S/m", 0}};
+constexpr std::array fieldUnits = {Unit{"V/m", 0}, Unit{"kV/cm", 5}, Unit{"MV/m", 6}};
 
 std::span<const Unit> unitsOf(Quantity quantity)
 {
@@ -76,6 +79,27 @@ QuantityError beyondDouble(std::string_view text)
     return QuantityError("'" + std::string(text) + "' is beyond the range of a double");
 }
 
+// The number's text (one from_chars has read whole, not zero) times
+// 10^power, read again with the power in its exponent; nothing beyond a double.
+std::optional<double> scaledByPowerOfTen(std::string_view number, int power)
+{
+    const std::size_t e = number.find_first_of("eE");
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view digits = number.substr(e + 1);
+        if (digits.starts_with('+')) digits.remove_prefix(1);
+        // A value of a double with an exponent near a long long's end would
+        // need more digits than a text can hold.
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec != std::errc() ||
+            exponent > std::numeric_limits<int>::max() || exponent < std::numeric_limits<int>::min())
+            return std::nullopt;
+    }
+    const std::string shifted = std::string(number.substr(0, e)) + "e" + std::to_string(exponent + power);
+    double value = 0;
+    if (std::from_chars(shifted.data(), shifted.data() + shifted.size(), value).ec != std::errc()) return std::nullopt;
+    return value;
+}
+
 std::string_view trimmed(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(' ');
@@ -97,9 +121,11 @@ double readQuantity(std::string_view text, Quantity quantity)
     const std::span<const Unit> units = unitsOf(quantity);
     const auto unit = std::find_if(units.begin(), units.end(), [symbol](const Unit& u) { return u.symbol == symbol; });
     if (unit == units.end()) throw notA(text, quantity);
-    const double value = number * unit->factor / unit->divisor;
-    if (!std::isfinite(value)) throw beyondDouble(text);
-    return value;
+    if (number == 0) return number * unit->factor;
+    const std::optional<double> scaled = scaledByPowerOfTen(entry.substr(0, static_cast<std::size_t>(end - entry.data())),
+                                                            unit->powerOfTen);
+    if (!scaled || !std::isfinite(*scaled * unit->factor)) throw beyondDouble(text);
+    return *scaled * unit->factor;
 }
 
 QuantityRange readQuantityRange(std::string_view text, Quantity quantity)

@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Units, QuantityReadTest, testing::Values(
     ReadCase{"18GHz", Quantity::frequency, 18e9},
     ReadCase{"18 GHz", Quantity::frequency, 18e9},
     ReadCase{"1E3kHz", Quantity::frequency, 1e6},
+    ReadCase{"1e+3kHz", Quantity::frequency, 1e6},
+    ReadCase{"0e999999999999999999999GHz", Quantity::frequency, 0},
     ReadCase{"915MHz", Quantity::frequency, 915e6},
     ReadCase{"0.3THz", Quantity::frequency, 0.3e12},
     ReadCase{"50Hz", Quantity::frequency, 50},
@@ -126,6 +128,18 @@ TEST(QuantityRange, RefusesWhatIsNoRange)
     EXPECT_THROW(readQuantityRange("12.4GHz:8.2GHz", Quantity::frequency), QuantityError);
     EXPECT_THROW(readQuantityRange("8.2GHz:", Quantity::frequency), QuantityError);
     EXPECT_THROW(readQuantityRange("8.2GHz:12.4GHz:18GHz", Quantity::frequency), QuantityError);
+}
+
+// The unit's power of ten goes into the exponent: the value is the double
+// nearest the decimal, where multiplying by 1e9 would give 8199999999.999999.
+TEST(Quantity, PowerOfTenUnitsGiveTheNearestDouble)
+{
+    EXPECT_EQ(readQuantity("8.2GHz", Quantity::frequency), 8.2e9);
+    EXPECT_EQ(readQuantity("12.4 GHz", Quantity::frequency), 12.4e9);
+    EXPECT_EQ(readQuantity("1.2mm", Quantity::length), 1.2e-3);
+    EXPECT_EQ(readQuantity("22.86mm", Quantity::length), 22.86e-3);
+    EXPECT_EQ(readQuantity("0.5µm", Quantity::length), 0.5e-6);
+    EXPECT_EQ(readQuantity("10.16e-3", Quantity::length), 10.16e-3);
 }
 
 // Values printed for a script read back bit for bit, the awkward ones too.
