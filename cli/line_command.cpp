@@ -41,21 +41,29 @@ struct RectLine {
 const std::map<std::string, ReportFormat> formats = {
     {"table", ReportFormat::table}, {"csv", ReportFormat::csv}, {"json", ReportFormat::json}};
 
-// An option whose text is a value of a quantity, read into `value` as the
-// parse meets it; a text that is none is the option's usage error.
-CLI::Option* addQuantity(CLI::App& command, const std::string& name, double& value, Quantity quantity,
-                         const std::string& meaning)
+// A check that reads the option's text into a value as the parse meets it,
+// with `read`; a text it refuses is the option's usage error, the reason
+// after the option's name.
+template <typename Read>
+CLI::Validator readingInto(Read read)
 {
-    return command.add_option(name, meaning)->type_name("VALUE")->check(CLI::Validator(
-        [&value, quantity](std::string& text) {
+    return CLI::Validator(
+        [read](std::string& text) {
             try {
-                value = common::lines::readQuantity(text, quantity);
+                read(text);
                 return std::string();
             } catch (const common::lines::QuantityError& error) {
                 return std::string(error.what());
             }
         },
-        ""));
+        "");
+}
+
+CLI::Option* addQuantity(CLI::App& command, const std::string& name, double& value, Quantity quantity,
+                         const std::string& meaning)
+{
+    return command.add_option(name, meaning)->type_name("VALUE")->check(readingInto(
+        [&value, quantity](const std::string& text) { value = common::lines::readQuantity(text, quantity); }));
 }
 
 CLI::Option* addBand(CLI::App& command, std::optional<common::lines::QuantityRange>& band)
@@ -63,16 +71,9 @@ CLI::Option* addBand(CLI::App& command, std::optional<common::lines::QuantityRan
     return command
         .add_option("--band", "the standard guides that carry this band, LOW:HIGH, in TE10 alone, best first")
         ->type_name("LOW:HIGH")
-        ->check(CLI::Validator(
-            [&band](std::string& text) {
-                try {
-                    band = common::lines::readQuantityRange(text, Quantity::frequency);
-                    return std::string();
-                } catch (const common::lines::QuantityError& error) {
-                    return std::string(error.what());
-                }
-            },
-            ""));
+        ->check(readingInto([&band](const std::string& text) {
+            band = common::lines::readQuantityRange(text, Quantity::frequency);
+        }));
 }
 
 void require(bool holds, const std::string& option, const std::string& what)
@@ -164,10 +165,12 @@ void addRectLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
                 "is SI.");
     // The values live as long as the command's callback, which holds them.
     const auto rect = std::make_shared<RectLine>();
+    CLI::Option* a = addQuantity(command, "--a", rect->a, Quantity::length, "broad wall width (m, mm, um, nm, mil, in)");
+    CLI::Option* b = addQuantity(command, "--b", rect->b, Quantity::length, "narrow wall height");
+    CLI::Option* f =
+        addQuantity(command, "--f", rect->frequency, Quantity::frequency, "frequency (Hz, kHz, MHz, GHz, THz)");
     const std::vector<CLI::Option*> guideOptions = {
-        addQuantity(command, "--a", rect->a, Quantity::length, "broad wall width (m, mm, um, nm, mil, in)"),
-        addQuantity(command, "--b", rect->b, Quantity::length, "narrow wall height"),
-        addQuantity(command, "--f", rect->frequency, Quantity::frequency, "frequency (Hz, kHz, MHz, GHz, THz)"),
+        a, b, f,
         addQuantity(command, "--er", rect->epsR, Quantity::ratio, "the filling's relative permittivity")
             ->default_str("1"),
         addQuantity(command, "--sigma", rect->conductivity, Quantity::conductivity,
@@ -189,12 +192,12 @@ void addRectLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
         ->check(CLI::IsMember(formats))
         ->capture_default_str();
     addOutput(command);
-    command.callback([rect, &analysis, guideOptions] {
+    command.callback([rect, &analysis, a, b, f] {
         if (rect->band) {
             analysis = [rect](TextSink& sink) { writeReport(bandReport(*rect->band), formats.at(rect->format), sink); };
             return;
         }
-        for (const CLI::Option* needed : {guideOptions[0], guideOptions[1], guideOptions[2]})
+        for (const CLI::Option* needed : {a, b, f})
             if (needed->count() == 0) throw CLI::RequiredError(needed->get_name());
         analysis = [rect](TextSink& sink) {
             checkGuide(*rect);

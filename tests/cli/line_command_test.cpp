@@ -191,6 +191,17 @@ TEST(LineRect, OutputFileHoldsWhatStandardOutputWould)
     EXPECT_EQ(fileBytes(folder.file("modes.txt")), runProgram(wr90({"--f", "10GHz"})).out);
 }
 
+// A full standard output is a failure said on standard error, for the help too.
+TEST(LineRect, FullOutputIsReported)
+{
+    for (const Arguments& arguments : {wr90({"--f", "10GHz"}), Arguments{"line", "rect", "--help"}}) {
+        const ProgramRun run = runProgram(arguments, {.outputPath = "/dev/full"});
+        EXPECT_EQ(run.err, "waveguide-sweep: Не удалось записать стандартный вывод: На устройстве не осталось свободного места.\n")
+            << arguments.back();
+        EXPECT_EQ(run.status, 1) << arguments.back();
+    }
+}
+
 struct BadCase {
     const char* name;
     Arguments arguments; // "-o OUT" goes in after "rect": the file must not come
