@@ -165,7 +165,8 @@ void addRectLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
                 "is SI.");
     // The values live as long as the command's callback, which holds them.
     const auto rect = std::make_shared<RectLine>();
-    CLI::Option* a = addQuantity(command, "--a", rect->a, Quantity::length, "broad wall width (m, mm, um, nm, mil, in)");
+    CLI::Option* a =
+        addQuantity(command, "--a", rect->a, Quantity::length, "broad wall width (m, mm, um, nm, mil, in)");
     CLI::Option* b = addQuantity(command, "--b", rect->b, Quantity::length, "narrow wall height");
     CLI::Option* f =
         addQuantity(command, "--f", rect->frequency, Quantity::frequency, "frequency (Hz, kHz, MHz, GHz, THz)");

@@ -16,7 +16,8 @@ namespace {
 std::string shortNumber(double value)
 {
     std::array<char, 32> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general, 6).ptr;
+    const auto end =
+        std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general, 6).ptr;
     return std::string(digits.data(), end);
 }
 
@@ -24,6 +25,8 @@ template <typename... Ways>
 struct Overloaded : Ways... {
     using Ways::operator()...;
 };
+template <typename... Ways>
+Overloaded(Ways...) -> Overloaded<Ways...>; // clang deduces no aggregate's arguments
 
 std::string shownCell(const ReportCell& cell, const ReportColumn& column)
 {
@@ -50,8 +53,8 @@ std::string writtenCell(const ReportCell& cell, bool json)
 // The width a terminal gives a UTF-8 text, one column a code point ("—" is one).
 std::size_t widthOf(const std::string& text)
 {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
+    const auto startsACodePoint = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; };
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), startsACodePoint));
 }
 
 std::string tableText(const Report& report)

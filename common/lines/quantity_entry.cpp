@@ -116,14 +116,14 @@ double readQuantity(std::string_view text, Quantity quantity)
     const auto [end, fault] = std::from_chars(entry.data(), entry.data() + entry.size(), number);
     if (fault == std::errc::result_out_of_range) throw beyondDouble(text);
     if (fault != std::errc() || !std::isfinite(number)) throw notA(text, quantity);
-    const std::string_view symbol = trimmed(entry.substr(static_cast<std::size_t>(end - entry.data())));
+    const std::size_t numberLength = static_cast<std::size_t>(end - entry.data());
+    const std::string_view symbol = trimmed(entry.substr(numberLength));
     if (symbol.empty()) return number;
     const std::span<const Unit> units = unitsOf(quantity);
     const auto unit = std::find_if(units.begin(), units.end(), [symbol](const Unit& u) { return u.symbol == symbol; });
     if (unit == units.end()) throw notA(text, quantity);
     if (number == 0) return number * unit->factor;
-    const std::optional<double> scaled = scaledByPowerOfTen(entry.substr(0, static_cast<std::size_t>(end - entry.data())),
-                                                            unit->powerOfTen);
+    const std::optional<double> scaled = scaledByPowerOfTen(entry.substr(0, numberLength), unit->powerOfTen);
     if (!scaled || !std::isfinite(*scaled * unit->factor)) throw beyondDouble(text);
     return *scaled * unit->factor;
 }
