@@ -191,6 +191,17 @@ TEST(LineRect, OutputFileHoldsWhatStandardOutputWould)
     EXPECT_EQ(fileBytes(folder.file("modes.txt")), runProgram(wr90({"--f", "10GHz"})).out);
 }
 
+// Values are read and written with "." whatever the regional settings.
+TEST(LineRect, RussianSettingsReadAndWriteTheFullStop)
+{
+    const RunSettings russian{.environment = {"LC_ALL=ru_RU.UTF-8"}};
+    const Arguments arguments = wr90({"--f", "10.5GHz", "--er", "1.5"});
+    const ProgramRun run = runProgram(arguments, russian);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, runProgram(arguments).out);
+    EXPECT_EQ(runProgram(wr90({"--f", "10,5GHz"}), russian).status, 2);
+}
+
 // A full standard output is a failure said on standard error, for the help too.
 TEST(LineRect, FullOutputIsReported)
 {
