@@ -1,6 +1,7 @@
 #include "cli/command_line.hpp"
 
 #include "circguide/calc/wall_metals.hpp"
+#include "cli/line_command.hpp"
 #include "cli/line_sweeps.hpp"
 #include "cli/output_file.hpp"
 #include "cli/regional_separator.hpp"
@@ -85,6 +86,13 @@ void addColumnEntries(CLI::App& command, Entries& entries, const std::string& aM
     addDefaultedEntry(command, "--lambda-max", entries.lambdaMax, "longer wavelength, the lower band edge, m");
 }
 
+void addOutputPath(CLI::App& command, Output& output)
+{
+    command.add_option("-o,--output", output.path, "write into FILE, whole or not at all, instead of standard output")
+        ->type_name("FILE")
+        ->check(CLI::Validator([](const std::string& path) { return path.empty() ? "an empty FILE names no file" : ""; }, ""));
+}
+
 void addOutputOptions(CLI::App& command, Output& output)
 {
     command
@@ -93,9 +101,7 @@ void addOutputOptions(CLI::App& command, Output& output)
                     "a line, tab-separated; csv: the charts' CSV side by side; s2p: the chart menu's Touchstone file")
         ->check(CLI::IsMember(formats))
         ->capture_default_str();
-    command.add_option("-o,--output", output.path, "write into FILE, whole or not at all, instead of standard output")
-        ->type_name("FILE")
-        ->check(CLI::Validator([](const std::string& path) { return path.empty() ? "an empty FILE names no file" : ""; }, ""));
+    addOutputPath(command, output);
 }
 
 using Sweep = std::function<void(SweepOutput&)>;
@@ -156,15 +162,18 @@ std::unique_ptr<TextSink> sinkFor(const Output& output)
 
 void reportFailure(std::string_view message) { std::cerr << programName << ": " << terminalSafe(message) << '\n'; }
 
-// A first argument that is no subcommand is named, not only found missing.
+// A first argument that is no subcommand is named, not only found missing;
+// "line" has subcommands of its own.
 std::string usageErrorText(const CLI::App& app, const CLI::ParseError& error)
 {
-    const std::vector<std::string> left = app.remaining();
-    const bool unknownSubcommand = dynamic_cast<const CLI::RequiredError*>(&error) && app.get_subcommands().empty() &&
+    const CLI::App* chosen = &app;
+    while (!chosen->get_subcommands().empty()) chosen = chosen->get_subcommands().front();
+    const std::vector<std::string> left = chosen->remaining();
+    const bool unknownSubcommand = dynamic_cast<const CLI::RequiredError*>(&error) && chosen->get_require_subcommand_min() > 0 &&
                                    !left.empty() && !left.front().starts_with('-');
     if (!unknownSubcommand) return error.what();
     std::string names;
-    for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; }))
+    for (const CLI::App* command : chosen->get_subcommands([](const CLI::App*) { return true; }))
         names += (names.empty() ? "" : ", ") + command->get_name();
     return "Unknown subcommand \"" + left.front() + "\": one of " + names + " is required";
 }
@@ -193,6 +202,13 @@ void writeSweep(const Output& output, const Sweep& sweep)
     const std::unique_ptr<SweepOutput> made = outputIn(named(formats, output.format), *sink);
     sweep(*made);
     made->finish();
+    sink->finish();
+}
+
+void writeLine(const Output& output, const LineAnalysis& analysis)
+{
+    const std::unique_ptr<TextSink> sink = sinkFor(output);
+    analysis(*sink);
     sink->finish();
 }
 
@@ -227,6 +243,8 @@ int runCommandLine(int argc, char** argv)
     addCirc(app, circEntries, output, sweep);
     addCoax(app, coaxEntries, output, sweep);
     addRect(app, rectEntries, output, sweep);
+    LineAnalysis line;
+    addLineCommand(app, [&output](CLI::App& command) { addOutputPath(command, output); }, line);
 
     try {
         app.parse(argc, argv);
@@ -235,6 +253,7 @@ int runCommandLine(int argc, char** argv)
     } catch (const CLI::ParseError& error) {
         return reportUsageError(app, error);
     }
+    if (line) return statusOf([&] { writeLine(output, line); });
     return statusOf([&] { writeSweep(output, sweep); });
 }
 

@@ -14,7 +14,7 @@ namespace cli_tests {
 namespace {
 
 const std::string usageHint = "\nRun with --help for more information.\n";
-const std::string subcommands = "one of circ, coax, rect is required";
+const std::string subcommands = "one of circ, coax, rect, line is required";
 const std::string tooManyPoints = "Слишком много точек расчета (больше 100000): проверьте рабочий диапазон.";
 
 // The worked circguide example but one entry, the last given winning.
@@ -157,11 +157,11 @@ TEST(CommandLine, HelpAndVersionOnAFullOutputAreReported)
     }
 }
 
-TEST(CommandLine, HelpListsTheThreeLines)
+TEST(CommandLine, HelpListsTheThreeLinesAndTheRealOnes)
 {
     const ProgramRun run = runProgram({"--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* line : {"\n  circ ", "\n  coax ", "\n  rect ", "--version"})
+    for (const char* line : {"\n  circ ", "\n  coax ", "\n  rect ", "\n  line ", "--version"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line;
 }
 
@@ -223,14 +223,17 @@ std::vector<std::string> optionsIn(const std::string& help)
 TEST(ManualPage, DescribesEveryOptionTheHelpLists)
 {
     const std::string manual = fileBytes(WAVEGUIDE_SWEEP_MANUAL).value_or("");
-    for (const char* subcommand : {"circ", "coax", "rect"}) {
-        const std::vector<std::string> options = optionsIn(runProgram({subcommand, "--help"}).out);
-        EXPECT_GE(options.size(), 6u) << subcommand;
+    for (const std::vector<std::string>& subcommand :
+         std::vector<std::vector<std::string>>{{"circ"}, {"coax"}, {"rect"}, {"line", "rect"}}) {
+        std::vector<std::string> asked = subcommand;
+        asked.push_back("--help");
+        const std::vector<std::string> options = optionsIn(runProgram(asked).out);
+        EXPECT_GE(options.size(), 6u) << subcommand.back();
         for (std::string option : options) {
             // roff spells each "-" as "\-".
             for (std::size_t at = option.find('-'); at != std::string::npos; at = option.find('-', at + 2))
                 option.insert(at, "\\");
-            EXPECT_NE(manual.find(option), std::string::npos) << subcommand << ' ' << option;
+            EXPECT_NE(manual.find(option), std::string::npos) << subcommand.back() << ' ' << option;
         }
     }
 }

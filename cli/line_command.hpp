@@ -1,0 +1,25 @@
+#pragma once
+
+#include "cli/output_file.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <functional>
+
+namespace waveguide_sweep {
+
+// What a `line` command writes once read: its analysis into the sink. Throws
+// common::CommandError, its message naming the option, for values the
+// analysis refuses.
+using LineAnalysis = std::function<void(TextSink&)>;
+
+// Adds the program's -o to a command.
+using OutputOption = std::function<void(CLI::App&)>;
+
+// `line rect`: a real rectangular guide's modes, their cutoffs and conductor
+// losses, at one frequency; or the standard guides that carry a band. Its
+// values take units ("22.86mm", "10GHz"); each line has the program's -o;
+// once read, the command sets `analysis`.
+void addLineCommand(CLI::App& app, const OutputOption& addOutput, LineAnalysis& analysis);
+
+} // namespace waveguide_sweep

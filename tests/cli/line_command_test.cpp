@@ -1,0 +1,302 @@
+// waveguide-sweep line: a real line's modes and the standard guides for a
+// band, run as a user runs it, against figures worked out apart in
+// line_figures.py (beside this file).
+
+#include "program_run.hpp"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace cli_tests {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+Arguments wr90(Arguments more = {})
+{
+    Arguments arguments = {"line", "rect", "--a", "22.86mm", "--b", "10.16mm"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
+std::vector<std::string> split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, separator);) parts.push_back(part);
+    return parts;
+}
+
+// The CSV's rows by its keys, the heading line left out.
+struct Csv {
+    std::vector<std::string> keys;
+    std::vector<std::vector<std::string>> rows;
+
+    explicit Csv(const std::string& text)
+    {
+        const std::vector<std::string> lines = split(text, '\n');
+        if (lines.empty()) return;
+        keys = split(lines.front(), ',');
+        for (std::size_t k = 1; k < lines.size(); ++k) {
+            rows.push_back(split(lines[k], ','));
+            rows.back().resize(keys.size()); // getline leaves out a last empty field
+        }
+    }
+
+    const std::string& at(std::size_t row, const std::string& key) const
+    {
+        for (std::size_t k = 0; k < keys.size(); ++k)
+            if (keys[k] == key) return rows.at(row).at(k);
+        throw std::out_of_range(key);
+    }
+
+    double number(std::size_t row, const std::string& key) const
+    {
+        const std::string& text = at(row, key);
+        double value = std::nan("");
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    }
+};
+
+Csv csvOf(Arguments arguments)
+{
+    arguments.insert(arguments.end(), {"--format", "csv"});
+    const ProgramRun run = runProgram(arguments);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+    return Csv(run.out);
+}
+
+struct Te10Case {
+    const char* name;
+    Arguments arguments;
+    double cutoff;       // Hz
+    double loss;         // dB/m
+    double power;        // W at the breakdown field
+};
+
+std::ostream& operator<<(std::ostream& out, const Te10Case& c) { return out << c.name; }
+
+class Te10Test : public testing::TestWithParam<Te10Case> {};
+
+TEST_P(Te10Test, CutoffLossAndBreakdownPowerAreHandbooks)
+{
+    const Csv csv = csvOf(GetParam().arguments);
+    ASSERT_FALSE(csv.rows.empty());
+    EXPECT_EQ(csv.at(0, "mode"), "TE10");
+    EXPECT_EQ(csv.at(0, "propagates"), "true");
+    EXPECT_NEAR(csv.number(0, "cutoff_hz"), GetParam().cutoff, 1e-9 * GetParam().cutoff);
+    EXPECT_NEAR(csv.number(0, "conductor_loss_db_per_m"), GetParam().loss, 1e-9 * GetParam().loss);
+    EXPECT_NEAR(csv.number(0, "breakdown_power_w"), GetParam().power, 1e-9 * GetParam().power);
+}
+
+// From line_figures.py: Pozar's TE10 closed forms in mpmath. The filled case
+// guards the empty guide's cutoff ratio or eta0 used for a filling.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Wr90, Te10Test, testing::Values(
+    Te10Case{"CopperAt10GHz", wr90({"--f", "10GHz"}), 6557140376.2, 0.108385336595, 1047307.48674},
+    Te10Case{"InInchesAndBareSi", {"line", "rect", "--a", "0.9in", "--b", "0.4 in", "--f", "1e10", "--sigma", "5.8e7 S/m",
+                                   "--ebd", "30kV/cm"}, 6557140376.2, 0.108385336595, 1047307.48674},
+    Te10Case{"RoughCopper", wr90({"--f", "10GHz", "--roughness", "1um"}), 6557140376.2, 0.195906155417, 1047307.48674},
+    Te10Case{"PtfeFilledBrass", wr90({"--f", "8GHz", "--er", "2.1", "--sigma", "2.56e7"}), 4524856741.39,
+             0.17989143896, 1657731.86337}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// Cutoffs c/2 sqrt((m/a)^2 + (n/b)^2) sorted in line_figures.py: at 20 GHz
+// eight modes propagate, TE31 and TM31 (24.59 GHz) not; TE before TM at one cutoff.
+TEST(LineRect, ListsModesByCutoffAndWhichPropagate)
+{
+    const Csv csv = csvOf(wr90({"--f", "20GHz"}));
+    const std::vector<std::string> names = {"TE10", "TE20", "TE01", "TE11", "TM11",
+                                            "TE30", "TE21", "TM21", "TE31", "TM31"};
+    ASSERT_EQ(csv.rows.size(), names.size());
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        EXPECT_EQ(csv.at(k, "mode"), names[k]);
+        EXPECT_EQ(csv.at(k, "propagates"), k < 8 ? "true" : "false") << names[k];
+        EXPECT_EQ(csv.at(k, "conductor_loss_db_per_m").empty(), k >= 8) << names[k];
+        EXPECT_EQ(csv.at(k, "breakdown_power_w").empty(), k != 0) << names[k];
+    }
+    EXPECT_NEAR(csv.number(2, "cutoff_hz"), 14.753566e9, 1e3);
+    EXPECT_NEAR(csv.number(8, "cutoff_hz"), 24.589276e9, 1e3);
+    EXPECT_EQ(csvOf(wr90({"--f", "20GHz", "--modes", "3"})).rows.size(), 3u);
+}
+
+TEST(LineRect, LossOverTheLengthIsTheLossPerMetreTimesIt)
+{
+    const Csv csv = csvOf(wr90({"--f", "10GHz", "--length", "250mm"}));
+    EXPECT_DOUBLE_EQ(csv.number(0, "loss_over_length_db"), 0.25 * csv.number(0, "conductor_loss_db_per_m"));
+}
+
+TEST(LineRect, TableIsAlignedWithDashesBelowCutoff)
+{
+    const ProgramRun run = runProgram(wr90({"--f", "10GHz", "--modes", "2"}));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              "# rectangular guide a 0.02286 m, b 0.01016 m, eps_r 1, sigma 5.8e+07 S/m, roughness 0 m\n"
+              "# at 1e+10 Hz over 1 m; TE10 breakdown power at 3e+06 V/m\n"
+              "mode  cutoff (GHz)  propagates  loss (dB/m)  over length (dB)  breakdown (MW)\n"
+              "TE10  6.55714       yes         0.108385     0.108385          1.04731\n"
+              "TE20  13.1143       no          —            —                 —\n");
+}
+
+TEST(LineRect, JsonIsAnObjectAModeInSiUnits)
+{
+    const ProgramRun run = runProgram(wr90({"--f", "10GHz", "--modes", "2", "--format", "json"}));
+    EXPECT_EQ(run.status, 0);
+    const std::vector<std::string> lines = split(run.out, '\n');
+    ASSERT_EQ(lines.size(), 4u) << run.out;
+    EXPECT_EQ(lines[0], "[");
+    EXPECT_TRUE(lines[1].starts_with("  {\"mode\": \"TE10\", \"cutoff_hz\": 6557140376.20")) << lines[1];
+    EXPECT_NE(lines[1].find("\"propagates\": true, \"conductor_loss_db_per_m\": 0.1083853"), std::string::npos);
+    EXPECT_TRUE(lines[1].ends_with("},"));
+    EXPECT_NE(lines[2].find("\"propagates\": false, \"conductor_loss_db_per_m\": null"), std::string::npos);
+    EXPECT_TRUE(lines[2].ends_with("\"breakdown_power_w\": null}")) << lines[2];
+    EXPECT_EQ(lines[3], "]");
+}
+
+// X band, 8.2 to 12.4 GHz, is WR-90's own; WR-75 and WR-112 would carry
+// TE20 at its top or come near TE10's cutoff at its bottom.
+TEST(LineRect, BandGivesTheStandardGuidesBestFirst)
+{
+    const Csv csv = csvOf({"line", "rect", "--band", "8.2GHz:12.4GHz"});
+    ASSERT_FALSE(csv.rows.empty());
+    EXPECT_EQ(csv.at(0, "eia"), "WR-90");
+    EXPECT_EQ(csv.at(0, "iec"), "R100");
+    EXPECT_EQ(csv.number(0, "a_m"), 0.02286);
+    EXPECT_EQ(csv.number(0, "b_m"), 0.01016);
+    // A narrower band fits more than one guide, with less room the later.
+    const Csv narrow = csvOf({"line", "rect", "--band", "10GHz:11GHz"});
+    ASSERT_GE(narrow.rows.size(), 2u);
+    for (std::size_t k = 1; k < narrow.rows.size(); ++k)
+        EXPECT_GE(narrow.number(k - 1, "headroom"), narrow.number(k, "headroom"));
+    const ProgramRun table = runProgram({"line", "rect", "--band", "8.2GHz:12.4GHz"});
+    EXPECT_NE(table.out.find("\nWR-90  R100  22.86   10.16   8.2         12.4  "), std::string::npos) << table.out;
+}
+
+TEST(LineRect, OutputFileHoldsWhatStandardOutputWould)
+{
+    const TemporaryFolder folder;
+    const ProgramRun run = runProgram(wr90({"--f", "10GHz", "-o", folder.file("modes.txt")}));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(fileBytes(folder.file("modes.txt")), runProgram(wr90({"--f", "10GHz"})).out);
+}
+
+// Values are read and written with "." whatever the regional settings.
+TEST(LineRect, RussianSettingsReadAndWriteTheFullStop)
+{
+    const RunSettings russian{.environment = {"LC_ALL=ru_RU.UTF-8"}};
+    const Arguments arguments = wr90({"--f", "10.5GHz", "--er", "1.5"});
+    const ProgramRun run = runProgram(arguments, russian);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, runProgram(arguments).out);
+    EXPECT_EQ(runProgram(wr90({"--f", "10,5GHz"}), russian).status, 2);
+}
+
+// A full standard output is a failure said on standard error, for the help too.
+TEST(LineRect, FullOutputIsReported)
+{
+    for (const Arguments& arguments : {wr90({"--f", "10GHz"}), Arguments{"line", "rect", "--help"}}) {
+        const ProgramRun run = runProgram(arguments, {.outputPath = "/dev/full"});
+        EXPECT_EQ(run.err, "waveguide-sweep: Не удалось записать стандартный вывод: На устройстве не осталось свободного места.\n")
+            << arguments.back();
+        EXPECT_EQ(run.status, 1) << arguments.back();
+    }
+}
+
+struct BadCase {
+    const char* name;
+    Arguments arguments; // "-o OUT" goes in after "rect": the file must not come
+    int status;
+    std::string message; // after "waveguide-sweep: "
+};
+
+std::ostream& operator<<(std::ostream& out, const BadCase& c) { return out << c.name; }
+
+class BadLineTest : public testing::TestWithParam<BadCase> {};
+
+TEST_P(BadLineTest, SaysWhyWithItsStatusAndWritesNothing)
+{
+    const TemporaryFolder folder;
+    Arguments arguments = GetParam().arguments;
+    if (arguments.size() > 2) arguments.insert(arguments.begin() + 2, {"-o", folder.file("out")});
+    const ProgramRun run = runProgram(arguments);
+    EXPECT_EQ(run.err, "waveguide-sweep: " + GetParam().message);
+    EXPECT_EQ(run.status, GetParam().status);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(folderContents(folder.path()), std::vector<std::string>{});
+}
+
+const std::string usageHint = "\nRun with --help for more information.\n";
+const std::string lengths = ": expected a number with m, mm, um, µm, nm, mil or in" + usageHint;
+const std::string frequencies = ": expected a number with Hz, kHz, MHz, GHz or THz" + usageHint;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Usage, BadLineTest, testing::Values(
+    BadCase{"NoLine", {"line"}, 2, "A subcommand is required" + usageHint},
+    BadCase{"UnknownLine", {"line", "sphere"}, 2, "Unknown subcommand \"sphere\": one of rect is required" + usageHint},
+    BadCase{"UnknownUnit", wr90({"--f", "10GHz", "--a", "1.2 furlong"}), 2,
+            "--a: '1.2 furlong' is not a length" + lengths},
+    BadCase{"FrequencyAsALength", wr90({"--f", "10mm"}), 2, "--f: '10mm' is not a frequency" + frequencies},
+    BadCase{"NotANumber", wr90({"--f", "nan"}), 2, "--f: 'nan' is not a frequency" + frequencies},
+    BadCase{"Infinite", wr90({"--f", "10GHz", "--sigma", "inf"}), 2,
+            "--sigma: 'inf' is not a conductivity: expected a number with S/m" + usageHint},
+    BadCase{"Empty", wr90({"--f", ""}), 2, "--f: '' is not a frequency" + frequencies},
+    BadCase{"CommaDecimal", wr90({"--f", "10GHz", "--er", "2,1"}), 2, "--er: '2,1' is not a number" + usageHint},
+    BadCase{"BeyondADouble", wr90({"--f", "1e300THz"}), 2, "--f: '1e300THz' is beyond the range of a double" + usageHint},
+    BadCase{"FieldWithoutItsLength", wr90({"--f", "10GHz", "--ebd", "3MV"}), 2,
+            "--ebd: '3MV' is not a field strength: expected a number with V/m, kV/cm or MV/m" + usageHint},
+    BadCase{"NoFrequency", wr90(), 2, "--f is required" + usageHint},
+    BadCase{"NoBroadWall", {"line", "rect", "--b", "1mm", "--f", "1GHz"}, 2, "--a is required" + usageHint},
+    BadCase{"NoModes", wr90({"--f", "10GHz", "--modes", "0"}), 2, "--modes: Value 0 not in range 1 to 100" + usageHint},
+    BadCase{"UnknownFormat", wr90({"--f", "10GHz", "--format", "xml"}), 2, "--format: xml not in {csv,json,table}" + usageHint},
+    BadCase{"BandWithAGuide", {"line", "rect", "--band", "8GHz:9GHz", "--a", "1mm"}, 2, "--a excludes --band" + usageHint},
+    BadCase{"BandUpsideDown", {"line", "rect", "--band", "12.4GHz:8.2GHz"}, 2,
+            "--band: '12.4GHz:8.2GHz' is upside down: its low end is above its high end" + usageHint},
+    BadCase{"BandOfOneEnd", {"line", "rect", "--band", "8.2GHz"}, 2,
+            "--band: '8.2GHz' is no range: expected LOW:HIGH, e.g. 8.2GHz:12.4GHz" + usageHint}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Calculation, BadLineTest, testing::Values(
+    BadCase{"NegativeBroadWall", {"line", "rect", "--a", "-1mm", "--b", "1mm", "--f", "1GHz"}, 1,
+            "--a: the broad wall must be wider than zero.\n"},
+    BadCase{"ZeroNarrowWall", {"line", "rect", "--a", "22.86mm", "--b", "0", "--f", "1GHz"}, 1, "--b: the narrow wall must be higher than zero.\n"},
+    BadCase{"NarrowWallWiderThanBroad", {"line", "rect", "--a", "22.86mm", "--b", "30mm", "--f", "1GHz"}, 1,
+            "--b: the narrow wall must be no wider than the broad wall --a.\n"},
+    BadCase{"FillingBelowVacuum", wr90({"--f", "1GHz", "--er", "0.5"}), 1,
+            "--er: the filling's relative permittivity must be at least 1.\n"},
+    BadCase{"NoConductivity", wr90({"--f", "1GHz", "--sigma", "0"}), 1,
+            "--sigma: the walls' conductivity must be above zero.\n"},
+    BadCase{"NegativeRoughness", wr90({"--f", "1GHz", "--roughness", "-1um"}), 1,
+            "--roughness: the walls' RMS roughness cannot be negative.\n"},
+    BadCase{"ZeroFrequency", wr90({"--f", "0GHz"}), 1, "--f: the frequency must be above zero.\n"},
+    BadCase{"NegativeLength", wr90({"--f", "1GHz", "--length", "-1m"}), 1, "--length: the length cannot be negative.\n"},
+    BadCase{"NoBreakdownField", wr90({"--f", "1GHz", "--ebd", "0"}), 1, "--ebd: the breakdown field must be above zero.\n"},
+    BadCase{"BandBelowZero", {"line", "rect", "--band", "-1GHz:1GHz"}, 1, "--band: the band must lie above zero.\n"},
+    BadCase{"BandNoGuideCarries", {"line", "rect", "--band", "1GHz:10GHz"}, 1,
+            "--band: no standard guide carries 1e+09 Hz to 1e+10 Hz in TE10 alone.\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(LineRect, HelpNamesEveryValueWithItsUnitsOrDefault)
+{
+    const ProgramRun run = runProgram({"line", "rect", "--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* part : {"Usage: waveguide-sweep line rect [OPTIONS]", "--a VALUE", "(m, mm, um, nm, mil, in)",
+                             "--f VALUE", "(Hz, kHz, MHz, GHz, THz)", "--er VALUE=1", "--sigma VALUE=5.8e7",
+                             "--roughness VALUE=0", "--length VALUE=1m", "--ebd VALUE=3MV/m", "--modes", "=10",
+                             "--band LOW:HIGH", "--format TEXT:{csv,json,table}=table", "-o,--output FILE"})
+        EXPECT_NE(run.out.find(part), std::string::npos) << part;
+}
+
+} // namespace
+} // namespace cli_tests
