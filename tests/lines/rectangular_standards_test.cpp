@@ -58,6 +58,9 @@ TEST(StandardWaveguides, Wr90InMillimetres)
     EXPECT_DOUBLE_EQ(wr90.aMillimetres(), 22.86);
     EXPECT_DOUBLE_EQ(wr90.bMillimetres(), 10.16);
     EXPECT_DOUBLE_EQ(wr90.guide().a, 22.86e-3);
+    // The band as typed, written back as it is typed.
+    EXPECT_EQ(wr90.lowestFrequency, 8.2e9);
+    EXPECT_EQ(wr90.highestFrequency, 12.4e9);
 }
 
 struct BandCase {
