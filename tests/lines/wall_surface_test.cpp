@@ -14,6 +14,15 @@ TEST(WallSurface, CopperAtTenGigahertz)
     EXPECT_NEAR(skinDepth(1e10, 5.8e7), 6.60854930828179577e-7, 1e-21);
 }
 
+// At the largest frequencies and conductivities a double holds, both stay
+// finite: sqrt(pi 1e308 mu0 / 5.8e7) = 2.61e147 ohm, 1 / sqrt(pi 1e308 mu0
+// 5.8e7) = 6.61e-156 m (mpmath).
+TEST(WallSurface, StayFiniteAtTheEndsOfADouble)
+{
+    EXPECT_NEAR(surfaceResistance(1e308, 5.8e7), 2.60895069493361134e147, 1e-13 * 2.61e147);
+    EXPECT_NEAR(skinDepth(1e308, 5.8e7), 6.60854930828179577e-156, 1e-13 * 6.6e-156);
+}
+
 struct RoughnessCase {
     const char* name;
     double relativeRoughness; // Delta / delta_s
