@@ -105,9 +105,11 @@ CLI::Option* addQuantity(CLI::App& command, const std::string& name, double& val
 
 CLI::Option* addBand(CLI::App& command, std::optional<common::lines::QuantityRange>& band, const std::string& meaning)
 {
-    return command.add_option("--band", meaning)->type_name("LOW:HIGH")->check(readingInto([&band](const std::string& text) {
-        band = common::lines::readQuantityRange(text, Quantity::frequency);
-    }));
+    return command.add_option("--band", meaning)
+        ->type_name("LOW:HIGH")
+        ->check(readingInto([&band](const std::string& text) {
+            band = common::lines::readQuantityRange(text, Quantity::frequency);
+        }));
 }
 
 template <typename Named>
@@ -138,8 +140,9 @@ CLI::Option* addNamed(CLI::App& command, const std::string& name, std::span<cons
 // The filling's and the walls' options; rect takes no --tand, its loss being the walls' alone.
 std::vector<CLI::Option*> addMaterial(CLI::App& command, Material& material, bool withLossTangent)
 {
-    CLI::Option* er = addQuantity(command, "--er", material.epsR, Quantity::ratio, "the filling's relative permittivity")
-                          ->default_str("1");
+    CLI::Option* er =
+        addQuantity(command, "--er", material.epsR, Quantity::ratio, "the filling's relative permittivity")
+            ->default_str("1");
     CLI::Option* filling = addNamed(command, "--filling", common::lines::fillings(), "filling",
                                     "a handbook filling, its eps_r and tan delta near 10 GHz",
                                     [&material](const common::lines::NamedFilling& named) {
@@ -325,7 +328,8 @@ void addRectLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
     CLI::Option* a =
         addQuantity(command, "--a", rect->a, Quantity::length, "broad wall width (m, mm, um, nm, mil, in)");
     CLI::Option* b = addQuantity(command, "--b", rect->b, Quantity::length, "narrow wall height");
-    std::vector<CLI::Option*> guideOptions = addOperation(command, rect->operation, common::lines::rectangularModesAtMost);
+    std::vector<CLI::Option*> guideOptions =
+        addOperation(command, rect->operation, common::lines::rectangularModesAtMost);
     CLI::Option* f = guideOptions.front();
     for (CLI::Option* option : addMaterial(command, rect->material, false)) guideOptions.push_back(option);
     guideOptions.insert(guideOptions.end(), {a, b});
@@ -412,8 +416,9 @@ Report coaxSynthesisReport(const CoaxLine& line)
     };
     CoaxialLine asked{};
     try {
-        asked = line.outerGiven ? CoaxialLine{coaxialInnerRadius(line.impedance, line.b, filling), line.b, filling, wall}
-                                : CoaxialLine{line.a, coaxialOuterRadius(line.impedance, line.a, filling), filling, wall};
+        asked = line.outerGiven
+                    ? CoaxialLine{coaxialInnerRadius(line.impedance, line.b, filling), line.b, filling, wall}
+                    : CoaxialLine{line.a, coaxialOuterRadius(line.impedance, line.a, filling), filling, wall};
     } catch (const common::CommandError& error) {
         throw common::CommandError("--z0: " + std::string(error.what()));
     }
@@ -537,7 +542,8 @@ void addCircLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
     const auto circ = std::make_shared<CircLine>();
     CLI::Option* radius =
         addQuantity(command, "--radius", circ->radius, Quantity::length, "the inner radius (m, mm, um, nm, mil, in)");
-    std::vector<CLI::Option*> guideOptions = addOperation(command, circ->operation, common::lines::listedCircularModesAtMost);
+    std::vector<CLI::Option*> guideOptions =
+        addOperation(command, circ->operation, common::lines::listedCircularModesAtMost);
     CLI::Option* f = guideOptions.front();
     addMaterial(command, circ->material, true);
     guideOptions.push_back(radius);
