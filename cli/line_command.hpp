@@ -17,9 +17,13 @@ using LineAnalysis = std::function<void(TextSink&)>;
 using OutputOption = std::function<void(CLI::App&)>;
 
 // `line rect`: a real rectangular guide's modes, their cutoffs and conductor
-// losses, at one frequency; or the standard guides that carry a band. Its
-// values take units ("22.86mm", "10GHz"); each line has the program's -o;
-// once read, the command sets `analysis`.
+// losses, at one frequency; or the standard guides that carry a band.
+// `line coax`: a coaxial line's TEM (impedance, losses, peak power) and its
+// higher modes' cutoffs; or, from an impedance and one radius, the other.
+// `line circ`: a circular guide's modes and their losses; or the radii that
+// carry a band in TE11 alone. Fillings and metals by value or by their
+// handbook name. Values take units ("22.86mm", "10GHz"); each line has the
+// program's -o; once read, the command sets `analysis`.
 void addLineCommand(CLI::App& app, const OutputOption& addOutput, LineAnalysis& analysis);
 
 } // namespace waveguide_sweep

@@ -1,4 +1,5 @@
-// Any texts after "line rect", as a user may type them, split at NUL bytes:
+// Any texts after "line rect", "line coax" or "line circ" (the first byte
+// chooses), as a user may type them, split at NUL bytes:
 // the command line is read or refused with CLI11's usage error, and the
 // analysis writes its report in every format or refuses with
 // common::CommandError; nothing else escapes, nothing hangs (libFuzzer's
@@ -24,9 +25,10 @@ public:
 
 std::vector<std::string> argumentsIn(const std::uint8_t* data, std::size_t size)
 {
-    std::vector<std::string> arguments = {"waveguide-sweep", "line", "rect"};
+    static constexpr const char* lines[] = {"rect", "coax", "circ"};
+    std::vector<std::string> arguments = {"waveguide-sweep", "line", lines[size == 0 ? 0 : data[0] % 3]};
     std::string piece;
-    for (std::size_t k = 0; k < size; ++k) {
+    for (std::size_t k = size == 0 ? 0 : 1; k < size; ++k) {
         if (data[k] != 0) {
             piece += static_cast<char>(data[k]);
             continue;

@@ -213,6 +213,220 @@ TEST(LineRect, FullOutputIsReported)
     }
 }
 
+Arguments coax(Arguments more = {})
+{
+    Arguments arguments = {"line", "coax", "--a", "1.2mm", "--b", "4.4mm"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
+Arguments circ(Arguments more = {})
+{
+    Arguments arguments = {"line", "circ", "--radius", "10mm"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
+struct TemCase {
+    const char* name;
+    Arguments arguments;
+    double impedance;  // ohm
+    double conductor;  // dB/m
+    double dielectric; // dB/m
+    double power;      // W with 3 MV/m at the inner conductor
+};
+
+std::ostream& operator<<(std::ostream& out, const TemCase& c) { return out << c.name; }
+
+class CoaxTemTest : public testing::TestWithParam<TemCase> {};
+
+TEST_P(CoaxTemTest, ImpedanceLossesAndPeakPowerAreHandbooks)
+{
+    const Csv csv = csvOf(GetParam().arguments);
+    ASSERT_FALSE(csv.rows.empty());
+    EXPECT_EQ(csv.at(0, "mode"), "TEM");
+    const double total = GetParam().conductor + GetParam().dielectric;
+    EXPECT_NEAR(csv.number(0, "impedance_ohm"), GetParam().impedance, 1e-9 * GetParam().impedance);
+    EXPECT_NEAR(csv.number(0, "conductor_loss_db_per_m"), GetParam().conductor, 1e-9 * GetParam().conductor);
+    EXPECT_NEAR(csv.number(0, "dielectric_loss_db_per_m"), GetParam().dielectric, 1e-9 * total);
+    EXPECT_NEAR(csv.number(0, "loss_db_per_m"), total, 1e-9 * total);
+    EXPECT_NEAR(csv.number(0, "peak_power_w"), GetParam().power, 1e-9 * GetParam().power);
+}
+
+// From line_figures.py: Pozar's TEM closed forms in mpmath. The filled line
+// guards eta0 used for a filling.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Coax, CoaxTemTest, testing::Values(
+    TemCase{"AirCopper", coax({"--f", "10GHz"}), 77.9030479324, 0.245510442731, 0, 140419.705498},
+    TemCase{"Filled", coax({"--f", "10GHz", "--er", "2.1", "--tand", "1e-3"}), 53.7582103459, 0.355778432074,
+            1.31902529497, 203487.485496},
+    TemCase{"InInchesAndBareSi", {"line", "coax", "--a", "0.0012", "--b", "4.4 mm", "--f", "1e10", "--ebd", "30kV/cm"},
+            77.9030479324, 0.245510442731, 0, 140419.705498}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// The roots of the Bessel cross products found in line_figures.py; TE11's
+// cutoff is the single-mode limit the notes give.
+TEST(LineCoax, HigherModesSortedByCutoffTheFirstEndingTheSingleModeBand)
+{
+    const Csv csv = csvOf(coax({"--f", "20GHz", "--modes", "4"}));
+    const std::vector<std::pair<std::string, double>> modes = {
+        {"TE11", 17.5254781626e9}, {"TE21", 32.4532816115e9}, {"TE31", 45.4224510099e9}, {"TM01", 45.9359590864e9}};
+    ASSERT_EQ(csv.rows.size(), modes.size() + 1);
+    for (std::size_t k = 0; k < modes.size(); ++k) {
+        EXPECT_EQ(csv.at(k + 1, "mode"), modes[k].first);
+        EXPECT_NEAR(csv.number(k + 1, "cutoff_hz"), modes[k].second, 1e-9 * modes[k].second) << modes[k].first;
+        EXPECT_EQ(csv.at(k + 1, "propagates"), k == 0 ? "true" : "false") << modes[k].first;
+        EXPECT_EQ(csv.at(k + 1, "loss_db_per_m"), "") << modes[k].first;
+    }
+    const ProgramRun table = runProgram(coax({"--f", "10GHz", "--modes", "1"}));
+    EXPECT_NE(table.out.find("# single-mode below 17525478162.6"), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("non-magnetic (mu_r = 1)"), std::string::npos);
+    EXPECT_NE(table.out.find("first order in the loss"), std::string::npos);
+}
+
+// K = exp(-alpha L) and the phase 2 pi f L / c reduced to [0, 2 pi), from
+// line_figures.py's mpmath; a quarter metre loses a quarter of the metre's dB.
+TEST(LineCoax, SectionGivesItsTransmissionAndPhase)
+{
+    const Csv metre = csvOf(coax({"--f", "10GHz"}));
+    EXPECT_NEAR(metre.number(0, "transmission"), 0.972130295847, 1e-11);
+    EXPECT_NEAR(metre.number(0, "phase_rad"), 2.23938705824, 1e-10);
+    const Csv quarter = csvOf(coax({"--f", "10GHz", "--length", "250mm"}));
+    EXPECT_DOUBLE_EQ(quarter.number(0, "loss_over_length_db"), 0.25 * metre.number(0, "loss_db_per_m"));
+}
+
+// A handbook's filling or metal is its table's figures typed in (materials.hpp).
+TEST(LineMaterials, NamesGiveTheTablesFigures)
+{
+    EXPECT_EQ(runProgram(coax({"--f", "10GHz", "--filling", "ptfe", "--metal", "brass"})).out,
+              runProgram(coax({"--f", "10GHz", "--er", "2.08", "--tand", "4e-4", "--sigma", "2.564e7"})).out);
+    EXPECT_EQ(csvOf(circ({"--f", "30GHz", "--filling", "fused quartz", "--metal", "stainless steel"})).rows,
+              csvOf(circ({"--f", "30GHz", "--er", "3.78", "--tand", "1e-4", "--sigma", "1.1e6"})).rows);
+    // rect takes the filling's eps_r and says its tan delta is not counted.
+    const ProgramRun rect = runProgram(wr90({"--f", "10GHz", "--filling", "ptfe", "--metal", "copper"}));
+    EXPECT_EQ(rect.status, 0);
+    EXPECT_EQ(csvOf(wr90({"--f", "10GHz", "--filling", "ptfe", "--metal", "copper"})).rows,
+              csvOf(wr90({"--f", "10GHz", "--er", "2.08", "--sigma", "5.813e7"})).rows);
+    EXPECT_NE(rect.out.find("# the filling's tan delta 4e-04 is not counted"), std::string::npos) << rect.out;
+}
+
+struct SynthesisCase {
+    const char* name;
+    Arguments arguments;
+    const char* givenKey;
+    double given;  // m
+    double worked; // m, the other radius, from a = b exp(-2 pi Z0 / eta) in line_figures.py
+};
+
+std::ostream& operator<<(std::ostream& out, const SynthesisCase& c) { return out << c.name; }
+
+class CoaxSynthesisTest : public testing::TestWithParam<SynthesisCase> {};
+
+// The asked line, then those of least loss (b/a the root of ln x = 1 + 1/x)
+// and most power (b/a = e^(1/2)) of the same given radius.
+TEST_P(CoaxSynthesisTest, WorksOutTheOtherRadiusAndTheReadyChoices)
+{
+    const SynthesisCase& c = GetParam();
+    const Csv csv = csvOf(c.arguments);
+    ASSERT_EQ(csv.rows.size(), 3u);
+    const std::string workedKey = std::string(c.givenKey) == "b_m" ? "a_m" : "b_m";
+    EXPECT_EQ(csv.at(0, "line"), "asked");
+    EXPECT_NEAR(csv.number(0, workedKey), c.worked, 1e-9 * c.worked);
+    EXPECT_NEAR(csv.number(0, "impedance_ohm"), 50, 1e-9);
+    EXPECT_EQ(csv.at(1, "line"), "least loss");
+    EXPECT_NEAR(csv.number(1, "b_over_a"), 3.5911214766686221, 1e-12);
+    EXPECT_EQ(csv.at(2, "line"), "most power");
+    EXPECT_NEAR(csv.number(2, "b_over_a"), 1.6487212707001282, 1e-12);
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_NEAR(csv.number(k, c.givenKey), c.given, 1e-12 * c.given);
+        // Its single-mode limit is that of the line it gives, analysed apart.
+        std::ostringstream a, b;
+        a.precision(17), b.precision(17);
+        a << csv.number(k, "a_m");
+        b << csv.number(k, "b_m");
+        const Csv analysed = csvOf({"line", "coax", "--a", a.str(), "--b", b.str(), "--f", "1GHz", "--modes", "1",
+                                    "--er", c.arguments.back()});
+        EXPECT_DOUBLE_EQ(csv.number(k, "single_mode_limit_hz"), analysed.number(1, "cutoff_hz"));
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Coax, CoaxSynthesisTest, testing::Values(
+    SynthesisCase{"InnerInAir", {"line", "coax", "--z0", "50", "--b", "3.5mm", "--er", "1"}, "b_m", 3.5e-3,
+                  1.52021645748e-3},
+    SynthesisCase{"InnerFilled", {"line", "coax", "--z0", "50", "--b", "3.5mm", "--er", "2.1"}, "b_m", 3.5e-3,
+                  1.04530867651e-3},
+    SynthesisCase{"OuterInAir", {"line", "coax", "--z0", "50", "--a", "1.52021645748mm", "--er", "1"}, "a_m",
+                  1.52021645748e-3, 3.5e-3}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+struct CircModeCase {
+    const char* name;
+    Arguments arguments;
+    std::size_t row;
+    const char* mode;
+    double cutoff;     // Hz
+    double conductor;  // dB/m
+    double dielectric; // dB/m
+};
+
+std::ostream& operator<<(std::ostream& out, const CircModeCase& c) { return out << c.name; }
+
+class CircModeTest : public testing::TestWithParam<CircModeCase> {};
+
+TEST_P(CircModeTest, CutoffAndLossesAreHandbooks)
+{
+    const CircModeCase& c = GetParam();
+    const Csv csv = csvOf(c.arguments);
+    ASSERT_GT(csv.rows.size(), c.row);
+    EXPECT_EQ(csv.at(c.row, "mode"), c.mode);
+    EXPECT_NEAR(csv.number(c.row, "cutoff_hz"), c.cutoff, 1e-9 * c.cutoff);
+    EXPECT_NEAR(csv.number(c.row, "conductor_loss_db_per_m"), c.conductor, 1e-9 * c.conductor);
+    EXPECT_NEAR(csv.number(c.row, "dielectric_loss_db_per_m"), c.dielectric, 1e-9 * (c.conductor + c.dielectric));
+    EXPECT_NEAR(csv.number(c.row, "loss_db_per_m"), c.conductor + c.dielectric, 1e-9 * (c.conductor + c.dielectric));
+}
+
+// From line_figures.py: Pozar's and Marcuvitz's closed forms in mpmath, for a
+// 10 mm copper guide. TE01 and TM11 share a cutoff, each its own row and loss;
+// the filled guide guards the empty guide's cutoff or eta0 used for a filling.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Circ, CircModeTest, testing::Values(
+    CircModeCase{"Te11", circ({"--f", "30GHz"}), 0, "TE11", 8784923322.37, 0.0549354142369, 0},
+    CircModeCase{"Tm01", circ({"--f", "30GHz"}), 1, "TM01", 11474252783.5, 0.112759811573, 0},
+    CircModeCase{"Te01", circ({"--f", "30GHz"}), 3, "TE01", 18282391732.6, 0.0488023942932, 0},
+    CircModeCase{"Tm11", circ({"--f", "30GHz"}), 4, "TM11", 18282391732.6, 0.13140673309, 0},
+    CircModeCase{"FilledTe11", circ({"--f", "20GHz", "--er", "2.1", "--tand", "1e-3"}), 0, "TE11", 6062173026.23,
+                 0.0660116244523, 2.76828161945}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// TE11's power with 3 MV/m at the centre, by quadrature of |E_t|^2 in
+// line_figures.py; no other mode has one.
+TEST(LineCirc, Te11AloneGivesItsBreakdownPower)
+{
+    const Csv csv = csvOf(circ({"--f", "30GHz", "--modes", "5"}));
+    ASSERT_EQ(csv.rows.size(), 5u);
+    EXPECT_NEAR(csv.number(0, "breakdown_power_w"), 1712912.07868, 1e-9 * 1712912.07868);
+    for (std::size_t k = 1; k < csv.rows.size(); ++k) EXPECT_EQ(csv.at(k, "breakdown_power_w"), "") << k;
+    const Csv below = csvOf(circ({"--f", "10GHz", "--modes", "2"}));
+    EXPECT_EQ(below.at(1, "propagates"), "false");
+    EXPECT_EQ(below.at(1, "conductor_loss_db_per_m"), "");
+}
+
+// 9 GHz at least 1.1 times TE11's cutoff, 10 GHz at most 0.95 times TM01's:
+// the radii worked out in line_figures.py.
+TEST(LineCirc, BandGivesTheRadiiOfTe11Alone)
+{
+    const Csv csv = csvOf({"line", "circ", "--band", "9GHz:10GHz"});
+    ASSERT_EQ(csv.rows.size(), 1u);
+    EXPECT_NEAR(csv.number(0, "smallest_radius_m"), 0.0107371285051, 1e-12);
+    EXPECT_NEAR(csv.number(0, "largest_radius_m"), 0.0109005401443, 1e-12);
+    const ProgramRun json = runProgram({"line", "circ", "--band", "9GHz:10GHz", "--format", "json"});
+    EXPECT_TRUE(json.out.starts_with("[\n  {\"smallest_radius_m\": 0.01073712850")) << json.out;
+}
+
 struct BadCase {
     const char* name;
     Arguments arguments; // "-o OUT" goes in after "rect": the file must not come
@@ -243,7 +457,7 @@ const std::string frequencies = ": expected a number with Hz, kHz, MHz, GHz or T
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Usage, BadLineTest, testing::Values(
     BadCase{"NoLine", {"line"}, 2, "A subcommand is required" + usageHint},
-    BadCase{"UnknownLine", {"line", "sphere"}, 2, "Unknown subcommand \"sphere\": one of rect is required" + usageHint},
+    BadCase{"UnknownLine", {"line", "sphere"}, 2, "Unknown subcommand \"sphere\": one of rect, coax, circ is required" + usageHint},
     BadCase{"UnknownUnit", wr90({"--f", "10GHz", "--a", "1.2 furlong"}), 2,
             "--a: '1.2 furlong' is not a length" + lengths},
     BadCase{"FrequencyAsALength", wr90({"--f", "10mm"}), 2, "--f: '10mm' is not a frequency" + frequencies},
@@ -262,6 +476,23 @@ INSTANTIATE_TEST_SUITE_P(Usage, BadLineTest, testing::Values(
     BadCase{"BandWithAGuide", {"line", "rect", "--band", "8GHz:9GHz", "--a", "1mm"}, 2, "--a excludes --band" + usageHint},
     BadCase{"BandUpsideDown", {"line", "rect", "--band", "12.4GHz:8.2GHz"}, 2,
             "--band: '12.4GHz:8.2GHz' is upside down: its low end is above its high end" + usageHint},
+    BadCase{"ZWithBothRadii", coax({"--z0", "50"}), 2, "--z0: give one of --a and --b, the other is worked out" + usageHint},
+    BadCase{"ZWithAFrequency", {"line", "coax", "--z0", "50", "--b", "3mm", "--f", "1GHz"}, 2, "--f excludes --z0" + usageHint},
+    BadCase{"UnknownFilling", coax({"--f", "1GHz", "--filling", "wood"}), 2,
+            "--filling: 'wood' is no filling of the table: one of vacuum, air, ptfe, polyethylene, polystyrene, "
+            "rexolite, fused quartz, beryllia, alumina" + usageHint},
+    BadCase{"UnknownMetal", circ({"--f", "1GHz", "--metal", "Copper"}), 2,
+            "--metal: 'Copper' is no metal of the table: one of silver, copper, gold, aluminium, brass, bronze, "
+            "nickel, stainless steel" + usageHint},
+    BadCase{"FillingAndPermittivity", coax({"--f", "1GHz", "--filling", "ptfe", "--er", "2"}), 2,
+            "--er excludes --filling" + usageHint},
+    BadCase{"MetalAndConductivity", wr90({"--f", "1GHz", "--sigma", "1e7", "--metal", "gold"}), 2,
+            "--sigma excludes --metal" + usageHint},
+    BadCase{"RectHasNoLossTangent", wr90({"--f", "1GHz", "--tand", "1e-3"}), 2,
+            "The following arguments were not expected: 1e-3 --tand" + usageHint},
+    BadCase{"NoRadius", {"line", "circ", "--f", "1GHz"}, 2, "--radius is required" + usageHint},
+    BadCase{"CircBandWithARadius", {"line", "circ", "--band", "9GHz:10GHz", "--radius", "1mm"}, 2,
+            "--radius excludes --band" + usageHint},
     BadCase{"BandOfOneEnd", {"line", "rect", "--band", "8.2GHz"}, 2,
             "--band: '8.2GHz' is no range: expected LOW:HIGH, e.g. 8.2GHz:12.4GHz" + usageHint}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -281,11 +512,35 @@ INSTANTIATE_TEST_SUITE_P(Calculation, BadLineTest, testing::Values(
     BadCase{"ZeroFrequency", wr90({"--f", "0GHz"}), 1, "--f: the frequency must be above zero.\n"},
     BadCase{"NegativeLength", wr90({"--f", "1GHz", "--length", "-1m"}), 1, "--length: the length cannot be negative.\n"},
     BadCase{"NoBreakdownField", wr90({"--f", "1GHz", "--ebd", "0"}), 1, "--ebd: the breakdown field must be above zero.\n"},
+    BadCase{"OuterWithinInner", {"line", "coax", "--a", "2mm", "--b", "2mm", "--f", "1GHz"}, 1,
+            "--b: the outer conductor's radius must be above the inner one --a.\n"},
+    BadCase{"NoInnerConductor", {"line", "coax", "--a", "0", "--b", "2mm", "--f", "1GHz"}, 1,
+            "--a: the inner conductor's radius must be above zero.\n"},
+    BadCase{"NegativeLossTangent", coax({"--f", "1GHz", "--tand", "-1e-3"}), 1,
+            "--tand: the filling's loss tangent cannot be negative.\n"},
+    BadCase{"NoImpedance", {"line", "coax", "--z0", "0", "--b", "2mm"}, 1, "--z0: the impedance must be above zero.\n"},
+    BadCase{"ImpedanceOfNoLine", {"line", "coax", "--z0", "1e6", "--b", "2mm"}, 1,
+            "--z0: No coaxial line of doubles has that impedance and outer radius.\n"},
+    BadCase{"NoRadiusAtAll", {"line", "circ", "--radius", "0", "--f", "1GHz"}, 1, "--radius: the radius must be above zero.\n"},
+    BadCase{"CircFillingBelowVacuum", circ({"--f", "1GHz", "--er", "0.5"}), 1,
+            "--er: the filling's relative permittivity must be at least 1.\n"},
+    BadCase{"CircBandNoRadiusCarries", {"line", "circ", "--band", "9GHz:12GHz"}, 1,
+            "--band: no radius carries 9e+09 Hz to 1.2e+10 Hz in TE11 alone.\n"},
     BadCase{"BandBelowZero", {"line", "rect", "--band", "-1GHz:1GHz"}, 1, "--band: the band must lie above zero.\n"},
     BadCase{"BandNoGuideCarries", {"line", "rect", "--band", "1GHz:10GHz"}, 1,
             "--band: no standard guide carries 1e+09 Hz to 1e+10 Hz in TE10 alone.\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
+
+TEST(LineCoax, HelpNamesTheTablesNames)
+{
+    const ProgramRun run = runProgram({"line", "coax", "--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* part : {"Usage: waveguide-sweep line coax [OPTIONS]", "--a VALUE", "--z0 VALUE", "--tand VALUE=0",
+                             "--filling NAME", "ptfe, polyethylene", "--metal NAME", "silver, copper",
+                             "--format TEXT:{csv,json,table}=table", "-o,--output FILE"})
+        EXPECT_NE(run.out.find(part), std::string::npos) << part;
+}
 
 TEST(LineRect, HelpNamesEveryValueWithItsUnitsOrDefault)
 {
