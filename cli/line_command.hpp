@@ -26,4 +26,9 @@ using OutputOption = std::function<void(CLI::App&)>;
 // program's -o; once read, the command sets `analysis`.
 void addLineCommand(CLI::App& app, const OutputOption& addOutput, LineAnalysis& analysis);
 
+// Each line's subcommand, in a file of its own.
+void addRectLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& analysis);
+void addCoaxLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& analysis);
+void addCircLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& analysis);
+
 } // namespace waveguide_sweep

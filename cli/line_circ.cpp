@@ -1,0 +1,115 @@
+#include "cli/line_command.hpp"
+#include "cli/line_options.hpp"
+
+#include "common/lines/circular_guide.hpp"
+#include "common/lines/circular_loss.hpp"
+#include "common/lines/circular_power.hpp"
+#include "common/lines/circular_synthesis.hpp"
+#include "common/lines/guided_wave.hpp"
+#include "common/lines/wall_surface.hpp"
+
+namespace waveguide_sweep {
+
+namespace {
+
+using common::lines::Quantity;
+
+struct CircLine {
+    double radius = unset;
+    Material material;
+    Operation operation;
+    std::optional<common::lines::QuantityRange> band;
+};
+
+Report circReport(const CircLine& line)
+{
+    using namespace common::lines;
+    const CircularGuide guide{line.radius, line.material.epsR};
+    require(isGuide(guide), "--radius", "the radius leaves the guide's cutoffs beyond a double");
+    const Operation& operation = line.operation;
+    const double f = operation.frequency;
+    const double rough = roughnessOf(line.material, f);
+    const double rs = surfaceResistance(f, line.material.conductivity);
+    Report report;
+    report.notes = {"circular guide radius " + exactText(line.radius) + " m, " + materialNote(line.material),
+                    operationNote(operation, "TE11 breakdown power with the field at the centre"), firstOrderNote};
+    report.columns = {{"mode", "mode"},
+                      {"cutoff (GHz)", "cutoff_hz", 1e9},
+                      {"propagates", "propagates"},
+                      {"conductor (dB/m)", "conductor_loss_db_per_m"},
+                      {"dielectric (dB/m)", "dielectric_loss_db_per_m"},
+                      {"loss (dB/m)", "loss_db_per_m"},
+                      {"over length (dB)", "loss_over_length_db"},
+                      {"breakdown (MW)", "breakdown_power_w", 1e6}};
+    for (const CircularMode& mode : lowestCircularModes(guide, operation.modes)) {
+        std::vector<ReportCell> row = {modeName(mode), mode.cutoff, f > mode.cutoff};
+        row.resize(report.columns.size());
+        if (f > mode.cutoff) {
+            const double walls = conductorAttenuation(guide, mode, f, rs) * rough;
+            const GuidedWave wave = guidedMode(mode.kind, mode.cutoff, f, fillingOf(line.material), walls);
+            row[3] = walls * decibelsPerNeper;
+            row[4] = wave.dielectricAttenuation * decibelsPerNeper;
+            row[5] = wave.attenuationDb;
+            row[6] = lineSection(wave, operation.length).lossDb;
+            if (mode.kind == common::ModeKind::TE && mode.n == 1 && mode.m == 1)
+                row[7] = te11PeakPower(guide, f, operation.breakdownField);
+        }
+        report.rows.push_back(std::move(row));
+    }
+    return report;
+}
+
+Report circBandReport(const CircLine& line)
+{
+    using namespace common::lines;
+    const QuantityRange band = *line.band;
+    require(band.low > 0, "--band", "the band must lie above zero");
+    checkFilling(line.material);
+    const std::optional<RadiusRange> radii = singleModeRadii(band.low, band.high, line.material.epsR);
+    const std::string carried = exactText(band.low) + " Hz to " + exactText(band.high) + " Hz in TE11 alone";
+    require(radii.has_value(), "--band", "no radius carries " + carried);
+    Report report;
+    report.notes = {"the radii that carry " + carried + ", eps_r " + exactText(line.material.epsR) + ": its low end " +
+                    exactText(circularMargins.aboveCutoff) + " times TE11's cutoff at least, its high end " +
+                    exactText(circularMargins.belowNextMode) + " times TM01's at most"};
+    report.columns = {{"radius from (mm)", "smallest_radius_m", 1e-3}, {"radius to (mm)", "largest_radius_m", 1e-3}};
+    report.rows.push_back({radii->smallest, radii->largest});
+    return report;
+}
+
+} // namespace
+
+void addCircLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& analysis)
+{
+    CLI::App& command = *line.add_subcommand(
+        "circ", "A real circular guide: its lowest modes by cutoff, which propagate at a frequency and what the "
+                "walls and the filling lose in each, and the power TE11 carries to breakdown; or, with --band, the "
+                "radii that carry a band in TE11 alone. Values take units: 10mm, 10GHz, 3MV/m; a bare number is SI.");
+    const auto circ = std::make_shared<CircLine>();
+    CLI::Option* radius =
+        addQuantity(command, "--radius", circ->radius, Quantity::length, "the inner radius (m, mm, um, nm, mil, in)");
+    std::vector<CLI::Option*> guideOptions =
+        addOperation(command, circ->operation, common::lines::listedCircularModesAtMost);
+    CLI::Option* f = guideOptions.front();
+    addMaterial(command, circ->material, true);
+    guideOptions.push_back(radius);
+    CLI::Option* band = addBand(command, circ->band, "the radii that carry this band, LOW:HIGH, in TE11 alone");
+    for (CLI::Option* option : guideOptions) band->excludes(option);
+    addFormat(command, circ->operation.format);
+    addOutput(command);
+    command.callback([circ, &analysis, radius, f] {
+        if (circ->band) {
+            analysis = [circ](TextSink& sink) { writeAs(circBandReport(*circ), circ->operation, sink); };
+            return;
+        }
+        requireGiven({radius, f});
+        analysis = [circ](TextSink& sink) {
+            require(circ->radius > 0, "--radius", "the radius must be above zero");
+            checkMaterial(circ->material);
+            checkOperation(circ->operation);
+            writeAs(circReport(*circ), circ->operation, sink);
+        };
+    });
+}
+
+} // namespace waveguide_sweep

@@ -1,0 +1,196 @@
+#include "cli/line_options.hpp"
+
+#include "common/errors.hpp"
+#include "common/lines/wall_surface.hpp"
+
+#include <map>
+#include <span>
+#include <string_view>
+
+namespace waveguide_sweep {
+
+namespace {
+
+using common::lines::Quantity;
+
+const std::map<std::string, ReportFormat> formats = {
+    {"table", ReportFormat::table}, {"csv", ReportFormat::csv}, {"json", ReportFormat::json}};
+
+// A check that reads the option's text into a value as the parse meets it,
+// with `read`; a text it refuses is the option's usage error, the reason
+// after the option's name.
+template <typename Read>
+CLI::Validator readingInto(Read read)
+{
+    return CLI::Validator(
+        [read](std::string& text) {
+            try {
+                read(text);
+                return std::string();
+            } catch (const common::lines::QuantityError& error) {
+                return std::string(error.what());
+            }
+        },
+        "");
+}
+
+template <typename Named>
+std::string namesOf(std::span<const Named> table)
+{
+    std::string names;
+    for (const Named& entry : table) names += (names.empty() ? "" : ", ") + std::string(entry.name);
+    return names;
+}
+
+// An option naming an entry of a handbook table, which `take` applies.
+template <typename Named, typename Take>
+CLI::Option* addNamed(CLI::App& command, const std::string& name, std::span<const Named> table, const std::string& what,
+                      const std::string& meaning, Take take)
+{
+    const std::string names = namesOf(table);
+    return command.add_option(name)
+        ->description(meaning + ": " + names)
+        ->type_name("NAME")
+        ->check(readingInto([table, take, what, names](const std::string& text) {
+            const auto found = std::ranges::find(table, std::string_view(text), &Named::name);
+            if (found == table.end())
+                throw common::lines::QuantityError("'" + text + "' is no " + what + " of the table: one of " + names);
+            take(*found);
+        }));
+}
+
+} // namespace
+
+CLI::Option* addQuantity(CLI::App& command, const std::string& name, double& value, Quantity quantity,
+                         const std::string& meaning)
+{
+    return command.add_option(name, meaning)->type_name("VALUE")->check(readingInto(
+        [&value, quantity](const std::string& text) { value = common::lines::readQuantity(text, quantity); }));
+}
+
+CLI::Option* addBand(CLI::App& command, std::optional<common::lines::QuantityRange>& band, const std::string& meaning)
+{
+    return command.add_option("--band", meaning)
+        ->type_name("LOW:HIGH")
+        ->check(readingInto([&band](const std::string& text) {
+            band = common::lines::readQuantityRange(text, Quantity::frequency);
+        }));
+}
+
+std::vector<CLI::Option*> addMaterial(CLI::App& command, Material& material, bool withLossTangent)
+{
+    CLI::Option* er =
+        addQuantity(command, "--er", material.epsR, Quantity::ratio, "the filling's relative permittivity")
+            ->default_str("1");
+    CLI::Option* filling = addNamed(command, "--filling", common::lines::fillings(), "filling",
+                                    "a handbook filling, its eps_r and tan delta near 10 GHz",
+                                    [&material](const common::lines::NamedFilling& named) {
+                                        material.epsR = named.filling.permittivity;
+                                        material.lossTangent = named.filling.lossTangent;
+                                    });
+    filling->excludes(er);
+    CLI::Option* sigma = addQuantity(command, "--sigma", material.conductivity, Quantity::conductivity,
+                                     "the walls' conductivity, S/m (copper)")
+                             ->default_str("5.8e7");
+    CLI::Option* metal = addNamed(command, "--metal", common::lines::metals(), "metal",
+                                  "a handbook metal for the walls, its conductivity at 20 C",
+                                  [&material](const common::lines::NamedMetal& named) {
+                                      material.conductivity = named.conductivity;
+                                  });
+    metal->excludes(sigma);
+    std::vector<CLI::Option*> options = {
+        er, filling, sigma, metal,
+        addQuantity(command, "--roughness", material.roughness, Quantity::length, "the walls' RMS roughness")
+            ->default_str("0")};
+    if (withLossTangent) {
+        CLI::Option* tand = addQuantity(command, "--tand", material.lossTangent, Quantity::ratio,
+                                        "the filling's loss tangent")
+                                ->default_str("0");
+        filling->excludes(tand);
+        options.push_back(tand);
+    }
+    return options;
+}
+
+std::vector<CLI::Option*> addOperation(CLI::App& command, Operation& operation, std::size_t modesAtMost)
+{
+    return {addQuantity(command, "--f", operation.frequency, Quantity::frequency, "frequency (Hz, kHz, MHz, GHz, THz)"),
+            addQuantity(command, "--length", operation.length, Quantity::length, "length the loss is summed over")
+                ->default_str("1m"),
+            addQuantity(command, "--ebd", operation.breakdownField, Quantity::field,
+                        "breakdown field of the filling (V/m, kV/cm, MV/m; dry air)")
+                ->default_str("3MV/m"),
+            command.add_option("--modes", operation.modes, "how many of the lowest modes")
+                ->check(CLI::Range(std::size_t{1}, modesAtMost))
+                ->capture_default_str()};
+}
+
+void addFormat(CLI::App& command, std::string& format)
+{
+    command.add_option("--format", format, "table: to read; csv or json: exact SI values, the units in the keys")
+        ->check(CLI::IsMember(formats))
+        ->capture_default_str();
+}
+
+void requireGiven(std::initializer_list<const CLI::Option*> options)
+{
+    for (const CLI::Option* needed : options)
+        if (needed->count() == 0) throw CLI::RequiredError(needed->get_name());
+}
+
+void require(bool holds, const std::string& option, const std::string& what)
+{
+    if (!holds) throw common::CommandError(option + ": " + what);
+}
+
+void checkFilling(const Material& material)
+{
+    require(material.epsR >= 1, "--er", "the filling's relative permittivity must be at least 1");
+    require(material.lossTangent >= 0, "--tand", "the filling's loss tangent cannot be negative");
+}
+
+void checkMaterial(const Material& material)
+{
+    checkFilling(material);
+    require(material.conductivity > 0, "--sigma", "the walls' conductivity must be above zero");
+    require(material.roughness >= 0, "--roughness", "the walls' RMS roughness cannot be negative");
+}
+
+void checkOperation(const Operation& operation)
+{
+    require(operation.frequency > 0, "--f", "the frequency must be above zero");
+    require(operation.length >= 0, "--length", "the length cannot be negative");
+    require(operation.breakdownField > 0, "--ebd", "the breakdown field must be above zero");
+}
+
+common::lines::Filling fillingOf(const Material& material) { return {material.epsR, material.lossTangent}; }
+
+std::string materialNote(const Material& material)
+{
+    using common::lines::exactText;
+    return "eps_r " + exactText(material.epsR) + ", tan delta " + exactText(material.lossTangent) + ", sigma " +
+           exactText(material.conductivity) + " S/m, roughness " + exactText(material.roughness) + " m";
+}
+
+std::string operationNote(const Operation& operation, const std::string& peakPower)
+{
+    using common::lines::exactText;
+    return "at " + exactText(operation.frequency) + " Hz over " + exactText(operation.length) + " m; " + peakPower +
+           " at " + exactText(operation.breakdownField) + " V/m";
+}
+
+extern const std::string firstOrderNote =
+    "the filling is non-magnetic (mu_r = 1); the losses are first order in the loss (Rs / omega L, tan delta)";
+
+double roughnessOf(const Material& material, double frequency)
+{
+    return common::lines::roughnessFactor(material.roughness,
+                                          common::lines::skinDepth(frequency, material.conductivity));
+}
+
+void writeAs(const Report& report, const Operation& operation, TextSink& sink)
+{
+    writeReport(report, formats.at(operation.format), sink);
+}
+
+} // namespace waveguide_sweep

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "cli/line_command.hpp"
+#include "cli/line_report.hpp"
+#include "common/lines/materials.hpp"
+#include "common/lines/quantity_entry.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <cstddef>
+#include <initializer_list>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the three `line` subcommands share: the options of a filling, the
+// walls and the point of analysis, their checks, the notes over a report,
+// and its writing in the format asked.
+namespace waveguide_sweep {
+
+inline constexpr double unset = std::numeric_limits<double>::quiet_NaN();
+
+// What fills a line and what its walls are; a handbook's by name or typed in.
+struct Material {
+    double epsR = 1;
+    double lossTangent = 0;
+    double conductivity = 5.8e7; // annealed copper (IACS), S/m
+    double roughness = 0;
+};
+
+// Where and how a line is analysed, and how the report is written.
+struct Operation {
+    double frequency = unset;
+    double length = 1;
+    double breakdownField = 3e6; // dry air at sea level, V/m
+    std::size_t modes = 10;
+    std::string format = "table";
+};
+
+// A value with units, read as the parse meets it; a text that is no value of
+// the quantity is the option's usage error.
+CLI::Option* addQuantity(CLI::App& command, const std::string& name, double& value, common::lines::Quantity quantity,
+                         const std::string& meaning);
+CLI::Option* addBand(CLI::App& command, std::optional<common::lines::QuantityRange>& band, const std::string& meaning);
+
+// The filling's and the walls' options; rect takes no --tand, its loss being the walls' alone.
+std::vector<CLI::Option*> addMaterial(CLI::App& command, Material& material, bool withLossTangent);
+// --f, --length, --ebd and --modes.
+std::vector<CLI::Option*> addOperation(CLI::App& command, Operation& operation, std::size_t modesAtMost);
+void addFormat(CLI::App& command, std::string& format);
+
+// A missing option is a command line that cannot be read; a value the
+// analysis refuses throws common::CommandError, the option named first.
+void requireGiven(std::initializer_list<const CLI::Option*> options);
+void require(bool holds, const std::string& option, const std::string& what);
+void checkFilling(const Material& material);
+void checkMaterial(const Material& material);
+void checkOperation(const Operation& operation);
+
+common::lines::Filling fillingOf(const Material& material);
+std::string materialNote(const Material& material);
+std::string operationNote(const Operation& operation, const std::string& peakPower);
+extern const std::string firstOrderNote;
+
+// Hammerstad and Jensen's factor on the smooth wall's loss (wall_surface.hpp).
+double roughnessOf(const Material& material, double frequency);
+
+void writeAs(const Report& report, const Operation& operation, TextSink& sink);
+
+} // namespace waveguide_sweep
