@@ -91,7 +91,7 @@ void addCircLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
     std::vector<CLI::Option*> guideOptions =
         addOperation(command, circ->operation, common::lines::listedCircularModesAtMost);
     CLI::Option* f = guideOptions.front();
-    addMaterial(command, circ->material, true);
+    addMaterial(command, circ->material);
     guideOptions.push_back(radius);
     CLI::Option* band = addBand(command, circ->band, "the radii that carry this band, LOW:HIGH, in TE11 alone");
     for (CLI::Option* option : guideOptions) band->excludes(option);

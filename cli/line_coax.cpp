@@ -119,7 +119,7 @@ void addCoaxLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
                                  "the inner conductor's radius (m, mm, um, nm, mil, in)");
     CLI::Option* b = addQuantity(command, "--b", coax->b, Quantity::length, "the outer conductor's inner radius");
     const std::vector<CLI::Option*> operation = addOperation(command, coax->operation, common::listedModesAtMost);
-    addMaterial(command, coax->material, true);
+    addMaterial(command, coax->material);
     CLI::Option* z0 = addQuantity(command, "--z0", coax->impedance, Quantity::ratio,
                                   "synthesis: the impedance (ohm) of the line whose other radius is worked out");
     for (CLI::Option* option : operation) z0->excludes(option);

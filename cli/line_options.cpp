@@ -77,7 +77,7 @@ CLI::Option* addBand(CLI::App& command, std::optional<common::lines::QuantityRan
         }));
 }
 
-std::vector<CLI::Option*> addMaterial(CLI::App& command, Material& material, bool withLossTangent)
+std::vector<CLI::Option*> addMaterial(CLI::App& command, Material& material)
 {
     CLI::Option* er =
         addQuantity(command, "--er", material.epsR, Quantity::ratio, "the filling's relative permittivity")
@@ -98,18 +98,14 @@ std::vector<CLI::Option*> addMaterial(CLI::App& command, Material& material, boo
                                       material.conductivity = named.conductivity;
                                   });
     metal->excludes(sigma);
-    std::vector<CLI::Option*> options = {
-        er, filling, sigma, metal,
-        addQuantity(command, "--roughness", material.roughness, Quantity::length, "the walls' RMS roughness")
-            ->default_str("0")};
-    if (withLossTangent) {
-        CLI::Option* tand = addQuantity(command, "--tand", material.lossTangent, Quantity::ratio,
-                                        "the filling's loss tangent")
-                                ->default_str("0");
-        filling->excludes(tand);
-        options.push_back(tand);
-    }
-    return options;
+    CLI::Option* tand =
+        addQuantity(command, "--tand", material.lossTangent, Quantity::ratio, "the filling's loss tangent")
+            ->default_str("0");
+    filling->excludes(tand);
+    return {er,   filling, sigma, metal,
+            addQuantity(command, "--roughness", material.roughness, Quantity::length, "the walls' RMS roughness")
+                ->default_str("0"),
+            tand};
 }
 
 std::vector<CLI::Option*> addOperation(CLI::App& command, Operation& operation, std::size_t modesAtMost)

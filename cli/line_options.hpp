@@ -44,8 +44,8 @@ CLI::Option* addQuantity(CLI::App& command, const std::string& name, double& val
                          const std::string& meaning);
 CLI::Option* addBand(CLI::App& command, std::optional<common::lines::QuantityRange>& band, const std::string& meaning);
 
-// The filling's and the walls' options; rect takes no --tand, its loss being the walls' alone.
-std::vector<CLI::Option*> addMaterial(CLI::App& command, Material& material, bool withLossTangent);
+// The filling's and the walls' options.
+std::vector<CLI::Option*> addMaterial(CLI::App& command, Material& material);
 // --f, --length, --ebd and --modes.
 std::vector<CLI::Option*> addOperation(CLI::App& command, Operation& operation, std::size_t modesAtMost);
 void addFormat(CLI::App& command, std::string& format);

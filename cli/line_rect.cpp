@@ -28,30 +28,31 @@ Report modesReport(const RectLine& line)
     const double rough = roughnessOf(line.material, f);
     const double rs = surfaceResistance(f, line.material.conductivity);
     Report report;
-    report.notes = {"rectangular guide a " + exactText(line.a) + " m, b " + exactText(line.b) + " m, eps_r " +
-                        exactText(line.material.epsR) + ", sigma " + exactText(line.material.conductivity) +
-                        " S/m, roughness " + exactText(line.material.roughness) + " m",
-                    operationNote(line.operation, "TE10 breakdown power")};
-    if (line.material.lossTangent > 0)
-        report.notes.push_back("the filling's tan delta " + exactText(line.material.lossTangent) +
-                               " is not counted: the loss is the walls' alone");
+    report.notes = {"rectangular guide a " + exactText(line.a) + " m, b " + exactText(line.b) + " m, " +
+                        materialNote(line.material),
+                    operationNote(line.operation, "TE10 breakdown power"), firstOrderNote};
     report.columns = {{"mode", "mode"},
                       {"cutoff (GHz)", "cutoff_hz", 1e9},
                       {"propagates", "propagates"},
-                      {"loss (dB/m)", "conductor_loss_db_per_m"},
+                      {"conductor (dB/m)", "conductor_loss_db_per_m"},
+                      {"dielectric (dB/m)", "dielectric_loss_db_per_m"},
+                      {"loss (dB/m)", "loss_db_per_m"},
                       {"over length (dB)", "loss_over_length_db"},
                       {"breakdown (MW)", "breakdown_power_w", 1e6}};
     for (const RectangularModeCutoff& mode : lowestModes(guide, line.operation.modes)) {
-        const bool propagates = f > mode.cutoff;
-        ReportCell loss, total, breakdown;
-        if (propagates) {
-            const double dbPerMetre = conductorLoss(guide, mode.mode, f, rs) * rough * decibelsPerNeper;
-            loss = dbPerMetre;
-            total = dbPerMetre * line.operation.length;
+        std::vector<ReportCell> row = {modeName(mode.mode), mode.cutoff, f > mode.cutoff};
+        row.resize(report.columns.size());
+        if (f > mode.cutoff) {
+            const double walls = conductorLoss(guide, mode.mode, f, rs) * rough;
+            const GuidedWave wave = guidedMode(mode.mode.kind, mode.cutoff, f, fillingOf(line.material), walls);
+            row[3] = walls * decibelsPerNeper;
+            row[4] = wave.dielectricAttenuation * decibelsPerNeper;
+            row[5] = wave.attenuationDb;
+            row[6] = lineSection(wave, line.operation.length).lossDb;
             if (mode.mode == RectangularMode{common::ModeKind::TE, 1, 0})
-                breakdown = te10BreakdownPower(guide, f, line.operation.breakdownField);
+                row[7] = te10BreakdownPower(guide, f, line.operation.breakdownField);
         }
-        report.rows.push_back({modeName(mode.mode), mode.cutoff, propagates, loss, total, breakdown});
+        report.rows.push_back(std::move(row));
     }
     return report;
 }
@@ -97,7 +98,7 @@ void addRectLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
     std::vector<CLI::Option*> guideOptions =
         addOperation(command, rect->operation, common::lines::rectangularModesAtMost);
     CLI::Option* f = guideOptions.front();
-    for (CLI::Option* option : addMaterial(command, rect->material, false)) guideOptions.push_back(option);
+    for (CLI::Option* option : addMaterial(command, rect->material)) guideOptions.push_back(option);
     guideOptions.insert(guideOptions.end(), {a, b});
     CLI::Option* band =
         addBand(command, rect->band, "the standard guides that carry this band, LOW:HIGH, in TE10 alone, best first");

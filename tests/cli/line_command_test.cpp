@@ -141,11 +141,16 @@ TEST(LineRect, TableIsAlignedWithDashesBelowCutoff)
     const ProgramRun run = runProgram(wr90({"--f", "10GHz", "--modes", "2"}));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,
-              "# rectangular guide a 0.02286 m, b 0.01016 m, eps_r 1, sigma 5.8e+07 S/m, roughness 0 m\n"
+              "# rectangular guide a 0.02286 m, b 0.01016 m, eps_r 1, tan delta 0, sigma 5.8e+07 S/m, roughness 0 m\n"
               "# at 1e+10 Hz over 1 m; TE10 breakdown power at 3e+06 V/m\n"
-              "mode  cutoff (GHz)  propagates  loss (dB/m)  over length (dB)  breakdown (MW)\n"
-              "TE10  6.55714       yes         0.108385     0.108385          1.04731\n"
-              "TE20  13.1143       no          —            —                 —\n");
+              "# the filling is non-magnetic (mu_r = 1); the losses are first order in the loss (Rs / omega L, tan "
+              "delta)\n"
+              "mode  cutoff (GHz)  propagates  conductor (dB/m)  dielectric (dB/m)  loss (dB/m)  over length (dB)  "
+              "breakdown (MW)\n"
+              "TE10  6.55714       yes         0.108385          0                  0.108385     0.108385          "
+              "1.04731\n"
+              "TE20  13.1143       no          —                 —                  —            —                 "
+              "—\n");
 }
 
 TEST(LineRect, JsonIsAnObjectAModeInSiUnits)
@@ -303,12 +308,19 @@ TEST(LineMaterials, NamesGiveTheTablesFigures)
               runProgram(coax({"--f", "10GHz", "--er", "2.08", "--tand", "4e-4", "--sigma", "2.564e7"})).out);
     EXPECT_EQ(csvOf(circ({"--f", "30GHz", "--filling", "fused quartz", "--metal", "stainless steel"})).rows,
               csvOf(circ({"--f", "30GHz", "--er", "3.78", "--tand", "1e-4", "--sigma", "1.1e6"})).rows);
-    // rect takes the filling's eps_r and says its tan delta is not counted.
-    const ProgramRun rect = runProgram(wr90({"--f", "10GHz", "--filling", "ptfe", "--metal", "copper"}));
-    EXPECT_EQ(rect.status, 0);
     EXPECT_EQ(csvOf(wr90({"--f", "10GHz", "--filling", "ptfe", "--metal", "copper"})).rows,
-              csvOf(wr90({"--f", "10GHz", "--er", "2.08", "--sigma", "5.813e7"})).rows);
-    EXPECT_NE(rect.out.find("# the filling's tan delta 4e-04 is not counted"), std::string::npos) << rect.out;
+              csvOf(wr90({"--f", "10GHz", "--er", "2.08", "--tand", "4e-4", "--sigma", "5.813e7"})).rows);
+}
+
+// A filled guide's modes lose in the filling too: alpha_d = k^2 tan d / (2 beta)
+// (Pozar, sec. 3.1), k and beta of the filled guide. WR-90 in PTFE (eps_r 2.08,
+// tan d 4e-4) at 10 GHz, with mpmath: 0.589548698748733 dB/m.
+TEST(LineRect, AFilledGuideLosesInItsFillingToo)
+{
+    const Csv csv = csvOf(wr90({"--f", "10GHz", "--modes", "1", "--er", "2.08", "--tand", "4e-4"}));
+    EXPECT_NEAR(csv.number(0, "dielectric_loss_db_per_m"), 0.589548698748733376, 1e-9 * 0.59);
+    EXPECT_DOUBLE_EQ(csv.number(0, "loss_db_per_m"),
+                     csv.number(0, "conductor_loss_db_per_m") + csv.number(0, "dielectric_loss_db_per_m"));
 }
 
 struct SynthesisCase {
@@ -488,8 +500,8 @@ INSTANTIATE_TEST_SUITE_P(Usage, BadLineTest, testing::Values(
             "--er excludes --filling" + usageHint},
     BadCase{"MetalAndConductivity", wr90({"--f", "1GHz", "--sigma", "1e7", "--metal", "gold"}), 2,
             "--sigma excludes --metal" + usageHint},
-    BadCase{"RectHasNoLossTangent", wr90({"--f", "1GHz", "--tand", "1e-3"}), 2,
-            "The following arguments were not expected: 1e-3 --tand" + usageHint},
+    BadCase{"LossTangentAndFilling", wr90({"--f", "1GHz", "--tand", "1e-3", "--filling", "ptfe"}), 2,
+            "--filling excludes --tand" + usageHint},
     BadCase{"NoRadius", {"line", "circ", "--f", "1GHz"}, 2, "--radius is required" + usageHint},
     BadCase{"CircBandWithARadius", {"line", "circ", "--band", "9GHz:10GHz", "--radius", "1mm"}, 2,
             "--radius excludes --band" + usageHint},
