@@ -17,8 +17,8 @@ constexpr double operator""_GHz(long double gigahertz) { return static_cast<doub
 
 // The EIA sizes (EIA RS-261-B, "Rectangular Waveguides (WR3 to WR2300)";
 // the millimetre-wave ones also MIL-DTL-85/3) with their IEC numbers and the
-// bands IEC 60153-2, "Hollow metallic waveguides, Part 2: Relevant
-// specifications for ordinary rectangular waveguides", recommends for them.
+// bands IEC 60153-2 (hollow metallic waveguides: ordinary rectangular
+// waveguides) recommends for them.
 // (Some EIA tables give the largest sizes a little narrower bands, such as
 // WR-975's 0.75 to 1.12 GHz.)
 constexpr std::array<StandardWaveguide, 29> sizes{{
