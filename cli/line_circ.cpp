@@ -33,28 +33,15 @@ Report circReport(const CircLine& line)
     Report report;
     report.notes = {"circular guide radius " + exactText(line.radius) + " m, " + materialNote(line.material),
                     operationNote(operation, "TE11 breakdown power with the field at the centre"), firstOrderNote};
-    report.columns = {{"mode", "mode"},
-                      {"cutoff (GHz)", "cutoff_hz", 1e9},
-                      {"propagates", "propagates"},
-                      {"conductor (dB/m)", "conductor_loss_db_per_m"},
-                      {"dielectric (dB/m)", "dielectric_loss_db_per_m"},
-                      {"loss (dB/m)", "loss_db_per_m"},
-                      {"over length (dB)", "loss_over_length_db"},
-                      {"breakdown (MW)", "breakdown_power_w", 1e6}};
+    report.columns = waveguideModeColumns();
     for (const CircularMode& mode : lowestCircularModes(guide, operation.modes)) {
-        std::vector<ReportCell> row = {modeName(mode), mode.cutoff, f > mode.cutoff};
-        row.resize(report.columns.size());
-        if (f > mode.cutoff) {
-            const double walls = conductorAttenuation(guide, mode, f, rs) * rough;
-            const GuidedWave wave = guidedMode(mode.kind, mode.cutoff, f, fillingOf(line.material), walls);
-            row[3] = walls * decibelsPerNeper;
-            row[4] = wave.dielectricAttenuation * decibelsPerNeper;
-            row[5] = wave.attenuationDb;
-            row[6] = lineSection(wave, operation.length).lossDb;
-            if (mode.kind == common::ModeKind::TE && mode.n == 1 && mode.m == 1)
-                row[7] = te11PeakPower(guide, f, operation.breakdownField);
-        }
-        report.rows.push_back(std::move(row));
+        report.rows.push_back(waveguideModeRow(
+            {modeName(mode), mode.kind, mode.cutoff}, line.material, operation,
+            [&] { return conductorAttenuation(guide, mode, f, rs) * rough; },
+            [&]() -> std::optional<double> {
+                if (!(mode.kind == common::ModeKind::TE && mode.n == 1 && mode.m == 1)) return std::nullopt;
+                return te11PeakPower(guide, f, operation.breakdownField);
+            }));
     }
     return report;
 }

@@ -1,6 +1,7 @@
 #include "cli/line_options.hpp"
 
 #include "common/errors.hpp"
+#include "common/lines/guided_wave.hpp"
 #include "common/lines/wall_surface.hpp"
 
 #include <map>
@@ -182,6 +183,38 @@ double roughnessOf(const Material& material, double frequency)
 {
     return common::lines::roughnessFactor(material.roughness,
                                           common::lines::skinDepth(frequency, material.conductivity));
+}
+
+const std::vector<ReportColumn>& waveguideModeColumns()
+{
+    static const std::vector<ReportColumn> columns = {{"mode", "mode"},
+                                                      {"cutoff (GHz)", "cutoff_hz", 1e9},
+                                                      {"propagates", "propagates"},
+                                                      {"conductor (dB/m)", "conductor_loss_db_per_m"},
+                                                      {"dielectric (dB/m)", "dielectric_loss_db_per_m"},
+                                                      {"loss (dB/m)", "loss_db_per_m"},
+                                                      {"over length (dB)", "loss_over_length_db"},
+                                                      {"breakdown (MW)", "breakdown_power_w", 1e6}};
+    return columns;
+}
+
+std::vector<ReportCell> waveguideModeRow(const WaveguideMode& mode, const Material& material, const Operation& operation,
+                                         const std::function<double()>& wallLoss,
+                                         const std::function<std::optional<double>()>& breakdownPower)
+{
+    using namespace common::lines;
+    const double f = operation.frequency;
+    std::vector<ReportCell> row = {mode.name, mode.cutoff, f > mode.cutoff};
+    row.resize(waveguideModeColumns().size());
+    if (!(f > mode.cutoff)) return row;
+    const double walls = wallLoss();
+    const GuidedWave wave = guidedMode(mode.kind, mode.cutoff, f, fillingOf(material), walls);
+    row[3] = walls * decibelsPerNeper;
+    row[4] = wave.dielectricAttenuation * decibelsPerNeper;
+    row[5] = wave.attenuationDb;
+    row[6] = lineSection(wave, operation.length).lossDb;
+    if (const std::optional<double> power = breakdownPower()) row[7] = *power;
+    return row;
 }
 
 void writeAs(const Report& report, const Operation& operation, TextSink& sink)

@@ -7,7 +7,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include "common/line_modes.hpp"
+
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -65,6 +68,23 @@ extern const std::string firstOrderNote;
 
 // Hammerstad and Jensen's factor on the smooth wall's loss (wall_surface.hpp).
 double roughnessOf(const Material& material, double frequency);
+
+// A waveguide's table of modes: mode, cutoff, whether it propagates, its
+// conductor, dielectric and total loss, over the length, and the
+// fundamental's breakdown power.
+const std::vector<ReportColumn>& waveguideModeColumns();
+
+// A mode's row in that table: its losses where it propagates (`wallLoss`,
+// Np/m, rough walls included, asked only then), `breakdownPower` (W) or
+// nothing in the last cell.
+struct WaveguideMode {
+    std::string name;
+    common::ModeKind kind;
+    double cutoff; // Hz
+};
+std::vector<ReportCell> waveguideModeRow(const WaveguideMode& mode, const Material& material, const Operation& operation,
+                                         const std::function<double()>& wallLoss,
+                                         const std::function<std::optional<double>()>& breakdownPower);
 
 void writeAs(const Report& report, const Operation& operation, TextSink& sink);
 

@@ -31,28 +31,15 @@ Report modesReport(const RectLine& line)
     report.notes = {"rectangular guide a " + exactText(line.a) + " m, b " + exactText(line.b) + " m, " +
                         materialNote(line.material),
                     operationNote(line.operation, "TE10 breakdown power"), firstOrderNote};
-    report.columns = {{"mode", "mode"},
-                      {"cutoff (GHz)", "cutoff_hz", 1e9},
-                      {"propagates", "propagates"},
-                      {"conductor (dB/m)", "conductor_loss_db_per_m"},
-                      {"dielectric (dB/m)", "dielectric_loss_db_per_m"},
-                      {"loss (dB/m)", "loss_db_per_m"},
-                      {"over length (dB)", "loss_over_length_db"},
-                      {"breakdown (MW)", "breakdown_power_w", 1e6}};
+    report.columns = waveguideModeColumns();
     for (const RectangularModeCutoff& mode : lowestModes(guide, line.operation.modes)) {
-        std::vector<ReportCell> row = {modeName(mode.mode), mode.cutoff, f > mode.cutoff};
-        row.resize(report.columns.size());
-        if (f > mode.cutoff) {
-            const double walls = conductorLoss(guide, mode.mode, f, rs) * rough;
-            const GuidedWave wave = guidedMode(mode.mode.kind, mode.cutoff, f, fillingOf(line.material), walls);
-            row[3] = walls * decibelsPerNeper;
-            row[4] = wave.dielectricAttenuation * decibelsPerNeper;
-            row[5] = wave.attenuationDb;
-            row[6] = lineSection(wave, line.operation.length).lossDb;
-            if (mode.mode == RectangularMode{common::ModeKind::TE, 1, 0})
-                row[7] = te10BreakdownPower(guide, f, line.operation.breakdownField);
-        }
-        report.rows.push_back(std::move(row));
+        report.rows.push_back(waveguideModeRow(
+            {modeName(mode.mode), mode.mode.kind, mode.cutoff}, line.material, line.operation,
+            [&] { return conductorLoss(guide, mode.mode, f, rs) * rough; },
+            [&]() -> std::optional<double> {
+                if (mode.mode != RectangularMode{common::ModeKind::TE, 1, 0}) return std::nullopt;
+                return te10BreakdownPower(guide, f, line.operation.breakdownField);
+            }));
     }
     return report;
 }
