@@ -1,11 +1,14 @@
 #include "common/bessel_zeros.hpp"
 
+#include "common/bessel_recurrence.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <exception>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 namespace common {
@@ -90,10 +93,12 @@ double besselY(int n, double x)
 }
 
 // n Z_n(x) / x - Z_{n+1}(x), valid for J and Y alike and at n = 0 too.
+double derivative(int n, double x, double z, double zNext) { return n / x * z - zNext; }
+
 template <double (*Z)(int, double)>
 double derivative(int n, double x)
 {
-    return n / x * Z(n, x) - Z(n + 1, x);
+    return derivative(n, x, Z(n, x), Z(n + 1, x));
 }
 
 // Where the scans of the coaxial line start, in x = kc a. As in the guide,
@@ -110,20 +115,39 @@ double acrossGapBound(double ratio) { return std::numbers::pi / ((ratio - 1) * s
 // -J'_n(ratio x) Y'_n(x), Y'_n(x) > 0 (Abramowitz and Stegun 9.1.9).
 constexpr double smallArgument = 1;
 
+// J and Y of orders n and n + 1 at x: by the recurrences where they reach, as
+// precise and a quarter of the cost of the library's calls for each, whose
+// values, for n + 1 only where the derivatives need them, serve beyond.
+BesselOrders besselOrders(int n, double x, bool withNext)
+{
+    if (const std::optional<BesselOrders> orders = besselByRecurrence(n, x)) {
+        evaluations += 2;
+        return *orders;
+    }
+    return {.j = besselJ(n, x),
+            .jNext = withNext ? besselJ(n + 1, x) : notANumber,
+            .y = besselY(n, x),
+            .yNext = withNext ? besselY(n + 1, x) : notANumber};
+}
+
 double crossProduct(int n, double ratio, double x)
 {
     const double rx = ratio * x;
-    const double yx = besselY(n, x);
-    if (!std::isfinite(yx) && x < smallArgument) return besselJ(n, rx);
-    return besselJ(n, x) * besselY(n, rx) - besselJ(n, rx) * yx;
+    const BesselOrders atX = besselOrders(n, x, false);
+    if (!std::isfinite(atX.y) && x < smallArgument) return besselOrders(n, rx, false).j;
+    const BesselOrders atRx = besselOrders(n, rx, false);
+    return atX.j * atRx.y - atRx.j * atX.y;
 }
 
 double derivativeCrossProduct(int n, double ratio, double x)
 {
     const double rx = ratio * x;
-    const double yx = derivative<besselY>(n, x);
-    if (!std::isfinite(yx) && x < smallArgument) return -derivative<besselJ>(n, rx);
-    return derivative<besselJ>(n, x) * derivative<besselY>(n, rx) - derivative<besselJ>(n, rx) * yx;
+    const BesselOrders atX = besselOrders(n, x, true);
+    const BesselOrders atRx = besselOrders(n, rx, true);
+    const double yx = derivative(n, x, atX.y, atX.yNext);
+    const double jrx = derivative(n, rx, atRx.j, atRx.jNext);
+    if (!std::isfinite(yx) && x < smallArgument) return -jrx;
+    return derivative(n, x, atX.j, atX.jNext) * derivative(n, rx, atRx.y, atRx.yNext) - jrx * yx;
 }
 
 // Across a gap the radial part u(r) of Ez (TM) or Hz (TE) solves Bessel's
