@@ -12,6 +12,10 @@ namespace {
 // them from von Hippel, Dielectric Materials and Applications. Vacuum is
 // exact; air's eps_r is that of dry air at sea level as Ulaby, Fundamentals
 // of Applied Electromagnetics, tabulates it, its loss too small to count.
+// Measured elsewhere they agree within the spread of samples: cross-linked
+// polystyrene 2.54 / 0.0005 at 10.7 GHz and PTFE 2.05 / 0.0002 at 10 GHz
+// (Riddle, Baker-Jarvis and Krupka, IEEE Trans. MTT 51(3), 2003), fused
+// quartz 3.78 / 0.0001 (McMahill's Mcalc substrate table).
 constexpr std::array namedFillings{
     NamedFilling{"vacuum", {1.0, 0.0}},
     NamedFilling{"air", {1.0006, 0.0}},
