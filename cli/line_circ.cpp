@@ -21,18 +21,29 @@ struct CircLine {
     std::optional<common::lines::QuantityRange> band;
 };
 
+common::lines::CircularGuide guideOf(const CircLine& line)
+{
+    const common::lines::CircularGuide guide{line.radius, line.material.epsR};
+    require(isGuide(guide), "--radius", "the radius leaves the guide's cutoffs beyond a double");
+    return guide;
+}
+
+std::string guideNote(const CircLine& line)
+{
+    return "circular guide radius " + common::lines::exactText(line.radius) + " m, " + materialNote(line.material);
+}
+
 Report circReport(const CircLine& line)
 {
     using namespace common::lines;
-    const CircularGuide guide{line.radius, line.material.epsR};
-    require(isGuide(guide), "--radius", "the radius leaves the guide's cutoffs beyond a double");
+    const CircularGuide guide = guideOf(line);
     const Operation& operation = line.operation;
     const double f = operation.frequency;
     const double rough = roughnessOf(line.material, f);
     const double rs = surfaceResistance(f, line.material.conductivity);
     Report report;
-    report.notes = {"circular guide radius " + exactText(line.radius) + " m, " + materialNote(line.material),
-                    operationNote(operation, "TE11 breakdown power with the field at the centre"), firstOrderNote};
+    report.notes = {guideNote(line), operationNote(operation, "TE11 breakdown power with the field at the centre"),
+                    firstOrderNote};
     report.columns = waveguideModeColumns();
     for (const CircularMode& mode : lowestCircularModes(guide, operation.modes)) {
         report.rows.push_back(waveguideModeRow(
@@ -44,6 +55,20 @@ Report circReport(const CircLine& line)
             }));
     }
     return report;
+}
+
+Report circSweepReport(const CircLine& line)
+{
+    using namespace common::lines;
+    const CircularGuide guide = guideOf(line);
+    const std::optional<CircularMode> mode = circularMode(guide, common::ModeKind::TE, 1, 1);
+    require(mode.has_value(), "--radius", "the radius leaves TE11's cutoff beyond a double");
+    return waveguideSweepReport({guideNote(line)}, {modeName(*mode), mode->kind, mode->cutoff}, line.material,
+                                line.operation, [&](double f) {
+                                    return conductorAttenuation(guide, *mode, f,
+                                                                surfaceResistance(f, line.material.conductivity)) *
+                                           roughnessOf(line.material, f);
+                                });
 }
 
 Report circBandReport(const CircLine& line)
@@ -89,12 +114,14 @@ void addCircLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
             analysis = [circ](TextSink& sink) { writeAs(circBandReport(*circ), circ->operation, sink); };
             return;
         }
-        requireGiven({radius, f});
+        requireGiven({radius});
+        requireFrequency(f, circ->operation);
         analysis = [circ](TextSink& sink) {
             require(circ->radius > 0, "--radius", "the radius must be above zero");
             checkMaterial(circ->material);
             checkOperation(circ->operation);
-            writeAs(circReport(*circ), circ->operation, sink);
+            writeAs(isSweep(circ->operation.sweep) ? circSweepReport(*circ) : circReport(*circ), circ->operation,
+                    sink);
         };
     });
 }

@@ -25,18 +25,28 @@ void checkRadii(double a, double b)
     require(b > a, "--b", "the outer conductor's radius must be above the inner one --a");
 }
 
+common::lines::CoaxialLine coaxOf(const CoaxLine& line)
+{
+    return {line.a, line.b, fillingOf(line.material),
+            common::lines::Wall{line.material.conductivity, line.material.roughness}};
+}
+
+std::string lineNote(const CoaxLine& line)
+{
+    using common::lines::exactText;
+    return "coaxial line a " + exactText(line.a) + " m, b " + exactText(line.b) + " m, " + materialNote(line.material);
+}
+
 Report coaxReport(const CoaxLine& line)
 {
     using namespace common::lines;
-    const CoaxialLine coax{line.a, line.b, fillingOf(line.material),
-                           Wall{line.material.conductivity, line.material.roughness}};
+    const CoaxialLine coax = coaxOf(line);
     const Operation& operation = line.operation;
     const CoaxialAnalysis analysis =
         analyseCoaxialLine(coax, operation.frequency, operation.modes, operation.breakdownField);
     const LineSection section = lineSection(analysis.tem, operation.length);
     Report report;
-    report.notes = {"coaxial line a " + exactText(line.a) + " m, b " + exactText(line.b) + " m, " +
-                        materialNote(line.material),
+    report.notes = {lineNote(line),
                     operationNote(operation, "TEM peak power with the inner conductor's field"), firstOrderNote,
                     "single-mode below " + exactText(analysis.singleModeLimit) + " Hz, the first higher mode's cutoff"};
     report.columns = {{"mode", "mode"},
@@ -61,6 +71,20 @@ Report coaxReport(const CoaxLine& line)
         report.rows.push_back(std::move(row));
     }
     return report;
+}
+
+// TEM over the band; the first higher mode's cutoff in the notes, as the
+// sweep may pass it.
+Report coaxSweepReport(const CoaxLine& line)
+{
+    using namespace common::lines;
+    const CoaxialLine coax = coaxOf(line);
+    const double impedance = coaxialImpedance(coax);
+    return sweepReport({lineNote(line), firstOrderNote,
+                        "single-mode below " + exactText(coaxialSingleModeLimit(coax)) +
+                            " Hz, the first higher mode's cutoff"},
+                       "TEM", {"Z0 (ohm)", "impedance_ohm"}, line.operation.sweep, line.operation.length,
+                       [&](double f) { return SweptWave{coaxialTem(coax, f), impedance}; });
 }
 
 // The asked impedance's line and the two ready ratios, all of the given radius.
@@ -133,12 +157,14 @@ void addCoaxLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
             analysis = [coax](TextSink& sink) { writeAs(coaxSynthesisReport(*coax), coax->operation, sink); };
             return;
         }
-        requireGiven({a, b, f});
+        requireGiven({a, b});
+        requireFrequency(f, coax->operation);
         analysis = [coax](TextSink& sink) {
             checkRadii(coax->a, coax->b);
             checkMaterial(coax->material);
             checkOperation(coax->operation);
-            writeAs(coaxReport(*coax), coax->operation, sink);
+            writeAs(isSweep(coax->operation.sweep) ? coaxSweepReport(*coax) : coaxReport(*coax), coax->operation,
+                    sink);
         };
     });
 }

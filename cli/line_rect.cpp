@@ -20,6 +20,13 @@ struct RectLine {
     std::optional<common::lines::QuantityRange> band;
 };
 
+std::string guideNote(const RectLine& line)
+{
+    using common::lines::exactText;
+    return "rectangular guide a " + exactText(line.a) + " m, b " + exactText(line.b) + " m, " +
+           materialNote(line.material);
+}
+
 Report modesReport(const RectLine& line)
 {
     using namespace common::lines;
@@ -28,9 +35,7 @@ Report modesReport(const RectLine& line)
     const double rough = roughnessOf(line.material, f);
     const double rs = surfaceResistance(f, line.material.conductivity);
     Report report;
-    report.notes = {"rectangular guide a " + exactText(line.a) + " m, b " + exactText(line.b) + " m, " +
-                        materialNote(line.material),
-                    operationNote(line.operation, "TE10 breakdown power"), firstOrderNote};
+    report.notes = {guideNote(line), operationNote(line.operation, "TE10 breakdown power"), firstOrderNote};
     report.columns = waveguideModeColumns();
     for (const RectangularModeCutoff& mode : lowestModes(guide, line.operation.modes)) {
         report.rows.push_back(waveguideModeRow(
@@ -42,6 +47,19 @@ Report modesReport(const RectLine& line)
             }));
     }
     return report;
+}
+
+Report sweepReport(const RectLine& line)
+{
+    using namespace common::lines;
+    const RectangularGuide guide{line.a, line.b, line.material.epsR};
+    const RectangularMode mode{common::ModeKind::TE, 1, 0};
+    const Material& material = line.material;
+    return waveguideSweepReport({guideNote(line)}, {modeName(mode), mode.kind, cutoffFrequency(guide, mode)}, material,
+                                line.operation, [&](double f) {
+                                    return conductorLoss(guide, mode, f, surfaceResistance(f, material.conductivity)) *
+                                           roughnessOf(material, f);
+                                });
 }
 
 Report bandReport(common::lines::QuantityRange band)
@@ -97,14 +115,15 @@ void addRectLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
             analysis = [rect](TextSink& sink) { writeAs(bandReport(*rect->band), rect->operation, sink); };
             return;
         }
-        requireGiven({a, b, f});
+        requireGiven({a, b});
+        requireFrequency(f, rect->operation);
         analysis = [rect](TextSink& sink) {
             require(rect->a > 0, "--a", "the broad wall must be wider than zero");
             require(rect->b > 0, "--b", "the narrow wall must be higher than zero");
             require(rect->b <= rect->a, "--b", "the narrow wall must be no wider than the broad wall --a");
             checkMaterial(rect->material);
             checkOperation(rect->operation);
-            writeAs(modesReport(*rect), rect->operation, sink);
+            writeAs(isSweep(rect->operation.sweep) ? sweepReport(*rect) : modesReport(*rect), rect->operation, sink);
         };
     });
 }
