@@ -90,7 +90,7 @@ std::vector<CLI::Option*> addFrequencySweep(CLI::App& command, FrequencySweep& s
     CLI::Option* highest = addQuantity(command, "--fmax", sweep.highest, Quantity::frequency,
                                        "the sweep's highest frequency");
     CLI::Option* points = command.add_option("--points", sweep.points, "how many frequencies, both ends among them")
-                              ->check(CLI::Range(std::size_t{1}, common::lines::sweepPointsAtMost))
+                              ->check(CLI::Range(std::size_t{1}, sweepRowsAtMost))
                               ->capture_default_str();
     CLI::Option* step = addQuantity(command, "--step", sweep.step, Quantity::frequency,
                                     "instead of --points: the spacing of the frequencies from --fmin on");
@@ -105,7 +105,6 @@ std::vector<CLI::Option*> addFrequencySweep(CLI::App& command, FrequencySweep& s
 
 std::vector<double> sweepFrequencies(const FrequencySweep& sweep)
 {
-    using common::lines::exactText;
     require(sweep.lowest > 0, "--fmin", "the frequency must be above zero");
     require(sweep.highest >= sweep.lowest, "--fmax", "the band's upper end cannot lie below --fmin");
     if (std::isnan(sweep.step)) {
@@ -116,8 +115,8 @@ std::vector<double> sweepFrequencies(const FrequencySweep& sweep)
     }
     require(sweep.step > 0, "--step", "the step must be above zero");
     std::vector<double> frequencies = common::lines::sweepSteps(sweep.lowest, sweep.highest, sweep.step);
-    require(!frequencies.empty(), "--step",
-            "the step is too small for the band: more than " + std::to_string(common::lines::sweepPointsAtMost) +
+    require(!frequencies.empty() && frequencies.size() <= sweepRowsAtMost, "--step",
+            "the step is too small for the band: more than " + std::to_string(sweepRowsAtMost) +
                 " points, or two of one double");
     return frequencies;
 }

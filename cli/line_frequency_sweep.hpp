@@ -15,6 +15,11 @@
 // for it and its report, a row a frequency.
 namespace waveguide_sweep {
 
+// The report is held whole to align its table, some 1.3 kB a row: a sweep
+// of more rows than this would take gigabytes, and more than a chart or a
+// file of a band needs.
+inline constexpr std::size_t sweepRowsAtMost = 100'000;
+
 struct FrequencySweep {
     double lowest = std::numeric_limits<double>::quiet_NaN(); // --fmin, Hz; NaN: no sweep
     double highest = std::numeric_limits<double>::quiet_NaN(); // --fmax, Hz
@@ -27,8 +32,9 @@ bool isSweep(const FrequencySweep& sweep);
 // --fmin and --fmax with --points or --step, all excluding `frequency` (--f).
 std::vector<CLI::Option*> addFrequencySweep(CLI::App& command, FrequencySweep& sweep, CLI::Option* frequency);
 
-// The sweep's frequencies (Hz, frequency_grid.hpp); a band, count or step
-// that gives none throws common::CommandError, the option named first.
+// The sweep's frequencies (Hz, frequency_grid.hpp), at most sweepRowsAtMost;
+// a band, count or step that gives none throws common::CommandError, the
+// option named first.
 std::vector<double> sweepFrequencies(const FrequencySweep& sweep);
 
 // The mode at one frequency and the impedance its row gives: a waveguide
