@@ -19,6 +19,7 @@ struct CircLine {
     Material material;
     Operation operation;
     std::optional<common::lines::QuantityRange> band;
+    std::optional<ModeName> sweptMode;
 };
 
 common::lines::CircularGuide guideOf(const CircLine& line)
@@ -61,8 +62,11 @@ Report circSweepReport(const CircLine& line)
 {
     using namespace common::lines;
     const CircularGuide guide = guideOf(line);
-    const std::optional<CircularMode> mode = circularMode(guide, common::ModeKind::TE, 1, 1);
-    require(mode.has_value(), "--radius", "the radius leaves TE11's cutoff beyond a double");
+    const ModeName swept = line.sweptMode.value_or(ModeName{common::ModeKind::TE, 1, 1});
+    const std::optional<CircularMode> mode = circularMode(guide, swept.kind, swept.first, swept.second);
+    require(mode.has_value(), "--mode",
+            "this guide has no " + modeName(CircularMode{swept.kind, swept.first, swept.second, 0, 0}) +
+                " (n >= 0, m >= 1, its zero kc r within " + exactText(largestZero) + ", its cutoff within a double)");
     return waveguideSweepReport({guideNote(line)}, {modeName(*mode), mode->kind, mode->cutoff}, line.material,
                                 line.operation, [&](double f) {
                                     return conductorAttenuation(guide, *mode, f,
@@ -104,7 +108,7 @@ void addCircLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
         addOperation(command, circ->operation, common::lines::listedCircularModesAtMost);
     CLI::Option* f = guideOptions.front();
     addMaterial(command, circ->material);
-    guideOptions.push_back(radius);
+    guideOptions.insert(guideOptions.end(), {radius, addSweptMode(command, circ->sweptMode, "TE11")});
     CLI::Option* band = addBand(command, circ->band, "the radii that carry this band, LOW:HIGH, in TE11 alone");
     for (CLI::Option* option : guideOptions) band->excludes(option);
     addFormat(command, circ->operation.format);

@@ -138,6 +138,15 @@ void addFormat(CLI::App& command, std::string& format)
         ->capture_default_str();
 }
 
+CLI::Option* addSweptMode(CLI::App& command, std::optional<ModeName>& mode, const std::string& fundamental)
+{
+    return command.add_option("--mode")
+        ->description("the mode a sweep follows, " + fundamental + " unless named: TE20, TM11, TE12,1")
+        ->type_name("MODE")
+        ->check(readingInto([&mode](const std::string& text) { mode = readModeName(text); }))
+        ->needs(command.get_option("--fmin"));
+}
+
 void requireGiven(std::initializer_list<const CLI::Option*> options)
 {
     for (const CLI::Option* needed : options)

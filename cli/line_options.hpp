@@ -2,6 +2,7 @@
 
 #include "cli/line_command.hpp"
 #include "cli/line_frequency_sweep.hpp"
+#include "cli/line_mode_name.hpp"
 #include "cli/line_report.hpp"
 #include "common/lines/materials.hpp"
 #include "common/lines/quantity_entry.hpp"
@@ -55,6 +56,9 @@ std::vector<CLI::Option*> addMaterial(CLI::App& command, Material& material);
 // --f, --length, --ebd and --modes, then the sweep's (which exclude --ebd and --modes).
 std::vector<CLI::Option*> addOperation(CLI::App& command, Operation& operation, std::size_t modesAtMost);
 void addFormat(CLI::App& command, std::string& format);
+// --mode, the mode a waveguide's sweep follows instead of its `fundamental`;
+// after addOperation, whose --fmin it needs.
+CLI::Option* addSweptMode(CLI::App& command, std::optional<ModeName>& mode, const std::string& fundamental);
 
 // A missing option is a command line that cannot be read; a value the
 // analysis refuses throws common::CommandError, the option named first.

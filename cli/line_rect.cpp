@@ -6,6 +6,8 @@
 #include "common/lines/standard_waveguides.hpp"
 #include "common/lines/wall_surface.hpp"
 
+#include <cmath>
+
 namespace waveguide_sweep {
 
 namespace {
@@ -18,6 +20,7 @@ struct RectLine {
     Material material;
     Operation operation;
     std::optional<common::lines::QuantityRange> band;
+    std::optional<ModeName> sweptMode;
 };
 
 std::string guideNote(const RectLine& line)
@@ -53,9 +56,14 @@ Report sweepReport(const RectLine& line)
 {
     using namespace common::lines;
     const RectangularGuide guide{line.a, line.b, line.material.epsR};
-    const RectangularMode mode{common::ModeKind::TE, 1, 0};
+    const RectangularMode mode = line.sweptMode ? RectangularMode{line.sweptMode->kind, line.sweptMode->first,
+                                                                  line.sweptMode->second}
+                                                : RectangularMode{common::ModeKind::TE, 1, 0};
+    const double cutoff = cutoffFrequency(guide, mode);
+    require(!std::isnan(cutoff), "--mode",
+            "a rectangular guide has no " + modeName(mode) + " (TE: m, n >= 0, not both 0; TM: m, n >= 1)");
     const Material& material = line.material;
-    return waveguideSweepReport({guideNote(line)}, {modeName(mode), mode.kind, cutoffFrequency(guide, mode)}, material,
+    return waveguideSweepReport({guideNote(line)}, {modeName(mode), mode.kind, cutoff}, material,
                                 line.operation, [&](double f) {
                                     return conductorLoss(guide, mode, f, surfaceResistance(f, material.conductivity)) *
                                            roughnessOf(material, f);
@@ -103,6 +111,7 @@ void addRectLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
     std::vector<CLI::Option*> guideOptions =
         addOperation(command, rect->operation, common::lines::rectangularModesAtMost);
     CLI::Option* f = guideOptions.front();
+    guideOptions.push_back(addSweptMode(command, rect->sweptMode, "TE10"));
     for (CLI::Option* option : addMaterial(command, rect->material)) guideOptions.push_back(option);
     guideOptions.insert(guideOptions.end(), {a, b});
     CLI::Option* band =

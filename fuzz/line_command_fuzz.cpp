@@ -4,7 +4,8 @@
 // analysis writes its report in every format or refuses with
 // common::CommandError; nothing else escapes, nothing hangs (libFuzzer's
 // -timeout bounds each input). A sweep over a band (--fmin, --fmax with
-// --points or --step) is run up to sweepRowsAtMost rows.
+// --points or --step, --mode for a waveguide) is run up to sweepRowsAtMost
+// rows.
 
 #include "cli/line_command.hpp"
 #include "common/errors.hpp"

@@ -495,7 +495,8 @@ constexpr double none = std::numeric_limits<double>::quiet_NaN();
 
 // From line_figures.py's sweep points in mpmath. WR-90 from 6 to 12 GHz in
 // 7 points passes TE10's cutoff (6.557 GHz); the filled guide and line guard
-// the empty one's cutoff ratio or eta0 used for a filling.
+// the empty one's cutoff ratio or eta0 used for a filling. TE20's walls' loss
+// is the TE_m0 form of Collin's, not Pozar's TE10 one.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Sweep, SweepPointTest, testing::Values(
     SweepPointCase{"RectBelowCutoff", wr90({"--fmin", "6GHz", "--fmax", "12GHz", "--points", "7", "--length", "0.5m"}),
@@ -520,7 +521,16 @@ INSTANTIATE_TEST_SUITE_P(Sweep, SweepPointTest, testing::Values(
     SweepPointCase{"CoaxFilledHighEnd", coax({"--fmin", "1GHz", "--fmax", "10GHz", "--points", "10", "--er", "2.1",
                                               "--tand", "1e-3"}),
                    10, 9, "TEM", 10e9, 303.716798147275, none, 0.0206876450216389, 53.7582103459498,
-                   0.355778432073587, 1.31902529496685, 1.67480372704044, 0.824631297405122, 2.1239034026548}),
+                   0.355778432073587, 1.31902529496685, 1.67480372704044, 0.824631297405122, 2.1239034026548},
+    // --mode: TE20 guards the TE10 form used for it, TM01 TE's wave impedance used for TM.
+    SweepPointCase{"RectTe20BelowCutoff", wr90({"--fmin", "12GHz", "--fmax", "15GHz", "--points", "2", "--mode", "TE20"}),
+                   2, 0, "TE20", 12e9, none, 963.010803438572, none, none, none, none, none, none, none},
+    SweepPointCase{"RectTe20", wr90({"--fmin", "12GHz", "--fmax", "15GHz", "--points", "2", "--mode", "TE2,0"}),
+                   2, 1, "TE20", 15e9, 152.602332266731, none, 0.0411735863656218, 776.103819111587,
+                   0.25087443812014, 0, 0.25087443812014, 0.971530139402558, 1.80588489442135},
+    SweepPointCase{"CircTm01", circ({"--fmin", "15GHz", "--fmax", "15GHz", "--points", "1", "--mode", "TM01"}),
+                   1, 0, "TM01", 15e9, 202.486748656361, none, 0.0310301061618741, 242.648018772738,
+                   0.114379727764644, 0, 0.114379727764644, 0.986917871933522, 1.42481882661391}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -648,6 +658,14 @@ INSTANTIATE_TEST_SUITE_P(Usage, BadLineTest, testing::Values(
             "--points excludes --step" + usageHint},
     BadCase{"SweepWithModes", wr90({"--fmin", "8GHz", "--fmax", "12GHz", "--modes", "5"}), 2,
             "--modes excludes --fmin" + usageHint},
+    BadCase{"ModeWithoutASweep", wr90({"--f", "10GHz", "--mode", "TE20"}), 2, "--mode requires --fmin" + usageHint},
+    BadCase{"NoModeName", circ({"--fmin", "8GHz", "--fmax", "12GHz", "--mode", "TE1"}), 2,
+            "--mode: 'TE1' is no mode: expected TE or TM and two indices, e.g. TE10, TM11, TE12,1" + usageHint},
+    BadCase{"ModeIndexBeyondAnInt", wr90({"--fmin", "8GHz", "--fmax", "12GHz", "--mode", "TE1,99999999999"}), 2,
+            "--mode: 'TE1,99999999999' is no mode: expected TE or TM and two indices, e.g. TE10, TM11, TE12,1" +
+                usageHint},
+    BadCase{"CoaxHasNoModeToSweep", coax({"--fmin", "8GHz", "--fmax", "12GHz", "--mode", "TE11"}), 2,
+            "The following arguments were not expected: TE11 --mode" + usageHint},
     BadCase{"BandOfOneEnd", {"line", "rect", "--band", "8.2GHz"}, 2,
             "--band: '8.2GHz' is no range: expected LOW:HIGH, e.g. 8.2GHz:12.4GHz" + usageHint}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -690,6 +708,11 @@ INSTANTIATE_TEST_SUITE_P(Calculation, BadLineTest, testing::Values(
             "--step: the step is too small for the band: more than 100000 points, or two of one double.\n"},
     BadCase{"StepOfTooManyRows", coax({"--fmin", "8GHz", "--fmax", "12GHz", "--step", "10kHz"}), 1,
             "--step: the step is too small for the band: more than 100000 points, or two of one double.\n"},
+    BadCase{"RectHasNoTm10", wr90({"--fmin", "8GHz", "--fmax", "12GHz", "--mode", "TM10"}), 1,
+            "--mode: a rectangular guide has no TM10 (TE: m, n >= 0, not both 0; TM: m, n >= 1)\n"},
+    BadCase{"CircHasNoTe00", circ({"--fmin", "8GHz", "--fmax", "12GHz", "--mode", "TE00"}), 1,
+            "--mode: this guide has no TE00 (n >= 0, m >= 1, its zero kc r within 1000, its cutoff within a "
+            "double)\n"},
     BadCase{"NoStep", coax({"--fmin", "8GHz", "--fmax", "12GHz", "--step", "0Hz"}), 1,
             "--step: the step must be above zero.\n"},
     BadCase{"BandBelowZero", {"line", "rect", "--band", "-1GHz:1GHz"}, 1, "--band: the band must lie above zero.\n"},

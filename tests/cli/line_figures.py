@@ -190,3 +190,21 @@ for f in (mpf('1e9'), mpf('10e9')):
     tem = coax(a, b, mpf('2.1'), mpf('1e-3'), mpf('5.8e7'), f, mpf('3e6'))
     show(f"sweep coax 1.2/4.4 mm eps_r 2.1 tan d 1e-3 TEM at {f / 1e9} GHz, 1 m:",
          sweep_point(0, mpf('2.1'), mpf('1e-3'), f, tem["conductor"], 1, tem["z0"]))
+
+# Another mode swept: WR-90's TE20, its walls' loss by the TE_m0 form
+# Rs (1 + (2 b / a)(fc / f)^2) / (b eta sqrt(1 - (fc / f)^2)) (Collin,
+# Foundations for Microwave Engineering), fc = c / a; and the 10 mm circular
+# guide's TM01, whose wave impedance is eta beta / k.
+a, b = mpf('22.86e-3'), mpf('10.16e-3')
+for f in (mpf('12e9'), mpf('15e9')):
+    fc = c / a
+    eta = sqrt(mu0 / eps0)
+    rs = sqrt(2 * pi * f * mu0 / (2 * mpf('5.8e7')))
+    walls = rs * (1 + 2 * b / a * (fc / f)**2) / (b * eta * sqrt(1 - (fc / f)**2)) * db
+    show(f"sweep WR-90 copper TE20 at {f / 1e9} GHz, 1 m:", sweep_point(fc, 1, 0, f, walls, 1))
+f = mpf('15e9')
+tm01 = circ_mode(False, 0, 1, r, 1, 0, mpf('5.8e7'), f)
+k = 2 * pi * f / c
+kc = 2 * pi * tm01["cutoff"] / c
+show(f"sweep circ 10 mm copper TM01 at {f / 1e9} GHz, 1 m:",
+     sweep_point(tm01["cutoff"], 1, 0, f, tm01["conductor"], 1, sqrt(mu0 / eps0) * sqrt(k**2 - kc**2) / k))
