@@ -4,7 +4,7 @@
 // analysis writes its report in every format or refuses with
 // common::CommandError; nothing else escapes, nothing hangs (libFuzzer's
 // -timeout bounds each input). A sweep over a band (--fmin, --fmax with
-// --points or --step, --mode for a waveguide) is run up to sweepRowsAtMost
+// --points or --step, --mode for a waveguide) is run up to fuzzedRowsAtMost
 // rows.
 
 #include "cli/line_command.hpp"
@@ -46,7 +46,7 @@ std::vector<std::string> argumentsIn(const std::uint8_t* data, std::size_t size)
 
 // The command's own 100000 rows take some 3 s with the sanitizers, too near
 // the -timeout; a thousand meet every kind of row.
-constexpr double sweepRowsAtMost = 1000;
+constexpr double fuzzedRowsAtMost = 1000;
 
 double given(const CLI::App& command, const std::string& name)
 {
@@ -59,9 +59,9 @@ bool isLongSweep(const CLI::App& app)
 {
     for (const CLI::App* command : app.get_subcommand("line")->get_subcommands()) {
         const CLI::Option* points = command->get_option("--points");
-        if (points->count() > 0 && points->as<std::size_t>() > sweepRowsAtMost) return true;
+        if (points->count() > 0 && points->as<std::size_t>() > fuzzedRowsAtMost) return true;
         const double step = given(*command, "--step");
-        if (!std::isnan(step) && !((given(*command, "--fmax") - given(*command, "--fmin")) / step <= sweepRowsAtMost))
+        if (!std::isnan(step) && !((given(*command, "--fmax") - given(*command, "--fmin")) / step <= fuzzedRowsAtMost))
             return true;
     }
     return false;

@@ -580,6 +580,18 @@ TEST(LineSweep, TableNotesTheBandAndJsonIsAnObjectAPoint)
               std::string::npos) << lines[2];
 }
 
+// A name with a comma is one CSV field, quoted (RFC 4180), where it would
+// shift every column after it.
+TEST(LineSweep, ModeWithTwoDigitIndexIsOneCsvField)
+{
+    const ProgramRun run =
+        runProgram(circ({"--fmin", "200GHz", "--fmax", "200GHz", "--points", "1", "--mode", "TE12,1", "--format", "csv"}));
+    EXPECT_EQ(run.status, 0);
+    const std::vector<std::string> lines = split(run.out, '\n');
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    EXPECT_TRUE(lines[1].starts_with("2e+11,\"TE12,1\",true,")) << lines[1];
+}
+
 struct BadCase {
     const char* name;
     Arguments arguments; // "-o OUT" goes in after "rect": the file must not come
