@@ -100,7 +100,8 @@ void addCircLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
     CLI::App& command = *line.add_subcommand(
         "circ", "A real circular guide: its lowest modes by cutoff, which propagate at a frequency and what the "
                 "walls and the filling lose in each, and the power TE11 carries to breakdown; or, with --band, the "
-                "radii that carry a band in TE11 alone. Values take units: 10mm, 10GHz, 3MV/m; a bare number is SI.");
+                "radii that carry a band in TE11 alone; or, with --fmin and --fmax, TE11 (or --mode) over a band, a "
+                "row a frequency. Values take units: 10mm, 10GHz, 3MV/m; a bare number is SI.");
     const auto circ = std::make_shared<CircLine>();
     CLI::Option* radius =
         addQuantity(command, "--radius", circ->radius, Quantity::length, "the inner radius (m, mm, um, nm, mil, in)");

@@ -136,8 +136,8 @@ void addCoaxLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
     CLI::App& command = *line.add_subcommand(
         "coax", "A real coaxial line: its impedance, the TEM's conductor and dielectric losses, its peak power and "
                 "its higher modes' cutoffs at a frequency; or, with --z0 and one of --a and --b, the other radius, "
-                "with the lines of least loss and most power. Values take units: 1.2mm, 10GHz, 3MV/m; a bare number "
-                "is SI.");
+                "with the lines of least loss and most power; or, with --fmin and --fmax, the TEM over a band, a row "
+                "a frequency. Values take units: 1.2mm, 10GHz, 3MV/m; a bare number is SI.");
     const auto coax = std::make_shared<CoaxLine>();
     CLI::Option* a = addQuantity(command, "--a", coax->a, Quantity::length,
                                  "the inner conductor's radius (m, mm, um, nm, mil, in)");

@@ -101,8 +101,8 @@ void addRectLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
     CLI::App& command = *line.add_subcommand(
         "rect", "A real rectangular guide: its lowest modes by cutoff, which propagate at a frequency and what the "
                 "walls lose in each, and the power TE10 carries to breakdown; or, with --band, the standard guides "
-                "that carry a band in TE10 alone. Values take units: 22.86mm, 0.9in, 10GHz, 3MV/m; a bare number "
-                "is SI.");
+                "that carry a band in TE10 alone; or, with --fmin and --fmax, TE10 (or --mode) over a band, a row "
+                "a frequency. Values take units: 22.86mm, 0.9in, 10GHz, 3MV/m; a bare number is SI.");
     // The values live as long as the command's callback, which holds them.
     const auto rect = std::make_shared<RectLine>();
     CLI::Option* a =

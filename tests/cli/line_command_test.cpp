@@ -750,7 +750,8 @@ TEST(LineRect, HelpNamesEveryValueWithItsUnitsOrDefault)
     for (const char* part : {"Usage: waveguide-sweep line rect [OPTIONS]", "--a VALUE", "(m, mm, um, nm, mil, in)",
                              "--f VALUE", "(Hz, kHz, MHz, GHz, THz)", "--er VALUE=1", "--sigma VALUE=5.8e7",
                              "--roughness VALUE=0", "--length VALUE=1m", "--ebd VALUE=3MV/m", "--modes", "=10",
-                             "--band LOW:HIGH", "--format TEXT:{csv,json,table}=table", "-o,--output FILE"})
+                             "--band LOW:HIGH", "--fmin VALUE", "--fmax VALUE", "--points", "=101", "--step VALUE",
+                             "--mode MODE", "--format TEXT:{csv,json,table}=table", "-o,--output FILE"})
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
 }
 
