@@ -26,8 +26,9 @@ std::optional<int> indexOf(std::string_view digits)
 ModeName readModeName(std::string_view text)
 {
     const auto refused = [text] {
-        return common::lines::QuantityError("'" + std::string(text) +
-                                            "' is no mode: expected TE or TM and two indices, e.g. TE10, TM11, TE12,1");
+        std::string message = "'"; // appended, not added up: gcc 12's -O3 warns of a false -Wrestrict at "'" + text
+        message.append(text).append("' is no mode: expected TE or TM and two indices, e.g. TE10, TM11, TE12,1");
+        return common::lines::QuantityError(message);
     };
     const std::string_view kind = text.substr(0, 2);
     if (kind != "TE" && kind != "TM") throw refused();
