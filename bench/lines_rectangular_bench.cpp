@@ -2,8 +2,12 @@
 // first 20 modes with their cutoffs and each one's conductor loss at a
 // frequency above them all, and TE10's power at breakdown; also the longest
 // list. Built RelWithDebInfo (the default build type), an analysis is to take
-// at most 50 us.
+// at most 50 us. A sweep of TE10 over 1000 frequencies, as `waveguide-sweep
+// line rect --fmin --fmax` makes it (each point's cutoff, beta, the walls' and
+// the filling's loss), is to take at most 1 ms in a Release build.
 
+#include "common/lines/frequency_grid.hpp"
+#include "common/lines/guided_wave.hpp"
 #include "common/lines/rectangular_guide.hpp"
 #include "common/lines/standard_waveguides.hpp"
 #include "common/lines/wall_surface.hpp"
@@ -11,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -40,9 +45,28 @@ void xBandStandards(benchmark::State& run)
     for (auto _ : run) benchmark::DoNotOptimize(standardWaveguidesFor(8.2e9, 12.4e9));
 }
 
+void te10SweepOf1000Points(benchmark::State& run)
+{
+    constexpr RectangularMode te10{common::ModeKind::TE, 1, 0};
+    constexpr Filling ptfe{2.1, 4e-4};
+    constexpr RectangularGuide filled{wr90.a, wr90.b, ptfe.permittivity};
+    constexpr double roughness = 0.5e-6;
+    for (auto _ : run) {
+        double total = 0;
+        for (const double f : sweepPoints(5e9, 12e9, 1000)) {
+            const double walls = conductorLoss(filled, te10, f, surfaceResistance(f, copper)) *
+                                 roughnessFactor(roughness, skinDepth(f, copper));
+            const GuidedWave wave = guidedMode(te10.kind, cutoffFrequency(filled, te10), f, ptfe, walls);
+            total += wave.phaseConstant + wave.attenuationDb;
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+
 BENCHMARK(firstTwentyModes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(longestList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(xBandStandards)->Unit(benchmark::kMicrosecond);
+BENCHMARK(te10SweepOf1000Points)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -19,20 +19,32 @@ struct CircLine {
     Material material;
     Operation operation;
     std::optional<common::lines::QuantityRange> band;
+    std::optional<ModeName> sweptMode;
 };
+
+common::lines::CircularGuide guideOf(const CircLine& line)
+{
+    const common::lines::CircularGuide guide{line.radius, line.material.epsR};
+    require(isGuide(guide), "--radius", "the radius leaves the guide's cutoffs beyond a double");
+    return guide;
+}
+
+std::string guideNote(const CircLine& line)
+{
+    return "circular guide radius " + common::lines::exactText(line.radius) + " m, " + materialNote(line.material);
+}
 
 Report circReport(const CircLine& line)
 {
     using namespace common::lines;
-    const CircularGuide guide{line.radius, line.material.epsR};
-    require(isGuide(guide), "--radius", "the radius leaves the guide's cutoffs beyond a double");
+    const CircularGuide guide = guideOf(line);
     const Operation& operation = line.operation;
     const double f = operation.frequency;
     const double rough = roughnessOf(line.material, f);
     const double rs = surfaceResistance(f, line.material.conductivity);
     Report report;
-    report.notes = {"circular guide radius " + exactText(line.radius) + " m, " + materialNote(line.material),
-                    operationNote(operation, "TE11 breakdown power with the field at the centre"), firstOrderNote};
+    report.notes = {guideNote(line), operationNote(operation, "TE11 breakdown power with the field at the centre"),
+                    firstOrderNote};
     report.columns = waveguideModeColumns();
     for (const CircularMode& mode : lowestCircularModes(guide, operation.modes)) {
         report.rows.push_back(waveguideModeRow(
@@ -44,6 +56,23 @@ Report circReport(const CircLine& line)
             }));
     }
     return report;
+}
+
+Report circSweepReport(const CircLine& line)
+{
+    using namespace common::lines;
+    const CircularGuide guide = guideOf(line);
+    const ModeName swept = line.sweptMode.value_or(ModeName{common::ModeKind::TE, 1, 1});
+    const std::optional<CircularMode> mode = circularMode(guide, swept.kind, swept.first, swept.second);
+    require(mode.has_value(), "--mode",
+            "this guide has no " + modeName(CircularMode{swept.kind, swept.first, swept.second, 0, 0}) +
+                " (n >= 0, m >= 1, its zero kc r within " + exactText(largestZero) + ", its cutoff within a double)");
+    return waveguideSweepReport({guideNote(line)}, {modeName(*mode), mode->kind, mode->cutoff}, line.material,
+                                line.operation, [&](double f) {
+                                    return conductorAttenuation(guide, *mode, f,
+                                                                surfaceResistance(f, line.material.conductivity)) *
+                                           roughnessOf(line.material, f);
+                                });
 }
 
 Report circBandReport(const CircLine& line)
@@ -71,7 +100,8 @@ void addCircLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
     CLI::App& command = *line.add_subcommand(
         "circ", "A real circular guide: its lowest modes by cutoff, which propagate at a frequency and what the "
                 "walls and the filling lose in each, and the power TE11 carries to breakdown; or, with --band, the "
-                "radii that carry a band in TE11 alone. Values take units: 10mm, 10GHz, 3MV/m; a bare number is SI.");
+                "radii that carry a band in TE11 alone; or, with --fmin and --fmax, TE11 (or --mode) over a band, a "
+                "row a frequency. Values take units: 10mm, 10GHz, 3MV/m; a bare number is SI.");
     const auto circ = std::make_shared<CircLine>();
     CLI::Option* radius =
         addQuantity(command, "--radius", circ->radius, Quantity::length, "the inner radius (m, mm, um, nm, mil, in)");
@@ -79,7 +109,7 @@ void addCircLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
         addOperation(command, circ->operation, common::lines::listedCircularModesAtMost);
     CLI::Option* f = guideOptions.front();
     addMaterial(command, circ->material);
-    guideOptions.push_back(radius);
+    guideOptions.insert(guideOptions.end(), {radius, addSweptMode(command, circ->sweptMode, "TE11")});
     CLI::Option* band = addBand(command, circ->band, "the radii that carry this band, LOW:HIGH, in TE11 alone");
     for (CLI::Option* option : guideOptions) band->excludes(option);
     addFormat(command, circ->operation.format);
@@ -89,12 +119,14 @@ void addCircLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
             analysis = [circ](TextSink& sink) { writeAs(circBandReport(*circ), circ->operation, sink); };
             return;
         }
-        requireGiven({radius, f});
+        requireGiven({radius});
+        requireFrequency(f, circ->operation);
         analysis = [circ](TextSink& sink) {
             require(circ->radius > 0, "--radius", "the radius must be above zero");
             checkMaterial(circ->material);
             checkOperation(circ->operation);
-            writeAs(circReport(*circ), circ->operation, sink);
+            writeAs(isSweep(circ->operation.sweep) ? circSweepReport(*circ) : circReport(*circ), circ->operation,
+                    sink);
         };
     });
 }

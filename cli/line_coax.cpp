@@ -25,18 +25,28 @@ void checkRadii(double a, double b)
     require(b > a, "--b", "the outer conductor's radius must be above the inner one --a");
 }
 
+common::lines::CoaxialLine coaxOf(const CoaxLine& line)
+{
+    return {line.a, line.b, fillingOf(line.material),
+            common::lines::Wall{line.material.conductivity, line.material.roughness}};
+}
+
+std::string lineNote(const CoaxLine& line)
+{
+    using common::lines::exactText;
+    return "coaxial line a " + exactText(line.a) + " m, b " + exactText(line.b) + " m, " + materialNote(line.material);
+}
+
 Report coaxReport(const CoaxLine& line)
 {
     using namespace common::lines;
-    const CoaxialLine coax{line.a, line.b, fillingOf(line.material),
-                           Wall{line.material.conductivity, line.material.roughness}};
+    const CoaxialLine coax = coaxOf(line);
     const Operation& operation = line.operation;
     const CoaxialAnalysis analysis =
         analyseCoaxialLine(coax, operation.frequency, operation.modes, operation.breakdownField);
     const LineSection section = lineSection(analysis.tem, operation.length);
     Report report;
-    report.notes = {"coaxial line a " + exactText(line.a) + " m, b " + exactText(line.b) + " m, " +
-                        materialNote(line.material),
+    report.notes = {lineNote(line),
                     operationNote(operation, "TEM peak power with the inner conductor's field"), firstOrderNote,
                     "single-mode below " + exactText(analysis.singleModeLimit) + " Hz, the first higher mode's cutoff"};
     report.columns = {{"mode", "mode"},
@@ -61,6 +71,20 @@ Report coaxReport(const CoaxLine& line)
         report.rows.push_back(std::move(row));
     }
     return report;
+}
+
+// TEM over the band; the first higher mode's cutoff in the notes, as the
+// sweep may pass it.
+Report coaxSweepReport(const CoaxLine& line)
+{
+    using namespace common::lines;
+    const CoaxialLine coax = coaxOf(line);
+    const double impedance = coaxialImpedance(coax);
+    return sweepReport({lineNote(line), firstOrderNote,
+                        "single-mode below " + exactText(coaxialSingleModeLimit(coax)) +
+                            " Hz, the first higher mode's cutoff"},
+                       "TEM", {"Z0 (ohm)", "impedance_ohm"}, line.operation.sweep, line.operation.length,
+                       [&](double f) { return SweptWave{coaxialTem(coax, f), impedance}; });
 }
 
 // The asked impedance's line and the two ready ratios, all of the given radius.
@@ -112,8 +136,8 @@ void addCoaxLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
     CLI::App& command = *line.add_subcommand(
         "coax", "A real coaxial line: its impedance, the TEM's conductor and dielectric losses, its peak power and "
                 "its higher modes' cutoffs at a frequency; or, with --z0 and one of --a and --b, the other radius, "
-                "with the lines of least loss and most power. Values take units: 1.2mm, 10GHz, 3MV/m; a bare number "
-                "is SI.");
+                "with the lines of least loss and most power; or, with --fmin and --fmax, the TEM over a band, a row "
+                "a frequency. Values take units: 1.2mm, 10GHz, 3MV/m; a bare number is SI.");
     const auto coax = std::make_shared<CoaxLine>();
     CLI::Option* a = addQuantity(command, "--a", coax->a, Quantity::length,
                                  "the inner conductor's radius (m, mm, um, nm, mil, in)");
@@ -133,12 +157,14 @@ void addCoaxLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
             analysis = [coax](TextSink& sink) { writeAs(coaxSynthesisReport(*coax), coax->operation, sink); };
             return;
         }
-        requireGiven({a, b, f});
+        requireGiven({a, b});
+        requireFrequency(f, coax->operation);
         analysis = [coax](TextSink& sink) {
             checkRadii(coax->a, coax->b);
             checkMaterial(coax->material);
             checkOperation(coax->operation);
-            writeAs(coaxReport(*coax), coax->operation, sink);
+            writeAs(isSweep(coax->operation.sweep) ? coaxSweepReport(*coax) : coaxReport(*coax), coax->operation,
+                    sink);
         };
     });
 }

@@ -21,7 +21,9 @@ using OutputOption = std::function<void(CLI::App&)>;
 // `line coax`: a coaxial line's TEM (impedance, losses, peak power) and its
 // higher modes' cutoffs; or, from an impedance and one radius, the other.
 // `line circ`: a circular guide's modes and their losses; or the radii that
-// carry a band in TE11 alone. Fillings and metals by value or by their
+// carry a band in TE11 alone. Each, with --fmin and --fmax, sweeps its
+// fundamental (or a guide's --mode) over a band instead, a row a frequency
+// (line_frequency_sweep.hpp). Fillings and metals by value or by their
 // handbook name. Values take units ("22.86mm", "10GHz"); each line has the
 // program's -o; once read, the command sets `analysis`.
 void addLineCommand(CLI::App& app, const OutputOption& addOutput, LineAnalysis& analysis);

@@ -111,15 +111,24 @@ std::vector<CLI::Option*> addMaterial(CLI::App& command, Material& material)
 
 std::vector<CLI::Option*> addOperation(CLI::App& command, Operation& operation, std::size_t modesAtMost)
 {
-    return {addQuantity(command, "--f", operation.frequency, Quantity::frequency, "frequency (Hz, kHz, MHz, GHz, THz)"),
-            addQuantity(command, "--length", operation.length, Quantity::length, "length the loss is summed over")
-                ->default_str("1m"),
-            addQuantity(command, "--ebd", operation.breakdownField, Quantity::field,
-                        "breakdown field of the filling (V/m, kV/cm, MV/m; dry air)")
-                ->default_str("3MV/m"),
-            command.add_option("--modes", operation.modes, "how many of the lowest modes")
-                ->check(CLI::Range(std::size_t{1}, modesAtMost))
-                ->capture_default_str()};
+    CLI::Option* f =
+        addQuantity(command, "--f", operation.frequency, Quantity::frequency, "frequency (Hz, kHz, MHz, GHz, THz)");
+    CLI::Option* ebd = addQuantity(command, "--ebd", operation.breakdownField, Quantity::field,
+                                   "breakdown field of the filling (V/m, kV/cm, MV/m; dry air)")
+                           ->default_str("3MV/m");
+    CLI::Option* modes = command.add_option("--modes", operation.modes, "how many of the lowest modes")
+                             ->check(CLI::Range(std::size_t{1}, modesAtMost))
+                             ->capture_default_str();
+    std::vector<CLI::Option*> options = {
+        f,
+        addQuantity(command, "--length", operation.length, Quantity::length, "length the loss is summed over")
+            ->default_str("1m"),
+        ebd, modes};
+    const std::vector<CLI::Option*> sweep = addFrequencySweep(command, operation.sweep, f);
+    // A sweep follows one mode and gives no breakdown power.
+    sweep.front()->excludes(ebd)->excludes(modes);
+    options.insert(options.end(), sweep.begin(), sweep.end());
+    return options;
 }
 
 void addFormat(CLI::App& command, std::string& format)
@@ -129,10 +138,24 @@ void addFormat(CLI::App& command, std::string& format)
         ->capture_default_str();
 }
 
+CLI::Option* addSweptMode(CLI::App& command, std::optional<ModeName>& mode, const std::string& fundamental)
+{
+    return command.add_option("--mode")
+        ->description("the mode a sweep follows, " + fundamental + " unless named: TE20, TM11, TE12,1")
+        ->type_name("MODE")
+        ->check(readingInto([&mode](const std::string& text) { mode = readModeName(text); }))
+        ->needs(command.get_option("--fmin"));
+}
+
 void requireGiven(std::initializer_list<const CLI::Option*> options)
 {
     for (const CLI::Option* needed : options)
         if (needed->count() == 0) throw CLI::RequiredError(needed->get_name());
+}
+
+void requireFrequency(const CLI::Option* frequency, const Operation& operation)
+{
+    if (!isSweep(operation.sweep)) requireGiven({frequency});
 }
 
 void require(bool holds, const std::string& option, const std::string& what)
@@ -155,7 +178,8 @@ void checkMaterial(const Material& material)
 
 void checkOperation(const Operation& operation)
 {
-    require(operation.frequency > 0, "--f", "the frequency must be above zero");
+    // A sweep's frequencies are checked as the band is cut into them.
+    if (!isSweep(operation.sweep)) require(operation.frequency > 0, "--f", "the frequency must be above zero");
     require(operation.length >= 0, "--length", "the length cannot be negative");
     require(operation.breakdownField > 0, "--ebd", "the breakdown field must be above zero");
 }
@@ -198,6 +222,13 @@ const std::vector<ReportColumn>& waveguideModeColumns()
     return columns;
 }
 
+common::lines::GuidedWave waveguideWave(const WaveguideMode& mode, const Material& material, double frequency,
+                                        const std::function<double()>& wallLoss)
+{
+    const double walls = frequency > mode.cutoff ? wallLoss() : 0;
+    return common::lines::guidedMode(mode.kind, mode.cutoff, frequency, fillingOf(material), walls);
+}
+
 std::vector<ReportCell> waveguideModeRow(const WaveguideMode& mode, const Material& material, const Operation& operation,
                                          const std::function<double()>& wallLoss,
                                          const std::function<std::optional<double>()>& breakdownPower)
@@ -207,14 +238,26 @@ std::vector<ReportCell> waveguideModeRow(const WaveguideMode& mode, const Materi
     std::vector<ReportCell> row = {mode.name, mode.cutoff, f > mode.cutoff};
     row.resize(waveguideModeColumns().size());
     if (!(f > mode.cutoff)) return row;
-    const double walls = wallLoss();
-    const GuidedWave wave = guidedMode(mode.kind, mode.cutoff, f, fillingOf(material), walls);
-    row[3] = walls * decibelsPerNeper;
+    const GuidedWave wave = waveguideWave(mode, material, f, wallLoss);
+    row[3] = wave.conductorAttenuation * decibelsPerNeper;
     row[4] = wave.dielectricAttenuation * decibelsPerNeper;
     row[5] = wave.attenuationDb;
     row[6] = lineSection(wave, operation.length).lossDb;
     if (const std::optional<double> power = breakdownPower()) row[7] = *power;
     return row;
+}
+
+Report waveguideSweepReport(std::vector<std::string> notes, const WaveguideMode& mode, const Material& material,
+                            const Operation& operation, const std::function<double(double)>& wallLoss)
+{
+    notes.push_back(mode.name + " cutoff " + common::lines::exactText(mode.cutoff) + " Hz");
+    notes.push_back(firstOrderNote);
+    return sweepReport(std::move(notes), mode.name, {"wave impedance (ohm)", "wave_impedance_ohm"}, operation.sweep,
+                       operation.length, [&](double f) {
+                           const common::lines::GuidedWave wave =
+                               waveguideWave(mode, material, f, [&] { return wallLoss(f); });
+                           return SweptWave{wave, wave.waveImpedance};
+                       });
 }
 
 void writeAs(const Report& report, const Operation& operation, TextSink& sink)

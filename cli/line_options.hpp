@@ -1,6 +1,8 @@
 #pragma once
 
 #include "cli/line_command.hpp"
+#include "cli/line_frequency_sweep.hpp"
+#include "cli/line_mode_name.hpp"
 #include "cli/line_report.hpp"
 #include "common/lines/materials.hpp"
 #include "common/lines/quantity_entry.hpp"
@@ -32,9 +34,11 @@ struct Material {
     double roughness = 0;
 };
 
-// Where and how a line is analysed, and how the report is written.
+// Where and how a line is analysed, and how the report is written: at one
+// frequency or over a band.
 struct Operation {
     double frequency = unset;
+    FrequencySweep sweep;
     double length = 1;
     double breakdownField = 3e6; // dry air at sea level, V/m
     std::size_t modes = 10;
@@ -49,13 +53,18 @@ CLI::Option* addBand(CLI::App& command, std::optional<common::lines::QuantityRan
 
 // The filling's and the walls' options.
 std::vector<CLI::Option*> addMaterial(CLI::App& command, Material& material);
-// --f, --length, --ebd and --modes.
+// --f, --length, --ebd and --modes, then the sweep's (which exclude --ebd and --modes).
 std::vector<CLI::Option*> addOperation(CLI::App& command, Operation& operation, std::size_t modesAtMost);
 void addFormat(CLI::App& command, std::string& format);
+// --mode, the mode a waveguide's sweep follows instead of its `fundamental`;
+// after addOperation, whose --fmin it needs.
+CLI::Option* addSweptMode(CLI::App& command, std::optional<ModeName>& mode, const std::string& fundamental);
 
 // A missing option is a command line that cannot be read; a value the
 // analysis refuses throws common::CommandError, the option named first.
 void requireGiven(std::initializer_list<const CLI::Option*> options);
+// --f where no sweep is asked for.
+void requireFrequency(const CLI::Option* frequency, const Operation& operation);
 void require(bool holds, const std::string& option, const std::string& what);
 void checkFilling(const Material& material);
 void checkMaterial(const Material& material);
@@ -82,9 +91,18 @@ struct WaveguideMode {
     common::ModeKind kind;
     double cutoff; // Hz
 };
+// The mode at a frequency: its wave, the walls' loss asked only where it propagates.
+common::lines::GuidedWave waveguideWave(const WaveguideMode& mode, const Material& material, double frequency,
+                                        const std::function<double()>& wallLoss);
 std::vector<ReportCell> waveguideModeRow(const WaveguideMode& mode, const Material& material, const Operation& operation,
                                          const std::function<double()>& wallLoss,
                                          const std::function<std::optional<double>()>& breakdownPower);
+
+// A waveguide mode swept over the operation's band, its wave impedance in the
+// rows; `wallLoss` (Np/m, rough walls included) asked at each frequency where
+// it propagates.
+Report waveguideSweepReport(std::vector<std::string> notes, const WaveguideMode& mode, const Material& material,
+                            const Operation& operation, const std::function<double(double)>& wallLoss);
 
 void writeAs(const Report& report, const Operation& operation, TextSink& sink);
 

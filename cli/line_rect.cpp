@@ -6,6 +6,8 @@
 #include "common/lines/standard_waveguides.hpp"
 #include "common/lines/wall_surface.hpp"
 
+#include <cmath>
+
 namespace waveguide_sweep {
 
 namespace {
@@ -18,7 +20,15 @@ struct RectLine {
     Material material;
     Operation operation;
     std::optional<common::lines::QuantityRange> band;
+    std::optional<ModeName> sweptMode;
 };
+
+std::string guideNote(const RectLine& line)
+{
+    using common::lines::exactText;
+    return "rectangular guide a " + exactText(line.a) + " m, b " + exactText(line.b) + " m, " +
+           materialNote(line.material);
+}
 
 Report modesReport(const RectLine& line)
 {
@@ -28,9 +38,7 @@ Report modesReport(const RectLine& line)
     const double rough = roughnessOf(line.material, f);
     const double rs = surfaceResistance(f, line.material.conductivity);
     Report report;
-    report.notes = {"rectangular guide a " + exactText(line.a) + " m, b " + exactText(line.b) + " m, " +
-                        materialNote(line.material),
-                    operationNote(line.operation, "TE10 breakdown power"), firstOrderNote};
+    report.notes = {guideNote(line), operationNote(line.operation, "TE10 breakdown power"), firstOrderNote};
     report.columns = waveguideModeColumns();
     for (const RectangularModeCutoff& mode : lowestModes(guide, line.operation.modes)) {
         report.rows.push_back(waveguideModeRow(
@@ -42,6 +50,24 @@ Report modesReport(const RectLine& line)
             }));
     }
     return report;
+}
+
+Report sweepReport(const RectLine& line)
+{
+    using namespace common::lines;
+    const RectangularGuide guide{line.a, line.b, line.material.epsR};
+    const RectangularMode mode = line.sweptMode ? RectangularMode{line.sweptMode->kind, line.sweptMode->first,
+                                                                  line.sweptMode->second}
+                                                : RectangularMode{common::ModeKind::TE, 1, 0};
+    const double cutoff = cutoffFrequency(guide, mode);
+    require(!std::isnan(cutoff), "--mode",
+            "a rectangular guide has no " + modeName(mode) + " (TE: m, n >= 0, not both 0; TM: m, n >= 1)");
+    const Material& material = line.material;
+    return waveguideSweepReport({guideNote(line)}, {modeName(mode), mode.kind, cutoff}, material,
+                                line.operation, [&](double f) {
+                                    return conductorLoss(guide, mode, f, surfaceResistance(f, material.conductivity)) *
+                                           roughnessOf(material, f);
+                                });
 }
 
 Report bandReport(common::lines::QuantityRange band)
@@ -75,8 +101,8 @@ void addRectLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
     CLI::App& command = *line.add_subcommand(
         "rect", "A real rectangular guide: its lowest modes by cutoff, which propagate at a frequency and what the "
                 "walls lose in each, and the power TE10 carries to breakdown; or, with --band, the standard guides "
-                "that carry a band in TE10 alone. Values take units: 22.86mm, 0.9in, 10GHz, 3MV/m; a bare number "
-                "is SI.");
+                "that carry a band in TE10 alone; or, with --fmin and --fmax, TE10 (or --mode) over a band, a row "
+                "a frequency. Values take units: 22.86mm, 0.9in, 10GHz, 3MV/m; a bare number is SI.");
     // The values live as long as the command's callback, which holds them.
     const auto rect = std::make_shared<RectLine>();
     CLI::Option* a =
@@ -85,6 +111,7 @@ void addRectLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
     std::vector<CLI::Option*> guideOptions =
         addOperation(command, rect->operation, common::lines::rectangularModesAtMost);
     CLI::Option* f = guideOptions.front();
+    guideOptions.push_back(addSweptMode(command, rect->sweptMode, "TE10"));
     for (CLI::Option* option : addMaterial(command, rect->material)) guideOptions.push_back(option);
     guideOptions.insert(guideOptions.end(), {a, b});
     CLI::Option* band =
@@ -97,14 +124,15 @@ void addRectLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
             analysis = [rect](TextSink& sink) { writeAs(bandReport(*rect->band), rect->operation, sink); };
             return;
         }
-        requireGiven({a, b, f});
+        requireGiven({a, b});
+        requireFrequency(f, rect->operation);
         analysis = [rect](TextSink& sink) {
             require(rect->a > 0, "--a", "the broad wall must be wider than zero");
             require(rect->b > 0, "--b", "the narrow wall must be higher than zero");
             require(rect->b <= rect->a, "--b", "the narrow wall must be no wider than the broad wall --a");
             checkMaterial(rect->material);
             checkOperation(rect->operation);
-            writeAs(modesReport(*rect), rect->operation, sink);
+            writeAs(isSweep(rect->operation.sweep) ? sweepReport(*rect) : modesReport(*rect), rect->operation, sink);
         };
     });
 }

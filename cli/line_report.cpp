@@ -37,6 +37,16 @@ std::string shownCell(const ReportCell& cell, const ReportColumn& column)
                       cell);
 }
 
+// A name in CSV: as it is, or quoted where it holds a comma ("TE12,1"), a
+// quote doubled inside (RFC 4180).
+std::string csvName(const std::string& name)
+{
+    if (name.find_first_of(",\"\n") == std::string::npos) return name;
+    std::string quoted = "\"";
+    for (const char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + '"';
+}
+
 // JSON has no infinity: a number beyond a double is null there, empty in CSV.
 std::string writtenCell(const ReportCell& cell, bool json)
 {
@@ -46,7 +56,7 @@ std::string writtenCell(const ReportCell& cell, bool json)
                                      return std::isfinite(value) ? common::lines::exactText(value) : none;
                                  },
                                  [](bool yes) -> std::string { return yes ? "true" : "false"; },
-                                 [json](const std::string& name) { return json ? '"' + name + '"' : name; }},
+                                 [json](const std::string& name) { return json ? '"' + name + '"' : csvName(name); }},
                       cell);
 }
 

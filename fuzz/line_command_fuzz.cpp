@@ -3,13 +3,17 @@
 // the command line is read or refused with CLI11's usage error, and the
 // analysis writes its report in every format or refuses with
 // common::CommandError; nothing else escapes, nothing hangs (libFuzzer's
-// -timeout bounds each input).
+// -timeout bounds each input). A sweep over a band (--fmin, --fmax with
+// --points or --step, --mode for a waveguide) is run up to fuzzedRowsAtMost
+// rows.
 
 #include "cli/line_command.hpp"
 #include "common/errors.hpp"
+#include "common/lines/quantity_entry.hpp"
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -40,6 +44,29 @@ std::vector<std::string> argumentsIn(const std::uint8_t* data, std::size_t size)
     return arguments;
 }
 
+// The command's own 100000 rows take some 3 s with the sanitizers, too near
+// the -timeout; a thousand meet every kind of row.
+constexpr double fuzzedRowsAtMost = 1000;
+
+double given(const CLI::App& command, const std::string& name)
+{
+    const CLI::Option* option = command.get_option(name);
+    if (option->count() == 0) return std::nan("");
+    return common::lines::readQuantity(option->results().back(), common::lines::Quantity::frequency);
+}
+
+bool isLongSweep(const CLI::App& app)
+{
+    for (const CLI::App* command : app.get_subcommand("line")->get_subcommands()) {
+        const CLI::Option* points = command->get_option("--points");
+        if (points->count() > 0 && points->as<std::size_t>() > fuzzedRowsAtMost) return true;
+        const double step = given(*command, "--step");
+        if (!std::isnan(step) && !((given(*command, "--fmax") - given(*command, "--fmin")) / step <= fuzzedRowsAtMost))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -56,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const CLI::ParseError&) {
         return 0;
     }
-    if (!analysis) return 0;
+    if (!analysis || isLongSweep(app)) return 0;
     Discarded sink;
     try {
         analysis(sink);

@@ -110,6 +110,20 @@ std::vector<Zero> lowestZeros(std::size_t count)
     return lowest;
 }
 
+// The m-th zero of order n: looked up among the lowest, which a process finds
+// once, or found anew (some 1 us for the lowest, which a sweep would pay at
+// every point).
+double zeroOf(ModeKind kind, int n, int m)
+{
+    constexpr std::size_t lookedUp = 20;
+    for (const Zero& zero : lowestZeros(lookedUp))
+        if (zero.kind == kind && zero.n == n && zero.m == m) return zero.x;
+    AscendingZeros zeros = zerosOf(kind, n);
+    double zero = 0;
+    for (int i = 0; i < m && std::isfinite(zero); ++i) zero = zeros.next();
+    return zero;
+}
+
 } // namespace
 
 bool isGuide(const CircularGuide& guide)
@@ -122,10 +136,7 @@ bool isGuide(const CircularGuide& guide)
 std::optional<CircularMode> circularMode(const CircularGuide& guide, ModeKind kind, int n, int m)
 {
     if (!isGuide(guide) || n < 0 || m < 1 || n > largestZero) return std::nullopt;
-    AscendingZeros zeros = zerosOf(kind, n);
-    double zero = 0;
-    for (int i = 0; i < m && std::isfinite(zero); ++i) zero = zeros.next();
-    return modeOf(guide, kind, n, m, zero);
+    return modeOf(guide, kind, n, m, zeroOf(kind, n, m));
 }
 
 std::vector<CircularMode> lowestCircularModes(const CircularGuide& guide, std::size_t count)

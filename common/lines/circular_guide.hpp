@@ -42,7 +42,8 @@ constexpr double largestZero = 1000;
 
 // One mode by its indices; none where the guide is no guide, n < 0, m < 1,
 // the zero lies beyond largestZero (n or m above some 320 at least), or the
-// cutoff beyond a double.
+// cutoff beyond a double. The zeros of the lowest modes are found once a
+// process (as lowestCircularModes keeps them), any other's at each call.
 std::optional<CircularMode> circularMode(const CircularGuide& guide, ModeKind kind, int n, int m);
 
 // How many modes a list holds at most.

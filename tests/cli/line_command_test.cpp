@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -439,6 +440,158 @@ TEST(LineCirc, BandGivesTheRadiiOfTe11Alone)
     EXPECT_TRUE(json.out.starts_with("[\n  {\"smallest_radius_m\": 0.01073712850")) << json.out;
 }
 
+struct SweepPointCase {
+    const char* name;
+    Arguments arguments;
+    std::size_t rows;
+    std::size_t row;
+    const char* mode;
+    double frequency;  // Hz
+    double beta;       // rad/m, NaN below cutoff
+    double evanescent; // dB/m, NaN above cutoff
+    double wavelength; // m, the guide's
+    double impedance;  // ohm, the wave's (coax: Z0)
+    double conductor;  // dB/m
+    double dielectric; // dB/m
+    double overLength; // dB
+    double k;          // exp(-alpha L)
+    double phase;      // rad, beta L reduced to [0, 2 pi)
+};
+
+std::ostream& operator<<(std::ostream& out, const SweepPointCase& c) { return out << c.name; }
+
+class SweepPointTest : public testing::TestWithParam<SweepPointCase> {};
+
+void expectClose(const Csv& csv, std::size_t row, const std::string& key, double expected)
+{
+    if (std::isnan(expected)) {
+        EXPECT_EQ(csv.at(row, key), "") << key;
+        return;
+    }
+    EXPECT_NEAR(csv.number(row, key), expected, 1e-9 * std::abs(expected) + 1e-300) << key;
+}
+
+TEST_P(SweepPointTest, RowIsTheModeAtThatFrequency)
+{
+    const SweepPointCase& c = GetParam();
+    const Csv csv = csvOf(c.arguments);
+    ASSERT_EQ(csv.rows.size(), c.rows);
+    EXPECT_EQ(csv.at(c.row, "mode"), c.mode);
+    EXPECT_EQ(csv.number(c.row, "frequency_hz"), c.frequency);
+    EXPECT_EQ(csv.at(c.row, "propagates"), std::isnan(c.beta) ? "false" : "true");
+    expectClose(csv, c.row, "phase_constant_rad_per_m", c.beta);
+    expectClose(csv, c.row, "evanescent_attenuation_db_per_m", c.evanescent);
+    expectClose(csv, c.row, "guide_wavelength_m", c.wavelength);
+    expectClose(csv, c.row, csv.keys[6], c.impedance);
+    expectClose(csv, c.row, "conductor_loss_db_per_m", c.conductor);
+    expectClose(csv, c.row, "dielectric_loss_db_per_m", c.dielectric);
+    expectClose(csv, c.row, "loss_db_per_m", c.conductor + c.dielectric);
+    expectClose(csv, c.row, "loss_over_length_db", c.overLength);
+    expectClose(csv, c.row, "transmission", c.k);
+    expectClose(csv, c.row, "phase_rad", c.phase);
+}
+
+constexpr double none = std::numeric_limits<double>::quiet_NaN();
+
+// From line_figures.py's sweep points in mpmath. WR-90 from 6 to 12 GHz in
+// 7 points passes TE10's cutoff (6.557 GHz); the filled guide and line guard
+// the empty one's cutoff ratio or eta0 used for a filling. TE20's walls' loss
+// is the TE_m0 form of Collin's, not Pozar's TE10 one.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Sweep, SweepPointTest, testing::Values(
+    SweepPointCase{"RectBelowCutoff", wr90({"--fmin", "6GHz", "--fmax", "12GHz", "--points", "7", "--length", "0.5m"}),
+                   7, 0, "TE10", 6e9, none, 481.505401719286, none, none, none, none, none, none, none},
+    SweepPointCase{"RectAboveCutoff", wr90({"--fmin", "6GHz", "--fmax", "12GHz", "--points", "7", "--length", "0.5m"}),
+                   7, 2, "TE10", 8e9, 96.0526255718302, none, 0.0654139881109329, 657.613134730203,
+                   0.147635699503228, 0, 0.073817849751614, 0.991537416942032, 4.04401563565797},
+    SweepPointCase{"RectTopEnd", wr90({"--fmin", "6GHz", "--fmax", "12GHz", "--points", "7", "--length", "0.5m"}),
+                   7, 6, "TE10", 12e9, 210.633895011129, none, 0.0298298870979317, 449.824100233395,
+                   0.097991688744125, 0, 0.0489958443720625, 0.994375024706836, 4.78598259069118},
+    SweepPointCase{"CircFilledBelowCutoff", circ({"--fmin", "5GHz", "--fmax", "20GHz", "--step", "5GHz", "--er", "2.1",
+                                                  "--tand", "1e-3"}),
+                   4, 0, "TE11", 5e9, none, 904.275943611246, none, none, none, none, none, none, none},
+    SweepPointCase{"CircFilled", circ({"--fmin", "5GHz", "--fmax", "20GHz", "--step", "5GHz", "--er", "2.1",
+                                       "--tand", "1e-3"}),
+                   4, 3, "TE11", 20e9, 578.857492601254, none, 0.0108544596683795, 272.802326171448,
+                   0.0660116244523202, 2.76828161945246, 2.83429324390478, 0.721581412981035, 0.804444340732489},
+    SweepPointCase{"CoaxFilledLowEnd", coax({"--fmin", "1GHz", "--fmax", "10GHz", "--points", "10", "--er", "2.1",
+                                             "--tand", "1e-3"}),
+                   10, 0, "TEM", 1e9, 30.3716798147275, none, 0.206876450216389, 53.7582103459498,
+                   0.112507018771604, 0.131902529496685, 0.244409548268289, 0.972253516464351, 5.23893858600915},
+    SweepPointCase{"CoaxFilledHighEnd", coax({"--fmin", "1GHz", "--fmax", "10GHz", "--points", "10", "--er", "2.1",
+                                              "--tand", "1e-3"}),
+                   10, 9, "TEM", 10e9, 303.716798147275, none, 0.0206876450216389, 53.7582103459498,
+                   0.355778432073587, 1.31902529496685, 1.67480372704044, 0.824631297405122, 2.1239034026548},
+    // --mode: TE20 guards the TE10 form used for it, TM01 TE's wave impedance used for TM.
+    SweepPointCase{"RectTe20BelowCutoff", wr90({"--fmin", "12GHz", "--fmax", "15GHz", "--points", "2", "--mode", "TE20"}),
+                   2, 0, "TE20", 12e9, none, 963.010803438572, none, none, none, none, none, none, none},
+    SweepPointCase{"RectTe20", wr90({"--fmin", "12GHz", "--fmax", "15GHz", "--points", "2", "--mode", "TE2,0"}),
+                   2, 1, "TE20", 15e9, 152.602332266731, none, 0.0411735863656218, 776.103819111587,
+                   0.25087443812014, 0, 0.25087443812014, 0.971530139402558, 1.80588489442135},
+    SweepPointCase{"CircTm01", circ({"--fmin", "15GHz", "--fmax", "15GHz", "--points", "1", "--mode", "TM01"}),
+                   1, 0, "TM01", 15e9, 202.486748656361, none, 0.0310301061618741, 242.648018772738,
+                   0.114379727764644, 0, 0.114379727764644, 0.986917871933522, 1.42481882661391}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// The frequencies are those of the grid: both ends, evenly spaced; a step
+// short of the top by rounding still ends there; one point is --fmin alone.
+TEST(LineSweep, FrequenciesSpanTheBand)
+{
+    const Csv points = csvOf(coax({"--fmin", "1GHz", "--fmax", "2GHz"}));
+    ASSERT_EQ(points.rows.size(), 101u);
+    EXPECT_EQ(points.number(0, "frequency_hz"), 1e9);
+    EXPECT_EQ(points.number(50, "frequency_hz"), 1.5e9);
+    EXPECT_EQ(points.number(100, "frequency_hz"), 2e9);
+    const Csv steps = csvOf(wr90({"--fmin", "8.2GHz", "--fmax", "12.4GHz", "--step", "0.1GHz"}));
+    ASSERT_EQ(steps.rows.size(), 43u);
+    EXPECT_EQ(steps.number(42, "frequency_hz"), 12.4e9);
+    const Csv one = csvOf(circ({"--fmin", "30GHz", "--fmax", "40GHz", "--points", "1"}));
+    ASSERT_EQ(one.rows.size(), 1u);
+    EXPECT_EQ(one.number(0, "frequency_hz"), 30e9);
+}
+
+// A sweep's row at a frequency is the single-frequency report's fundamental there.
+TEST(LineSweep, RowAgreesWithTheAnalysisAtItsFrequency)
+{
+    const Csv sweep = csvOf(circ({"--fmin", "10GHz", "--fmax", "30GHz", "--points", "3", "--roughness", "1um"}));
+    const Csv single = csvOf(circ({"--f", "30GHz", "--modes", "1", "--roughness", "1um"}));
+    for (const char* key : {"conductor_loss_db_per_m", "dielectric_loss_db_per_m", "loss_db_per_m",
+                            "loss_over_length_db"})
+        EXPECT_EQ(sweep.at(2, key), single.at(0, key)) << key;
+}
+
+TEST(LineSweep, TableNotesTheBandAndJsonIsAnObjectAPoint)
+{
+    const ProgramRun table = runProgram(wr90({"--fmin", "6GHz", "--fmax", "8GHz", "--points", "3"}));
+    EXPECT_EQ(table.status, 0);
+    EXPECT_NE(table.out.find("# TE10 cutoff 6557140376.2"), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("# TE10 from 6e+09 Hz to 8e+09 Hz, 3 points, over 1 m\n"
+                             "f (GHz)  mode  propagates  beta (rad/m)  evanescent (dB/m)"),
+              std::string::npos)
+        << table.out;
+    EXPECT_NE(table.out.find("\n6        TE10  no          —             481.505  "), std::string::npos) << table.out;
+    const ProgramRun json = runProgram(coax({"--fmin", "1GHz", "--fmax", "2GHz", "--points", "2", "--format", "json"}));
+    const std::vector<std::string> lines = split(json.out, '\n');
+    ASSERT_EQ(lines.size(), 4u) << json.out;
+    EXPECT_TRUE(lines[1].starts_with("  {\"frequency_hz\": 1e+09, \"mode\": \"TEM\", \"propagates\": true, "
+                                     "\"phase_constant_rad_per_m\": 20.95")) << lines[1];
+    EXPECT_NE(lines[2].find("\"evanescent_attenuation_db_per_m\": null, \"guide_wavelength_m\": 0.149896229"),
+              std::string::npos) << lines[2];
+}
+
+// A name with a comma is one CSV field, quoted (RFC 4180), where it would
+// shift every column after it.
+TEST(LineSweep, ModeWithTwoDigitIndexIsOneCsvField)
+{
+    const ProgramRun run =
+        runProgram(circ({"--fmin", "200GHz", "--fmax", "200GHz", "--points", "1", "--mode", "TE12,1", "--format", "csv"}));
+    EXPECT_EQ(run.status, 0);
+    const std::vector<std::string> lines = split(run.out, '\n');
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    EXPECT_TRUE(lines[1].starts_with("2e+11,\"TE12,1\",true,")) << lines[1];
+}
+
 struct BadCase {
     const char* name;
     Arguments arguments; // "-o OUT" goes in after "rect": the file must not come
@@ -505,6 +658,26 @@ INSTANTIATE_TEST_SUITE_P(Usage, BadLineTest, testing::Values(
     BadCase{"NoRadius", {"line", "circ", "--f", "1GHz"}, 2, "--radius is required" + usageHint},
     BadCase{"CircBandWithARadius", {"line", "circ", "--band", "9GHz:10GHz", "--radius", "1mm"}, 2,
             "--radius excludes --band" + usageHint},
+    BadCase{"SweepAndFrequency", wr90({"--f", "10GHz", "--fmin", "8GHz", "--fmax", "12GHz"}), 2,
+            "--f excludes --fmin" + usageHint},
+    BadCase{"SweepWithoutItsTop", coax({"--fmin", "8GHz"}), 2, "--fmin requires --fmax" + usageHint},
+    BadCase{"PointsWithoutABand", circ({"--points", "5"}), 2, "--points requires --fmin" + usageHint},
+    BadCase{"NoPoints", wr90({"--fmin", "8GHz", "--fmax", "12GHz", "--points", "0"}), 2,
+            "--points: Value 0 not in range 1 to 100000" + usageHint},
+    BadCase{"TooManyPoints", coax({"--fmin", "8GHz", "--fmax", "12GHz", "--points", "100001"}), 2,
+            "--points: Value 100001 not in range 1 to 100000" + usageHint},
+    BadCase{"PointsAndStep", circ({"--fmin", "8GHz", "--fmax", "12GHz", "--points", "5", "--step", "1GHz"}), 2,
+            "--points excludes --step" + usageHint},
+    BadCase{"SweepWithModes", wr90({"--fmin", "8GHz", "--fmax", "12GHz", "--modes", "5"}), 2,
+            "--modes excludes --fmin" + usageHint},
+    BadCase{"ModeWithoutASweep", wr90({"--f", "10GHz", "--mode", "TE20"}), 2, "--mode requires --fmin" + usageHint},
+    BadCase{"NoModeName", circ({"--fmin", "8GHz", "--fmax", "12GHz", "--mode", "TE1"}), 2,
+            "--mode: 'TE1' is no mode: expected TE or TM and two indices, e.g. TE10, TM11, TE12,1" + usageHint},
+    BadCase{"ModeIndexBeyondAnInt", wr90({"--fmin", "8GHz", "--fmax", "12GHz", "--mode", "TE1,99999999999"}), 2,
+            "--mode: 'TE1,99999999999' is no mode: expected TE or TM and two indices, e.g. TE10, TM11, TE12,1" +
+                usageHint},
+    BadCase{"CoaxHasNoModeToSweep", coax({"--fmin", "8GHz", "--fmax", "12GHz", "--mode", "TE11"}), 2,
+            "The following arguments were not expected: TE11 --mode" + usageHint},
     BadCase{"BandOfOneEnd", {"line", "rect", "--band", "8.2GHz"}, 2,
             "--band: '8.2GHz' is no range: expected LOW:HIGH, e.g. 8.2GHz:12.4GHz" + usageHint}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -538,6 +711,22 @@ INSTANTIATE_TEST_SUITE_P(Calculation, BadLineTest, testing::Values(
             "--er: the filling's relative permittivity must be at least 1.\n"},
     BadCase{"CircBandNoRadiusCarries", {"line", "circ", "--band", "9GHz:12GHz"}, 1,
             "--band: no radius carries 9e+09 Hz to 1.2e+10 Hz in TE11 alone.\n"},
+    BadCase{"SweepUpsideDown", wr90({"--fmin", "12GHz", "--fmax", "8GHz"}), 1,
+            "--fmax: the band's upper end cannot lie below --fmin.\n"},
+    BadCase{"SweepFromZero", coax({"--fmin", "0", "--fmax", "8GHz"}), 1, "--fmin: the frequency must be above zero.\n"},
+    BadCase{"SweepOfNoWidth", circ({"--fmin", "8GHz", "--fmax", "8GHz", "--points", "2"}), 1,
+            "--points: the band is too narrow for 2 distinct frequencies.\n"},
+    BadCase{"StepTooSmall", wr90({"--fmin", "8GHz", "--fmax", "12GHz", "--step", "1kHz"}), 1,
+            "--step: the step is too small for the band: more than 100000 points, or two of one double.\n"},
+    BadCase{"StepOfTooManyRows", coax({"--fmin", "8GHz", "--fmax", "12GHz", "--step", "10kHz"}), 1,
+            "--step: the step is too small for the band: more than 100000 points, or two of one double.\n"},
+    BadCase{"RectHasNoTm10", wr90({"--fmin", "8GHz", "--fmax", "12GHz", "--mode", "TM10"}), 1,
+            "--mode: a rectangular guide has no TM10 (TE: m, n >= 0, not both 0; TM: m, n >= 1)\n"},
+    BadCase{"CircHasNoTe00", circ({"--fmin", "8GHz", "--fmax", "12GHz", "--mode", "TE00"}), 1,
+            "--mode: this guide has no TE00 (n >= 0, m >= 1, its zero kc r within 1000, its cutoff within a "
+            "double)\n"},
+    BadCase{"NoStep", coax({"--fmin", "8GHz", "--fmax", "12GHz", "--step", "0Hz"}), 1,
+            "--step: the step must be above zero.\n"},
     BadCase{"BandBelowZero", {"line", "rect", "--band", "-1GHz:1GHz"}, 1, "--band: the band must lie above zero.\n"},
     BadCase{"BandNoGuideCarries", {"line", "rect", "--band", "1GHz:10GHz"}, 1,
             "--band: no standard guide carries 1e+09 Hz to 1e+10 Hz in TE10 alone.\n"}),
@@ -561,7 +750,8 @@ TEST(LineRect, HelpNamesEveryValueWithItsUnitsOrDefault)
     for (const char* part : {"Usage: waveguide-sweep line rect [OPTIONS]", "--a VALUE", "(m, mm, um, nm, mil, in)",
                              "--f VALUE", "(Hz, kHz, MHz, GHz, THz)", "--er VALUE=1", "--sigma VALUE=5.8e7",
                              "--roughness VALUE=0", "--length VALUE=1m", "--ebd VALUE=3MV/m", "--modes", "=10",
-                             "--band LOW:HIGH", "--format TEXT:{csv,json,table}=table", "-o,--output FILE"})
+                             "--band LOW:HIGH", "--fmin VALUE", "--fmax VALUE", "--points", "=101", "--step VALUE",
+                             "--mode MODE", "--format TEXT:{csv,json,table}=table", "-o,--output FILE"})
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
 }
 

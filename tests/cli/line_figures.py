@@ -144,3 +144,67 @@ print("circ 10 mm air TE11 power at 30 GHz, 3 MV/m:", mp.nstr(te11_power(r, 1, m
 p11, p01 = besseljzero(1, 1, derivative=1), besseljzero(0, 1)
 print("radii for 9-10 GHz:", mp.nstr(mpf('1.1') * p11 * c / (2 * pi * 9e9), 12), "to",
       mp.nstr(mpf('0.95') * p01 * c / (2 * pi * 10e9), 12), "m")
+
+
+# Sweeps: a row a frequency of the fundamental. beta = sqrt(k^2 - kc^2) and
+# below cutoff the evanescent sqrt(kc^2 - k^2); the guide wavelength 2 pi /
+# beta; TE's wave impedance eta k / beta (Pozar, 4th ed., section 3.1); the
+# filling's loss k^2 tan(delta) / (2 beta); K = exp(-alpha L) and the phase
+# beta L reduced to [0, 2 pi). The walls' loss of each line as above.
+from mpmath import fmod
+
+db = 20 * log10(e)
+
+
+def sweep_point(fc, eps_r, tand, f, walls_db, length, impedance=None):
+    k = 2 * pi * f * sqrt(mu0 * eps0 * eps_r)
+    kc = 2 * pi * fc * sqrt(mu0 * eps0 * eps_r)
+    if f <= fc:
+        return {"evanescent": sqrt(kc**2 - k**2) * db}
+    beta = sqrt(k**2 - kc**2)
+    eta = sqrt(mu0 / (eps0 * eps_r))
+    dielectric = k**2 * tand / (2 * beta) * db
+    loss = walls_db + dielectric
+    return {"beta": beta, "wavelength": 2 * pi / beta, "impedance": impedance or eta * k / beta,
+            "conductor": walls_db, "dielectric": dielectric, "over length": loss * length,
+            "K": exp(-loss / db * length), "phase": fmod(beta * length, 2 * pi)}
+
+
+def show(name, point):
+    print(name, {k: mp.nstr(v, 15) for k, v in point.items()})
+
+
+a, b = mpf('22.86e-3'), mpf('10.16e-3')
+for f in (mpf('6e9'), mpf('8e9'), mpf('12e9')):
+    fc, walls, _ = te10(a, b, 1, mpf('5.8e7'), f, mpf('3e6'))
+    show(f"sweep WR-90 copper TE10 at {f / 1e9} GHz, 0.5 m:", sweep_point(fc, 1, 0, f, walls, mpf('0.5')))
+
+r = mpf('10e-3')
+for f in (mpf('5e9'), mpf('20e9')):
+    te11 = circ_mode(True, 1, 1, r, mpf('2.1'), mpf('1e-3'), mpf('5.8e7'), f)
+    show(f"sweep circ 10 mm eps_r 2.1 tan d 1e-3 TE11 at {f / 1e9} GHz, 1 m:",
+         sweep_point(te11["cutoff"], mpf('2.1'), mpf('1e-3'), f, te11["conductor"], 1))
+
+a, b = mpf('1.2e-3'), mpf('4.4e-3')
+for f in (mpf('1e9'), mpf('10e9')):
+    tem = coax(a, b, mpf('2.1'), mpf('1e-3'), mpf('5.8e7'), f, mpf('3e6'))
+    show(f"sweep coax 1.2/4.4 mm eps_r 2.1 tan d 1e-3 TEM at {f / 1e9} GHz, 1 m:",
+         sweep_point(0, mpf('2.1'), mpf('1e-3'), f, tem["conductor"], 1, tem["z0"]))
+
+# Another mode swept: WR-90's TE20, its walls' loss by the TE_m0 form
+# Rs (1 + (2 b / a)(fc / f)^2) / (b eta sqrt(1 - (fc / f)^2)) (Collin,
+# Foundations for Microwave Engineering), fc = c / a; and the 10 mm circular
+# guide's TM01, whose wave impedance is eta beta / k.
+a, b = mpf('22.86e-3'), mpf('10.16e-3')
+for f in (mpf('12e9'), mpf('15e9')):
+    fc = c / a
+    eta = sqrt(mu0 / eps0)
+    rs = sqrt(2 * pi * f * mu0 / (2 * mpf('5.8e7')))
+    walls = rs * (1 + 2 * b / a * (fc / f)**2) / (b * eta * sqrt(1 - (fc / f)**2)) * db
+    show(f"sweep WR-90 copper TE20 at {f / 1e9} GHz, 1 m:", sweep_point(fc, 1, 0, f, walls, 1))
+f = mpf('15e9')
+tm01 = circ_mode(False, 0, 1, r, 1, 0, mpf('5.8e7'), f)
+k = 2 * pi * f / c
+kc = 2 * pi * tm01["cutoff"] / c
+show(f"sweep circ 10 mm copper TM01 at {f / 1e9} GHz, 1 m:",
+     sweep_point(tm01["cutoff"], 1, 0, f, tm01["conductor"], 1, sqrt(mu0 / eps0) * sqrt(k**2 - kc**2) / k))
