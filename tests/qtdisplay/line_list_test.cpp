@@ -11,12 +11,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPicture>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -49,6 +51,13 @@ void fillBox(QPlainTextEdit& box, const std::vector<std::string>& lines)
     document.setUndoRedoEnabled(true);
 }
 
+// The view a list shows now, or the box itself.
+QAbstractScrollArea& viewOf(QWidget& widget)
+{
+    if (auto* list = qobject_cast<LineList*>(&widget)) return list->view();
+    return static_cast<QAbstractScrollArea&>(widget);
+}
+
 struct Setting {
     QString initial;
     std::vector<std::string> lines;
@@ -63,11 +72,13 @@ struct Pair {
 
     explicit Pair(const Setting& setting)
     {
-        for (QPlainTextEdit* each : {static_cast<QPlainTextEdit*>(&list), &box}) {
-            each->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            each->setReadOnly(setting.readOnly);
-            each->resize(setting.size);
-        }
+        const auto setUp = [&](auto& each) {
+            each.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            each.setReadOnly(setting.readOnly);
+            each.resize(setting.size);
+        };
+        setUp(list);
+        setUp(box);
         list.setPlainText(setting.initial);
         box.setPlainText(setting.initial);
         for (const std::string& line : setting.lines) list.appendLine(line);
@@ -76,6 +87,8 @@ struct Pair {
         box.show();
         QApplication::processEvents();
     }
+
+    std::array<QWidget*, 2> both() { return {&box, &list}; }
 
     void scrollTo(int value)
     {
@@ -158,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LookCase{"WideList", {"\n", numbered(30), {400, 300}}, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-QImage focused(QPlainTextEdit& box)
+QImage focused(QWidget& box)
 {
     QApplication::setActiveWindow(&box);
     box.setFocus();
@@ -185,10 +198,10 @@ TEST(LineList, ShowsTheCursorAndTheSelectionAsTheBoxDoesWithTheFocus)
 TEST(LineList, ZoomsWithTheWheelAsTheBoxDoes)
 {
     Pair pair({"\n", numbered(100), {150, 200}, true});
-    for (QPlainTextEdit* each : {&pair.box, static_cast<QPlainTextEdit*>(&pair.list)}) {
+    for (QWidget* each : pair.both()) {
         QWheelEvent wheel(QPointF(20, 20), each->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, 240), Qt::NoButton,
                           Qt::ControlModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(each->viewport(), &wheel);
+        QApplication::sendEvent(viewOf(*each).viewport(), &wheel);
     }
     QApplication::processEvents();
     EXPECT_TRUE(pair.list.holdsItsLines());
@@ -237,30 +250,30 @@ TEST_P(TurnsPagesLikeTheBox, ThroughTheBarKeysAndWheel)
     ASSERT_TRUE(pair.sameBar());
     const auto both = [&](auto act) {
         act(pair.box);
-        act(static_cast<QPlainTextEdit&>(pair.list));
+        act(pair.list);
         QApplication::processEvents();
     };
     for (int page = 0; page < 4; ++page) {
-        both([](QPlainTextEdit& w) { w.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd); });
+        both([](QWidget& w) { viewOf(w).verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd); });
         EXPECT_TRUE(pair.sameBar()) << "page down " << page;
     }
-    both([](QPlainTextEdit& w) { QTest::keyClick(&w, Qt::Key_Space); });
+    both([](QWidget& w) { QTest::keyClick(&w, Qt::Key_Space); });
     EXPECT_TRUE(pair.sameBar()) << "space";
-    both([](QPlainTextEdit& w) { QTest::keyClick(&w, Qt::Key_Down); });
+    both([](QWidget& w) { QTest::keyClick(&w, Qt::Key_Down); });
     EXPECT_TRUE(pair.sameBar()) << "down";
-    both([](QPlainTextEdit& w) {
+    both([](QWidget& w) {
         QWheelEvent wheel(QPointF(20, 20), w.mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(w.viewport(), &wheel);
+        QApplication::sendEvent(viewOf(w).viewport(), &wheel);
     });
     EXPECT_TRUE(pair.sameBar()) << "wheel";
     for (int page = 0; page < 5; ++page) {
-        both([](QPlainTextEdit& w) { QTest::keyClick(&w, Qt::Key_PageUp); });
+        both([](QWidget& w) { QTest::keyClick(&w, Qt::Key_PageUp); });
         EXPECT_TRUE(pair.sameBar()) << "page up " << page;
     }
-    both([](QPlainTextEdit& w) { QTest::keyClick(&w, Qt::Key_End); });
+    both([](QWidget& w) { QTest::keyClick(&w, Qt::Key_End); });
     EXPECT_TRUE(pair.sameBar()) << "end";
-    both([](QPlainTextEdit& w) { w.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub); });
+    both([](QWidget& w) { viewOf(w).verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub); });
     EXPECT_TRUE(pair.sameBar()) << "page up from the end";
 }
 
@@ -359,8 +372,8 @@ TEST_P(SelectsWithTheMouseLikeTheBox, AndCopiesTheSameText)
         Pair pair({"Memo1", numbered(60), {150, 200}, readOnly});
         QString copied[2];
         int i = 0;
-        for (QPlainTextEdit* each : {&pair.box, static_cast<QPlainTextEdit*>(&pair.list)}) {
-            QWidget* view = each->viewport();
+        for (QWidget* each : pair.both()) {
+            QWidget* view = viewOf(*each).viewport();
             QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, c.from);
             QTest::mouseMove(view, c.to);
             QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, c.to);
@@ -387,11 +400,11 @@ TEST(LineList, DoubleAndTripleClicksSelectAWordAndALine)
 {
     Pair pair({"Memo1", numbered(20)});
     const QPoint at(30, 40);
-    for (QPlainTextEdit* each : {&pair.box, static_cast<QPlainTextEdit*>(&pair.list)})
-        QTest::mouseDClick(each->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    for (QWidget* each : pair.both())
+        QTest::mouseDClick(viewOf(*each).viewport(), Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_TRUE(pair.sameCursor()) << "double click";
-    for (QPlainTextEdit* each : {&pair.box, static_cast<QPlainTextEdit*>(&pair.list)})
-        QTest::mousePress(each->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    for (QWidget* each : pair.both())
+        QTest::mousePress(viewOf(*each).viewport(), Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_TRUE(pair.sameCursor()) << "triple click";
 }
 
@@ -415,49 +428,64 @@ namespace {
 
 struct EditCase {
     const char* name;
-    std::function<void(QPlainTextEdit&)> edit;
+    std::function<void(QWidget&)> edit;
 };
 
 void PrintTo(const EditCase& c, std::ostream* out) { *out << c.name; }
 
-void type(QPlainTextEdit& box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+void type(QWidget& box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyClick(&box, key, modifiers);
 }
 
-void chooseFromMenu(QPlainTextEdit& box, const char* action)
+// An entry of the box's menu is known by the shortcut it shows; Delete,
+// the one entry without a shortcut, by UnknownKey.
+bool isEntry(const QAction& item, QKeySequence::StandardKey key)
 {
-    QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(20, 20), box.viewport()->mapToGlobal(QPoint(20, 20)));
-    QApplication::sendEvent(box.viewport(), &menuAsked);
+    if (item.isSeparator()) return false;
+    const QString shortcut = item.text().section(u'\t', 1);
+    return key == QKeySequence::UnknownKey ? shortcut.isEmpty()
+                                           : shortcut == QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
+void chooseFromMenu(QWidget& box, QKeySequence::StandardKey key)
+{
+    QWidget* view = viewOf(box).viewport();
+    QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(20, 20), view->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(view, &menuAsked);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     // A read-only list offers no entry that changes the text.
-    if (QAction* item = menu->findChild<QAction*>(action)) item->trigger();
+    for (QAction* item : menu->actions())
+        if (isEntry(*item, key)) {
+            item->trigger();
+            break;
+        }
     menu->close();
 }
 
 const EditCase editCases[] = {
-    {"TypedCharacter", [](QPlainTextEdit& box) { type(box, Qt::Key_X); }},
-    {"LineBreak", [](QPlainTextEdit& box) { type(box, Qt::Key_Return); }},
-    {"Backspace", [](QPlainTextEdit& box) { type(box, Qt::Key_Backspace); }},
-    {"Delete", [](QPlainTextEdit& box) { type(box, Qt::Key_Delete); }},
-    {"Tab", [](QPlainTextEdit& box) { type(box, Qt::Key_Tab); }},
-    {"DeleteWord", [](QPlainTextEdit& box) { type(box, Qt::Key_Backspace, Qt::ControlModifier); }},
+    {"TypedCharacter", [](QWidget& box) { type(box, Qt::Key_X); }},
+    {"LineBreak", [](QWidget& box) { type(box, Qt::Key_Return); }},
+    {"Backspace", [](QWidget& box) { type(box, Qt::Key_Backspace); }},
+    {"Delete", [](QWidget& box) { type(box, Qt::Key_Delete); }},
+    {"Tab", [](QWidget& box) { type(box, Qt::Key_Tab); }},
+    {"DeleteWord", [](QWidget& box) { type(box, Qt::Key_Backspace, Qt::ControlModifier); }},
     {"Paste",
-     [](QPlainTextEdit& box) {
+     [](QWidget& box) {
          QApplication::clipboard()->setText("pasted\nlines");
          type(box, Qt::Key_V, Qt::ControlModifier);
      }},
-    {"Cut", [](QPlainTextEdit& box) { type(box, Qt::Key_X, Qt::ControlModifier); }},
-    {"CutFromTheMenu", [](QPlainTextEdit& box) { chooseFromMenu(box, "edit-cut"); }},
-    {"DeleteFromTheMenu", [](QPlainTextEdit& box) { chooseFromMenu(box, "edit-delete"); }},
+    {"Cut", [](QWidget& box) { type(box, Qt::Key_X, Qt::ControlModifier); }},
+    {"CutFromTheMenu", [](QWidget& box) { chooseFromMenu(box, QKeySequence::Cut); }},
+    {"DeleteFromTheMenu", [](QWidget& box) { chooseFromMenu(box, QKeySequence::UnknownKey); }},
     {"PasteFromTheMenu",
-     [](QPlainTextEdit& box) {
+     [](QWidget& box) {
          QApplication::clipboard()->setText("menu");
-         chooseFromMenu(box, "edit-paste");
+         chooseFromMenu(box, QKeySequence::Paste);
      }},
     {"ScreenReaderInsertsText",
-     [](QPlainTextEdit& box) {
+     [](QWidget& box) {
          QAccessible::queryAccessibleInterface(&box)->editableTextInterface()->insertText(12, "spoken");
      }},
 };
@@ -508,8 +536,8 @@ TEST(LineList, MovingTheCursorCopyingAndTheMenuLeaveItLight)
     type(pair.list, Qt::Key_C, Qt::ControlModifier);
     type(pair.list, Qt::Key_Escape);
     type(pair.list, Qt::Key_Z, Qt::ControlModifier);
-    chooseFromMenu(pair.list, "edit-copy");
-    chooseFromMenu(pair.list, "select-all");
+    chooseFromMenu(pair.list, QKeySequence::Copy);
+    chooseFromMenu(pair.list, QKeySequence::SelectAll);
     EXPECT_TRUE(pair.list.holdsItsLines());
     EXPECT_EQ(pair.list.selectedText(), pair.list.toPlainText());
 }
@@ -522,9 +550,10 @@ TEST(LineList, OffersTheMenuOfTheBox)
         pair.select(40, 60);
         QStringList offered[2];
         int i = 0;
-        for (QPlainTextEdit* each : {&pair.box, static_cast<QPlainTextEdit*>(&pair.list)}) {
-            QContextMenuEvent asked(QContextMenuEvent::Mouse, QPoint(20, 20), each->viewport()->mapToGlobal(QPoint(20, 20)));
-            QApplication::sendEvent(each->viewport(), &asked);
+        for (QWidget* each : pair.both()) {
+            QWidget* view = viewOf(*each).viewport();
+            QContextMenuEvent asked(QContextMenuEvent::Mouse, QPoint(20, 20), view->mapToGlobal(QPoint(20, 20)));
+            QApplication::sendEvent(view, &asked);
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(menu, nullptr);
             for (const QAction* item : menu->actions())
