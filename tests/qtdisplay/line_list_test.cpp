@@ -13,6 +13,7 @@
 #include <QPicture>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 
@@ -751,6 +752,142 @@ TEST(LineListAccessibility, TheBoxAnswersAfterTheFirstEdit)
     EXPECT_EQ(after.role(), QAccessible::EditableText);
     EXPECT_TRUE(after.text(QAccessible::Value).startsWith("\n1000typed000000\n1000001234.5\n"));
     EXPECT_EQ(after.textInterface()->cursorPosition(), 10);
+}
+
+// The object a screen reader found before the first typed key is the one it
+// finds after: the same role, states, name and focus, and the text with the
+// key in it. The box takes the lines in a document that holds them already:
+// a box that saw its blocks go in would tell a screen reader the whole list.
+TEST(LineListAccessibility, TheFirstEditKeepsTheOneObjectAndReadsNoLineAgain)
+{
+    Pair pair({"\n", numbered(200)});
+    pair.list.setAccessibleName("named");
+    focused(pair.list);
+    pair.select(5, 5);
+    QAccessibleInterface* before = &accessible(pair.list);
+    const QAccessible::Id id = QAccessible::uniqueId(before);
+    const QAccessible::State states = before->state();
+    const QString text = before->text(QAccessible::Value);
+    ASSERT_TRUE(states.focused);
+    QSignalSpy blocksSeen(&pair.list.textBox(), &QPlainTextEdit::blockCountChanged);
+
+    type(pair.list, Qt::Key_X);
+    ASSERT_FALSE(pair.list.holdsItsLines());
+    EXPECT_EQ(blocksSeen.count(), 0);
+    QAccessibleInterface* after = &accessible(pair.list);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(QAccessible::uniqueId(after), id);
+    EXPECT_EQ(after->role(), QAccessible::EditableText);
+    const QAccessible::State turned = after->state();
+    for (const auto& [was, is] : {std::pair(states.focused, turned.focused), std::pair(states.editable, turned.editable),
+                                  std::pair(states.readOnly, turned.readOnly),
+                                  std::pair(states.multiLine, turned.multiLine),
+                                  std::pair(states.selectableText, turned.selectableText),
+                                  std::pair(states.focusable, turned.focusable)})
+        EXPECT_EQ(bool(was), bool(is));
+    EXPECT_EQ(QApplication::focusWidget(), &pair.list);
+    EXPECT_EQ(after->text(QAccessible::Name), "named");
+    EXPECT_EQ(after->text(QAccessible::Value), QString(text).insert(5, u'x'));
+    EXPECT_EQ(after->textInterface()->cursorPosition(), 6);
+    EXPECT_EQ(after->childCount(), 0) << "the views are the list's, not objects of their own";
+
+    pair.list.clearLines();
+    EXPECT_TRUE(pair.list.holdsItsLines()) << "light again";
+    EXPECT_EQ(&accessible(pair.list), before);
+}
+
+// --- the list's public faces tell the truth
+
+class TellsTheTruth : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TellsTheTruth, ThroughItsPropertiesSlotsAndCounts)
+{
+    Pair pair({"Memo1", numbered(30)});
+    if (GetParam()) {
+        pair.select(0, 0);
+        type(pair.box, Qt::Key_X);
+        type(pair.list, Qt::Key_X);
+    }
+    ASSERT_EQ(pair.list.holdsItsLines(), !GetParam());
+    QObject& list = pair.list;
+    EXPECT_EQ(list.property("plainText").toString(), pair.box.toPlainText());
+    EXPECT_EQ(list.property("readOnly").toBool(), false);
+    EXPECT_EQ(pair.list.lineCount(), pair.box.blockCount());
+    EXPECT_TRUE(QMetaObject::invokeMethod(&list, "selectAll"));
+    EXPECT_EQ(pair.list.selectedText(), pair.box.toPlainText());
+    QApplication::clipboard()->clear();
+    EXPECT_TRUE(QMetaObject::invokeMethod(&list, "copy"));
+    EXPECT_EQ(QApplication::clipboard()->text(), pair.box.toPlainText());
+    EXPECT_TRUE(list.setProperty("plainText", "set\n"));
+    EXPECT_EQ(pair.list.toPlainText(), "set\n");
+    EXPECT_EQ(pair.list.lineCount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(LightAndTurned, TellsTheTruth, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Turned" : "Light"; });
+
+// --- the caret and the lines of later commands
+
+// Paints a viewport takes, told apart from those a grab asks for.
+struct PaintsTaken : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST(LineList, TheCaretBlinkRepaintsOnlyTheCaret)
+{
+    Pair pair({"\n", numbered(20)});
+    pair.select(30, 30);
+    focused(pair.list);
+    const QRect character = textOf(pair.list).characterRect(30);
+    const QPoint caret = pair.list.viewport()->mapFromGlobal(character.topLeft()) + QPoint(0, character.height() / 2);
+    PaintsTaken paints;
+    pair.list.viewport()->installEventFilter(&paints);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !paints.painted.isEmpty(); }, QApplication::cursorFlashTime() * 2))
+        << "the caret blinks";
+    const QRect painted = paints.painted.boundingRect();
+    EXPECT_TRUE(painted.contains(caret)) << painted.x() << "," << painted.y() << " " << painted.width() << "x"
+                                         << painted.height();
+    EXPECT_LE(painted.width(), 4);
+    EXPECT_LE(painted.height(), character.height());
+}
+
+// A press clears the list first: nothing typed is left, and the list is
+// light again, looking as the box filled anew would.
+TEST(LineList, ClearedAfterAnEditIsLightAgain)
+{
+    Pair pair({"\n", numbered(20)});
+    type(pair.list, Qt::Key_X);
+    ASSERT_FALSE(pair.list.holdsItsLines());
+    pair.list.clearLines();
+    for (const std::string& line : numbered(40)) pair.list.appendLine(line);
+    pair.list.flush();
+    pair.box.clear();
+    fillBox(pair.box, numbered(40));
+    QApplication::processEvents();
+    EXPECT_TRUE(pair.list.holdsItsLines());
+    EXPECT_EQ(pair.list.toPlainText(), pair.box.toPlainText());
+    EXPECT_TRUE(pair.sameBar());
+    EXPECT_EQ(picture(pair.list), picture(pair.box));
+}
+
+// Lines appended to a list that has turned go into the box in one edit.
+TEST(LineList, AppendsACommandsLinesToTheBoxInOneEdit)
+{
+    Pair pair({"\n", numbered(20)});
+    type(pair.list, Qt::Key_X);
+    int edits = 0;
+    QObject::connect(pair.list.textBox().document(), &QTextDocument::contentsChange, [&] { ++edits; });
+    for (const std::string& line : numbered(1000)) pair.list.appendLine(line);
+    pair.list.flush();
+    type(pair.box, Qt::Key_X);
+    fillBox(pair.box, numbered(1000));
+    EXPECT_EQ(edits, 1);
+    EXPECT_EQ(pair.list.toPlainText(), pair.box.toPlainText());
 }
 
 // --- the cost
