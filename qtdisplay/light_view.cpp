@@ -520,15 +520,9 @@ int LightView::positionInLine(int line, qreal x) const
 
 // The cursor moves the text box takes from the keyboard: characters and
 // words by Qt's text cursor, lines and pages by the view.
-bool LightView::moveByKey(QKeyEvent* event)
+const LightView::KeyMove* LightView::moveOf(const QKeyEvent& event)
 {
-    using Step = std::variant<QTextCursor::MoveOperation, Move>;
-    struct KeyMove {
-        QKeySequence::StandardKey key;
-        Step step;
-        bool select;
-    };
-    static const KeyMove keyMoves[] = {
+    static const KeyMove moves[] = {
         {QKeySequence::MoveToNextChar, QTextCursor::Right, false},
         {QKeySequence::MoveToPreviousChar, QTextCursor::Left, false},
         {QKeySequence::SelectNextChar, QTextCursor::Right, true},
@@ -558,9 +552,15 @@ bool LightView::moveByKey(QKeyEvent* event)
         {QKeySequence::SelectStartOfDocument, Move::DocumentStart, true},
         {QKeySequence::SelectEndOfDocument, Move::DocumentEnd, true},
     };
-    const auto found = std::find_if(std::begin(keyMoves), std::end(keyMoves),
-                                    [event](const KeyMove& move) { return event->matches(move.key); });
-    if (found == std::end(keyMoves)) return false;
+    const auto found =
+        std::find_if(std::begin(moves), std::end(moves), [&event](const KeyMove& move) { return event.matches(move.key); });
+    return found == std::end(moves) ? nullptr : found;
+}
+
+bool LightView::moveByKey(QKeyEvent* event)
+{
+    const KeyMove* found = moveOf(*event);
+    if (!found) return false;
     const auto* move = std::get_if<Move>(&found->step);
     const bool vertical = move && *move <= Move::PageDown;
     const bool paging = move && (*move == Move::PageUp || *move == Move::PageDown);
@@ -590,6 +590,19 @@ bool LightView::scrollByKey(QKeyEvent* event)
         bar.triggerAction(QAbstractSlider::SliderToMaximum);
     else
         return false;
+    return true;
+}
+
+// The keys the view takes come to it before any shortcut of the window, as
+// they come to the box.
+bool LightView::event(QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride) return QAbstractScrollArea::event(event);
+    auto& key = static_cast<QKeyEvent&>(*event);
+    const bool taken = key.matches(QKeySequence::Copy) || key.matches(QKeySequence::SelectAll) ||
+                       ((flags() & Qt::TextEditable) && isEdit(key)) ||
+                       ((flags() & Qt::TextSelectableByKeyboard) && moveOf(key));
+    key.setAccepted(taken);
     return true;
 }
 

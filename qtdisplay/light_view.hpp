@@ -4,11 +4,13 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QKeySequence>
 #include <QTextCursor>
 
 #include <array>
 #include <optional>
 #include <string_view>
+#include <variant>
 
 class QPlainTextEdit;
 class QTextLayout;
@@ -58,6 +60,7 @@ signals:
     void copyAvailable(bool available);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -81,6 +84,12 @@ protected:
 
 private:
     enum class Move { Up, Down, SelectUp, SelectDown, PageUp, PageDown, LineStart, LineEnd, DocumentStart, DocumentEnd };
+    struct KeyMove {
+        QKeySequence::StandardKey key;
+        std::variant<QTextCursor::MoveOperation, Move> step;
+        bool select;
+    };
+    static const KeyMove* moveOf(const QKeyEvent& event);
 
     // Asks for the lines to go to the box, then gives it the event.
     void handOver(QWidget& receiver, QEvent& event);

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -418,6 +419,32 @@ TEST(LineList, SelectAllAndCopyTakeEveryLine)
         EXPECT_EQ(QApplication::clipboard()->text(), pair.box.toPlainText());
         QTest::keyClick(&pair.box, Qt::Key_A, control);
         EXPECT_TRUE(pair.sameCursor());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The keys the list takes reach it before a shortcut of its window.
+TEST(LineList, TakesItsKeysBeforeTheWindowsShortcuts)
+{
+    for (const bool readOnly : {false, true}) {
+        QWidget window;
+        int triggered = 0;
+        QAction selectEverything(&window);
+        selectEverything.setShortcut(QKeySequence::SelectAll);
+        QObject::connect(&selectEverything, &QAction::triggered, [&] { ++triggered; });
+        window.addAction(&selectEverything);
+        auto* list = new LineList(&window);
+        list->setReadOnly(readOnly);
+        list->setPlainText("Memo1\n0.5\n");
+        window.show();
+        QApplication::setActiveWindow(&window);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(triggered, 0) << "read-only: " << readOnly;
+        EXPECT_EQ(list->selectedText(), "Memo1\n0.5\n") << "read-only: " << readOnly;
     }
 }
 
