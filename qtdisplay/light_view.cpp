@@ -814,6 +814,8 @@ void LightView::dragMoveEvent(QDragMoveEvent* event)
     QCoreApplication::sendEvent(box_.viewport(), event);
 }
 
+void LightView::dragLeaveEvent(QDragLeaveEvent* event) { QCoreApplication::sendEvent(box_.viewport(), event); }
+
 void LightView::dropEvent(QDropEvent* event)
 {
     if (!(flags() & Qt::TextEditable)) return event->ignore();

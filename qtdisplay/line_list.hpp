@@ -40,7 +40,7 @@ class LineList : public QWidget, public SpokenList {
 public:
     explicit LineList(QWidget* parent = nullptr);
 
-    QString toPlainText() const;
+    QString toPlainText() const override;
     void setPlainText(const QString& text) override;
     bool isReadOnly() const override;
     void setReadOnly(bool readOnly);

@@ -141,7 +141,7 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Value ? text(0, characterCount()) : QAccessibleWidget::text(kind);
+        return kind == QAccessible::Value ? list_.toPlainText() : QAccessibleWidget::text(kind);
     }
 
     void setText(QAccessible::Text kind, const QString& text) override

@@ -17,6 +17,7 @@ public:
     // Hands the lines to the box, for an edit.
     virtual QPlainTextEdit& turnIntoTextBox() = 0;
     virtual bool isReadOnly() const = 0;
+    virtual QString toPlainText() const = 0;
     virtual void setPlainText(const QString& text) = 0;
 
 protected:
