@@ -10,6 +10,7 @@
 #include <QTextDocumentFragment>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace qtdisplay {
 namespace {
@@ -47,24 +48,22 @@ LineList::LineList(QWidget* parent) : QWidget(parent), box_(new QPlainTextEdit(t
     setAttribute(Qt::WA_InputMethodEnabled, box_->testAttribute(Qt::WA_InputMethodEnabled));
 
     connect(light_, &LightView::handOverAsked, this, [this] { turnIntoTextBox(); });
-    connect(light_, &LightView::cursorPositionChanged, this, [this] {
-        if (holdsItsLines_) announceCursor();
-    });
-    connect(light_, &LightView::selectionChanged, this, [this] {
-        if (holdsItsLines_) announceSelection();
-    });
-    connect(light_, &LightView::copyAvailable, this, [this](bool available) {
-        if (holdsItsLines_) emit copyAvailable(available);
-    });
-    connect(box_, &QPlainTextEdit::cursorPositionChanged, this, [this] {
-        if (!holdsItsLines_) announceCursor();
-    });
-    connect(box_, &QPlainTextEdit::selectionChanged, this, [this] {
-        if (!holdsItsLines_) announceSelection();
-    });
-    connect(box_, &QPlainTextEdit::copyAvailable, this, [this](bool available) {
-        if (!holdsItsLines_) emit copyAvailable(available);
-    });
+    // The cursor and the selection of the view holding the lines are the list's.
+    const auto follow = [this](auto* view, bool light) {
+        using View = std::remove_pointer_t<decltype(view)>;
+        const auto holding = [this, light] { return holdsItsLines_ == light; };
+        connect(view, &View::cursorPositionChanged, this, [this, holding] {
+            if (holding()) announceCursor();
+        });
+        connect(view, &View::selectionChanged, this, [this, holding] {
+            if (holding()) announceSelection();
+        });
+        connect(view, &View::copyAvailable, this, [this, holding](bool available) {
+            if (holding()) emit copyAvailable(available);
+        });
+    };
+    follow(light_, true);
+    follow(box_, false);
 }
 
 QString LineList::toPlainText() const
