@@ -1,10 +1,13 @@
 // The list display alone, offscreen, in the size and font of a chart
 // window's list: 100 000 lines appended and the first paint, against the text
-// box the lists were before, filled as it was (one cursor edit per command).
+// box the lists were before, filled as it was (one cursor edit per command);
+// and a press (the list cleared, then the lines) on a list untouched and on
+// one the user has typed into, whose box holds the lines.
 
 #include "qtdisplay/line_list.hpp"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -57,15 +60,16 @@ std::size_t heapInUse()
 }
 
 // Times the fill and first paint of each iteration, and the heap the box
-// holds for its lines after them.
+// holds for its lines after them; what comes before the fill is not timed.
 template <class Box, class Fill>
-void measure(benchmark::State& run, Fill fill)
+void measure(benchmark::State& run, Fill fill, void (*before)(Box&) = nullptr)
 {
     double seconds = 0;
     std::size_t held = 0;
     for (auto _ : run) {
         Box box;
         setUp(box);
+        if (before) before(box);
         const std::size_t before = heapInUse();
         const auto start = std::chrono::steady_clock::now();
         fill(box);
@@ -84,6 +88,34 @@ void LightList(benchmark::State& run)
     });
 }
 BENCHMARK(LightList)->Unit(benchmark::kMillisecond);
+
+void typeAKey(qtdisplay::LineList& list)
+{
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(&list, &key);
+    QApplication::processEvents();
+}
+
+void press(qtdisplay::LineList& list)
+{
+    list.clearLines();
+    for (const std::string& line : lines()) list.appendLine(line);
+}
+
+void UntouchedPress(benchmark::State& run) { measure<qtdisplay::LineList>(run, press); }
+BENCHMARK(UntouchedPress)->Unit(benchmark::kMillisecond);
+
+void PressAfterATypedKey(benchmark::State& run) { measure<qtdisplay::LineList>(run, press, typeAKey); }
+BENCHMARK(PressAfterATypedKey)->Unit(benchmark::kMillisecond);
+
+// Without the clear the typed text stays, and the box takes the lines in one edit.
+void AppendAfterATypedKey(benchmark::State& run)
+{
+    measure<qtdisplay::LineList>(
+        run, [](qtdisplay::LineList& list) { for (const std::string& line : lines()) list.appendLine(line); },
+        typeAKey);
+}
+BENCHMARK(AppendAfterATypedKey)->Unit(benchmark::kMillisecond);
 
 void TextBox(benchmark::State& run)
 {

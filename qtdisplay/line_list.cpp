@@ -1,209 +1,145 @@
 #include "qtdisplay/line_list.hpp"
 
-#include "qtdisplay/line_list_accessible.hpp"
-#include "qtdisplay/line_window.hpp"
+#include "qtdisplay/light_view.hpp"
 
 #include <QAccessible>
-#include <QApplication>
-#include <QClipboard>
-#include <QMenu>
-#include <QPainter>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTextLayout>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
-#include <cmath>
-#include <optional>
-#include <limits>
+#include <type_traits>
 
 namespace qtdisplay {
 namespace {
-
-using Flags = Qt::TextInteractionFlags;
-
-// What the text box's document gives as plain text for the characters it holds.
-QString asPlainText(QString text) { return text.replace(QChar::Nbsp, u' '); }
-
-bool isEdit(const QKeyEvent& event)
-{
-    // Nothing was ever done in the list to undo.
-    if (event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo)) return false;
-    for (QKeySequence::StandardKey edit :
-         {QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Delete, QKeySequence::Backspace,
-          QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord, QKeySequence::DeleteEndOfLine,
-          QKeySequence::DeleteCompleteLine, QKeySequence::InsertParagraphSeparator,
-          QKeySequence::InsertLineSeparator})
-        if (event.matches(edit)) return true;
-    if (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete) return true;
-    const QString text = event.text();
-    return !text.isEmpty() && (text.at(0).isPrint() || text.at(0) == u'\t');
-}
-
-// The cursor moves the text box takes from the keyboard. Vertical and page
-// moves are the list's own; the others are its text cursor's.
-enum Move { Up = 1000, Down, SelectUp, SelectDown, PageUp, PageDown, LineStart, LineEnd, DocumentStart, DocumentEnd };
-
-struct KeyMove {
-    QKeySequence::StandardKey key;
-    int move; // a QTextCursor::MoveOperation or a Move
-    bool select;
-};
-
-const KeyMove keyMoves[] = {
-    {QKeySequence::MoveToNextChar, QTextCursor::Right, false},
-    {QKeySequence::MoveToPreviousChar, QTextCursor::Left, false},
-    {QKeySequence::SelectNextChar, QTextCursor::Right, true},
-    {QKeySequence::SelectPreviousChar, QTextCursor::Left, true},
-    {QKeySequence::MoveToNextWord, QTextCursor::WordRight, false},
-    {QKeySequence::MoveToPreviousWord, QTextCursor::WordLeft, false},
-    {QKeySequence::SelectNextWord, QTextCursor::WordRight, true},
-    {QKeySequence::SelectPreviousWord, QTextCursor::WordLeft, true},
-    {QKeySequence::MoveToNextLine, Down, false},
-    {QKeySequence::MoveToPreviousLine, Up, false},
-    {QKeySequence::SelectNextLine, SelectDown, true},
-    {QKeySequence::SelectPreviousLine, SelectUp, true},
-    {QKeySequence::MoveToNextPage, PageDown, false},
-    {QKeySequence::MoveToPreviousPage, PageUp, false},
-    {QKeySequence::SelectNextPage, PageDown, true},
-    {QKeySequence::SelectPreviousPage, PageUp, true},
-    {QKeySequence::MoveToStartOfLine, LineStart, false},
-    {QKeySequence::MoveToEndOfLine, LineEnd, false},
-    {QKeySequence::SelectStartOfLine, LineStart, true},
-    {QKeySequence::SelectEndOfLine, LineEnd, true},
-    {QKeySequence::MoveToStartOfBlock, LineStart, false},
-    {QKeySequence::MoveToEndOfBlock, LineEnd, false},
-    {QKeySequence::SelectStartOfBlock, LineStart, true},
-    {QKeySequence::SelectEndOfBlock, LineEnd, true},
-    {QKeySequence::MoveToStartOfDocument, DocumentStart, false},
-    {QKeySequence::MoveToEndOfDocument, DocumentEnd, false},
-    {QKeySequence::SelectStartOfDocument, DocumentStart, true},
-    {QKeySequence::SelectEndOfDocument, DocumentEnd, true},
-};
-
-// The width of a line of printable ASCII as its characters' advances add up;
-// beyond it, a width no list has.
-qreal sumOfAdvances(std::string_view line, const std::array<qreal, 0x80>& advance)
-{
-    qreal width = 0;
-    for (const char c : line) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 0x20 || code >= 0x80) return std::numeric_limits<qreal>::infinity();
-        width += advance[code];
-    }
-    return width;
-}
 
 void announce(QAccessibleEvent&& event)
 {
     if (QAccessible::isActive()) QAccessible::updateAccessibility(&event);
 }
 
-} // namespace
-
-LineList::LineList(QWidget* parent) : QPlainTextEdit(parent)
+// A document the box can show, without undo history for the text it starts with.
+QTextDocument* plainDocument(const QString& text, const QFont& font, QObject* owner)
 {
-    installLineListAccessibility();
-    // The box turns its pages by its own document, which stays empty here.
-    disconnect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, nullptr);
-    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this](int action) {
-        if (light_) turnPage(action);
-    });
-    measureLines();
+    auto* document = new QTextDocument(owner);
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+    document->setDefaultFont(font);
+    document->setUndoRedoEnabled(false);
+    if (!text.isEmpty()) QTextCursor(document).insertText(text);
+    document->setUndoRedoEnabled(true);
+    return document;
 }
 
-void LineList::setPlainText(const QString& text)
+// Keys and focus go on as if to the view itself; a key it ignores goes no
+// further than the list's own parents.
+void pass(QAbstractScrollArea& view, QEvent& event) { static_cast<QObject&>(view).event(&event); }
+
+} // namespace
+
+LineList::LineList(QWidget* parent) : QWidget(parent), box_(new QPlainTextEdit(this))
 {
-    if (light_ && !lines_.setText(text)) turnIntoTextBox();
-    if (!light_) return QPlainTextEdit::setPlainText(text);
-    caret_ = anchor_ = 0;
-    preferredX_ = -1;
-    checkedLines_ = 0;
-    widest_ = 0;
-    for (int line = 0; line < lines_.lineCount(); ++line)
-        widest_ = std::max(widest_, sumOfAdvances(lines_.bytesOf(line), asciiAdvance_));
-    announcedUpTo_ = lines_.size();
-    flush();
+    installListAccessibility();
+    light_ = new LightView(*box_, this);
+    box_->hide();
+    for (QWidget* view : {static_cast<QWidget*>(light_), static_cast<QWidget*>(box_)}) view->setFocusProxy(this);
+    setFocusPolicy(box_->focusPolicy());
+    setAttribute(Qt::WA_InputMethodEnabled, box_->testAttribute(Qt::WA_InputMethodEnabled));
+
+    connect(light_, &LightView::handOverAsked, this, [this] { turnIntoTextBox(); });
+    // The cursor and the selection of the view holding the lines are the list's.
+    const auto follow = [this](auto* view, bool light) {
+        using View = std::remove_pointer_t<decltype(view)>;
+        const auto holding = [this, light] { return holdsItsLines_ == light; };
+        connect(view, &View::cursorPositionChanged, this, [this, holding] {
+            if (holding()) announceCursor();
+        });
+        connect(view, &View::selectionChanged, this, [this, holding] {
+            if (holding()) announceSelection();
+        });
+        connect(view, &View::copyAvailable, this, [this, holding](bool available) {
+            if (holding()) emit copyAvailable(available);
+        });
+    };
+    follow(light_, true);
+    follow(box_, false);
 }
 
 QString LineList::toPlainText() const
 {
     // Lines not yet handed to the box are its text all the same.
-    if (!light_) return replaceInBox_ ? pendingForBox_ : QPlainTextEdit::toPlainText() + pendingForBox_;
-    return asPlainText(lines_.text());
+    if (!holdsItsLines_) return box_->toPlainText() + pendingForBox_;
+    return light_->textRange(0, light_->lines().size()).replace(QChar::Nbsp, u' ');
 }
 
-void LineList::copy()
+// New text leaves nothing typed: the light view takes it if it can.
+void LineList::setPlainText(const QString& text)
 {
-    if (!light_) return QPlainTextEdit::copy();
-    if (caret_ != anchor_) QGuiApplication::clipboard()->setText(selectedText());
+    pendingForBox_.clear();
+    if (!light_->setText(text)) {
+        turnIntoTextBox();
+        return box_->setPlainText(text);
+    }
+    turnLight();
+    announcedUpTo_ = light_->lines().size();
+    flush();
 }
 
-void LineList::selectAll()
+bool LineList::isReadOnly() const { return box_->isReadOnly(); }
+
+void LineList::setReadOnly(bool readOnly)
 {
-    if (!light_) return QPlainTextEdit::selectAll();
-    placeCursor(0, lines_.size());
+    box_->setReadOnly(readOnly);
+    setAttribute(Qt::WA_InputMethodEnabled, box_->testAttribute(Qt::WA_InputMethodEnabled));
+    light_->viewport()->setCursor(box_->viewport()->cursor());
+    light_->viewport()->update();
 }
 
-void LineList::moveCursor(QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode)
+Qt::ScrollBarPolicy LineList::verticalScrollBarPolicy() const { return box_->verticalScrollBarPolicy(); }
+
+void LineList::setVerticalScrollBarPolicy(Qt::ScrollBarPolicy policy)
 {
-    if (!light_) return QPlainTextEdit::moveCursor(operation, mode);
-    const bool select = mode == QTextCursor::KeepAnchor;
-    int position = 0;
-    if (operation == QTextCursor::End)
-        position = lines_.size();
-    else if (operation != QTextCursor::Start)
-        position = movedPosition(operation, select);
-    placeCursor(select ? anchor_ : position, position);
-    ensureCursorVisible();
+    light_->setVerticalScrollBarPolicy(policy);
+    box_->setVerticalScrollBarPolicy(policy);
 }
 
-QString LineList::selectedText() const
+QFrame::Shape LineList::frameShape() const { return box_->frameShape(); }
+
+void LineList::setFrameShape(QFrame::Shape shape)
 {
-    const int start = std::min(caret_, anchor_);
-    return asPlainText(lines_.text(start, std::max(caret_, anchor_)));
+    light_->setFrameShape(shape);
+    box_->setFrameShape(shape);
 }
 
-QString LineList::textRange(int start, int end) const
+int LineList::lineCount() const
 {
-    if (start > end) std::swap(start, end);
-    return lines_.text(start, end);
+    if (holdsItsLines_) return light_->lines().lineCount();
+    // Each pending line ends with a line break that starts the next.
+    return box_->blockCount() + int(pendingForBox_.count(u'\n'));
 }
 
 void LineList::appendLine(std::string_view utf8Line)
 {
-    if (light_) {
-        const int end = lines_.size();
-        if (!lines_.append(utf8Line)) {
-            turnIntoTextBox();
-            return appendLine(utf8Line);
-        }
-        // A cursor at the end stays at the end, as a text cursor does when text goes in where it stands.
-        if (caret_ == end) caret_ = lines_.size();
-        if (anchor_ == end) anchor_ = lines_.size();
-        widest_ = std::max(widest_, sumOfAdvances(utf8Line, asciiAdvance_));
-    } else {
-        if (pendingForBox_.isEmpty() && !replaceInBox_ && endsInUnbrokenLine()) pendingForBox_ += u'\n';
-        pendingForBox_ += QString::fromUtf8(utf8Line.data(), qsizetype(utf8Line.size()));
-        pendingForBox_ += u'\n';
+    if (holdsItsLines_) {
+        if (light_->append(utf8Line)) return scheduleViewUpdate();
+        turnIntoTextBox();
     }
+    if (pendingForBox_.isEmpty() && endsInUnbrokenLine()) pendingForBox_ += u'\n';
+    pendingForBox_ += QString::fromUtf8(utf8Line.data(), qsizetype(utf8Line.size()));
+    pendingForBox_ += u'\n';
     scheduleViewUpdate();
 }
 
+// Cleared, nothing typed is left: the list is light again.
 void LineList::clearLines()
 {
-    if (light_) {
-        const QString removed = QAccessible::isActive() ? lines_.text() : QString();
-        lines_.clear();
-        caret_ = anchor_ = 0;
-        checkedLines_ = 0;
-        widest_ = 0;
-        announcedUpTo_ = 0;
-        if (!removed.isEmpty()) announce(QAccessibleTextRemoveEvent(this, 0, removed));
-    } else {
-        pendingForBox_.clear();
-        replaceInBox_ = true;
-    }
+    const QString removed = QAccessible::isActive() ? toPlainText() : QString();
+    pendingForBox_.clear();
+    light_->clear();
+    turnLight();
+    announcedUpTo_ = 0;
+    if (!removed.isEmpty()) announce(QAccessibleTextRemoveEvent(this, 0, removed));
     scheduleViewUpdate();
 }
 
@@ -211,7 +147,7 @@ void LineList::clearLines()
 // block tells.
 bool LineList::endsInUnbrokenLine() const
 {
-    const QString last = document()->lastBlock().text();
+    const QString last = box_->document()->lastBlock().text();
     return !last.isEmpty() && !last.endsWith(QChar::LineSeparator);
 }
 
@@ -228,664 +164,189 @@ void LineList::scheduleViewUpdate()
 void LineList::flush()
 {
     viewUpdatePending_ = false;
-    if (!light_) return flushToBox();
-    checkNewLines();
-    if (!light_) return;
-    showFrom(topLine());
-    if (QAccessible::isActive() && announcedUpTo_ < lines_.size())
-        announce(QAccessibleTextInsertEvent(this, announcedUpTo_, lines_.text(announcedUpTo_, lines_.size())));
-    announcedUpTo_ = lines_.size();
-    viewport()->update();
+    if (!holdsItsLines_) return flushToBox();
+    light_->showLines();
+    if (!holdsItsLines_) return;
+    const int size = light_->lines().size();
+    if (QAccessible::isActive() && announcedUpTo_ < size)
+        announce(QAccessibleTextInsertEvent(this, announcedUpTo_, light_->textRange(announcedUpTo_, size)));
+    announcedUpTo_ = size;
 }
 
-// One edit through a cursor, without undo history, as the lists were filled
-// before they held their lines themselves.
+// A command's lines go into the box in one edit at the end, without undo
+// history, as the lists were filled before they held their lines themselves.
 void LineList::flushToBox()
 {
-    if (pendingForBox_.isEmpty() && !replaceInBox_) return;
-    QTextDocument& document = *this->document();
+    if (pendingForBox_.isEmpty()) return;
+    QTextDocument& document = *box_->document();
     document.setUndoRedoEnabled(false);
     QTextCursor edit(&document);
-    if (replaceInBox_)
-        edit.select(QTextCursor::Document);
-    else
-        edit.movePosition(QTextCursor::End);
+    edit.movePosition(QTextCursor::End);
     edit.insertText(pendingForBox_);
     document.setUndoRedoEnabled(true);
     pendingForBox_.clear();
-    replaceInBox_ = false;
 }
 
-// A line wider than the list would wrap in the text box; the list keeps one
-// row a line, so it hands its lines over. The sums of advances of the lines
-// added tell when none comes near the edge; otherwise a layout decides for
-// those that do, where kerning may add or take a little.
-void LineList::checkNewLines()
+// The box takes the lines in a document of its own, made before it is shown,
+// so that a screen reader hears of no text going in: the text is the same.
+QPlainTextEdit& LineList::turnIntoTextBox()
 {
-    if (!isVisible()) return;
-    const qreal nearTheEdge = availableWidth() - 2;
-    if (widest_ >= nearTheEdge)
-        for (int line = checkedLines_; line < lines_.lineCount(); ++line)
-            if (sumOfAdvances(lines_.bytesOf(line), asciiAdvance_) >= nearTheEdge && !fitsOnOneLine(lines_.line(line)))
-                return turnIntoTextBox();
-    checkedLines_ = lines_.lineCount();
-    widest_ = 0;
+    if (!holdsItsLines_) return *box_;
+    LightView& light = *light_;
+    QTextDocument* document = plainDocument(light.textRange(0, light.lines().size()), box_->font(), box_);
+    const int top = light.topLine();
+    showInstead(light, *box_);
+    giveBoxTheDocument(document);
+    box_->verticalScrollBar()->setValue(top);
+    QTextCursor cursor(document);
+    cursor.setPosition(light.anchorPosition());
+    cursor.setPosition(light.cursorPosition(), QTextCursor::KeepAnchor);
+    box_->setTextCursor(cursor);
+    holdsItsLines_ = false;
+    light.clear();
+    return *box_;
 }
 
-void LineList::checkAllLines()
+void LineList::turnLight()
 {
-    checkedLines_ = 0;
-    widest_ = std::numeric_limits<qreal>::infinity();
+    if (holdsItsLines_) return;
+    holdsItsLines_ = true;
+    giveBoxTheDocument(plainDocument(QString(), box_->font(), box_));
+    showInstead(*box_, *light_);
 }
 
-bool LineList::fitsOnOneLine(QStringView line) const
+void LineList::showInstead(QAbstractScrollArea& shown, QAbstractScrollArea& view)
 {
-    QTextLayout layout(line.toString());
-    layOut(layout);
-    return layout.lineAt(0).textLength() >= line.size();
-}
-
-void LineList::turnIntoTextBox()
-{
-    if (!light_) return;
-    const int top = topLine();
-    light_ = false;
-    caretBlink_.stop();
-    autoScroll_.stop();
-    selecting_ = false;
-    forgetLineListAccessibility(*this);
-    connect(verticalScrollBar(), SIGNAL(actionTriggered(int)), this, SLOT(_q_verticalScrollbarActionTriggered(int)));
-
-    QTextDocument& document = *this->document();
-    document.setDefaultFont(font());
-    document.setUndoRedoEnabled(false);
-    QTextCursor(&document).insertText(lines_.text());
-    document.setUndoRedoEnabled(true);
-    // The box sets its bar from its document on a resize.
-    QResizeEvent same(size(), size());
-    QPlainTextEdit::resizeEvent(&same);
-    verticalScrollBar()->setValue(top);
-    QTextCursor cursor(&document);
-    cursor.setPosition(anchor_);
-    cursor.setPosition(caret_, QTextCursor::KeepAnchor);
-    setTextCursor(cursor);
-    lines_ = PackedLines();
-    viewport()->update();
-}
-
-// --- the view
-
-int LineList::topLine() const { return verticalScrollBar()->value(); }
-
-qreal LineList::margin() const { return document()->documentMargin(); }
-
-qreal LineList::rowTop(int line, int top) const { return (line - top) * lineHeight_ + (top == 0 ? margin() : 0); }
-
-qreal LineList::lineTop(int line) const { return rowTop(line, topLine()); }
-
-qreal LineList::verticalOffset(int top) const { return top == 0 ? -margin() : 0; }
-
-int LineList::lineAtY(qreal y) const
-{
-    const qreal fromTop = y - (topLine() == 0 ? margin() : 0);
-    const int line = topLine() + int(std::floor(fromTop / lineHeight_));
-    return std::clamp(line, 0, lines_.lineCount() - 1);
-}
-
-qreal LineList::availableWidth() const
-{
-    const int width = viewport()->width();
-    return width > 0 ? width - 2 * margin() : qreal(INT_MAX);
-}
-
-void LineList::layOut(QTextLayout& layout) const
-{
-    layout.setFont(font());
-    layout.setTextOption(document()->defaultTextOption());
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLeadingIncluded(true);
-    line.setLineWidth(availableWidth());
-    line.setPosition(QPointF(margin(), 0));
-    layout.endLayout();
-}
-
-void LineList::measureLines()
-{
-    QTextLayout probe{QString()};
-    layOut(probe);
-    const QTextLine line = probe.lineAt(0);
-    lineHeight_ = line.height() + (line.leading() < 0 ? std::ceil(line.leading()) : 0);
-    const QFontMetricsF metrics(font());
-    for (char16_t c = 0x20; c < 0x80; ++c) asciiAdvance_[c] = metrics.horizontalAdvance(QChar(c));
-    checkAllLines();
-}
-
-// The bar as the text box sets it: its value is the first line shown, and its
-// end shows the last lines with the document margin under them.
-void LineList::showFrom(int top)
-{
-    QScrollBar& bar = *verticalScrollBar();
-    const int count = lines_.lineCount();
-    int fromBottom;
-    int maximum;
-    if (isVisible()) {
-        const qreal visible = viewport()->rect().height() - margin() - 1;
-        const int fit = visible < margin() ? 0 : int(std::floor((visible - margin()) / lineHeight_));
-        fromBottom = std::min(fit, count);
-        maximum = count - fromBottom;
-    } else {
-        const int spacing = fontMetrics().lineSpacing();
-        fromBottom = spacing ? viewport()->height() / spacing : 0;
-        maximum = count - 1;
+    view.setGeometry(rect());
+    view.show();
+    if (hasFocus()) {
+        QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+        pass(shown, out);
+        QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+        pass(view, in);
     }
-    bar.setRange(0, std::max(0, maximum));
-    bar.setPageStep(fromBottom);
-    bar.setValue(top);
+    shown.hide();
 }
 
-// A page as the text box turns it: forward, the first line not wholly in
-// view comes to the top, unless the last line is in view already; back, the
-// line a view's height above.
-std::optional<int> LineList::pageTop(bool forward) const
+void LineList::giveBoxTheDocument(QTextDocument* document)
 {
-    const int top = topLine();
-    const int last = lines_.lineCount() - 1;
-    const qreal above = top == 0 ? margin() : 0;
-    const qreal height = viewport()->rect().height();
-    int line = top;
-    qreal filled = 0;
-    if (forward) {
-        for (;; ++line) {
-            const qreal lineBox = lineHeight_ + (line == last ? margin() : 0);
-            if (filled + lineBox > height - above) break;
-            if (line == last) return std::nullopt;
-            filled += lineBox;
-        }
-        return line;
-    }
-    while (filled >= -above - height && line > 0) {
-        --line;
-        filled -= lineHeight_;
-    }
-    if (filled < -above - height && line + 1 != top) ++line;
-    return line;
+    QTextDocument* old = box_->document();
+    const bool madeHere = old->parent() == box_; // the box deletes its own
+    disconnect(old, nullptr, this, nullptr);
+    box_->setDocument(document);
+    if (madeHere) delete old;
+    connect(document, &QTextDocument::contentsChange, this, &LineList::announceChange);
 }
 
-void LineList::turnPage(int action)
+const PackedLines& LineList::lines() const { return light_->lines(); }
+
+QAbstractScrollArea& LineList::view() const
 {
-    const bool forward = action == QAbstractSlider::SliderPageStepAdd;
-    if (!forward && action != QAbstractSlider::SliderPageStepSub) return;
-    QScrollBar& bar = *verticalScrollBar();
-    if (const std::optional<int> top = pageTop(forward)) bar.setSliderPosition(std::min(*top, bar.maximum()));
+    if (holdsItsLines_) return *light_;
+    return *box_;
 }
 
-// The box's page keys turn the page, then move the cursor line by line until
-// it stands as far down the view as it stood before (at the top of the text,
-// the first line; at its end, the last).
-int LineList::pagedPosition(bool forward)
+QWidget* LineList::viewport() const { return view().viewport(); }
+
+QScrollBar* LineList::verticalScrollBar() const { return view().verticalScrollBar(); }
+
+int LineList::cursorPosition() const
 {
-    ensureCursorVisible();
-    const int line = lines_.lineOf(caret_);
-    const int top = topLine();
-    if (!pageRowValid_) pageRow_ = rowTop(line, top) - verticalOffset(top);
-    pageRowValid_ = true;
-    qreal row = pageRow_;
-    const std::optional<int> newTop = pageTop(forward);
-    if (!newTop) row = viewport()->rect().height() + verticalOffset(top);
-    if (!forward && top == 0) row = 0;
-    if (newTop) verticalScrollBar()->setValue(*newTop);
-    const int shown = topLine();
-    row += verticalOffset(shown);
-    int target = line;
-    if (forward) {
-        do ++target;
-        while (target < lines_.lineCount() && rowTop(target, shown) < row);
-        target = std::min(target, lines_.lineCount() - 1);
-    } else {
-        do --target;
-        while (target >= 0 && rowTop(target, shown) > row);
-        target = std::max(target, 0);
-    }
-    return target == line ? caret_ : positionInLine(target, cursorX());
+    return holdsItsLines_ ? light_->cursorPosition() : box_->textCursor().position();
 }
 
-// Scrolls as the text box does to bring its cursor into view: when its line
-// reaches the bottom, the least scroll that shows it whole; above the view,
-// to its line.
-void LineList::ensureCursorVisible()
-{
-    const int line = lines_.lineOf(caret_);
-    const int top = topLine();
-    const qreal height = viewport()->rect().height();
-    if (rowTop(line, top) + lineHeight_ >= height) {
-        int first = line + 1 - int(std::floor(height / lineHeight_));
-        if (first <= 0) first = rowTop(line, 0) + lineHeight_ <= height ? 0 : 1;
-        verticalScrollBar()->setValue(first);
-    } else if (line < top) {
-        verticalScrollBar()->setValue(line);
-    }
-}
-
-void LineList::paintEvent(QPaintEvent* event)
-{
-    if (!light_) return QPlainTextEdit::paintEvent(event);
-    QPainter painter(viewport());
-    painter.setPen(palette().text().color());
-    QRect exposed = event->rect();
-    exposed.setRight(std::min(exposed.right(), int(viewport()->width() - margin() + cursorWidth())));
-
-    const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
-    QTextLayout::FormatRange selected;
-    selected.format.setBackground(palette().brush(group, QPalette::Highlight));
-    selected.format.setForeground(palette().brush(group, QPalette::HighlightedText));
-    const int selectionStart = std::min(caret_, anchor_);
-    const int selectionEnd = std::max(caret_, anchor_);
-
-    for (int line = lineAtY(exposed.top()); line < lines_.lineCount(); ++line) {
-        const qreal top = lineTop(line);
-        if (top > exposed.bottom() || top > viewport()->height()) break;
-        QTextLayout layout(lines_.line(line));
-        layOut(layout);
-        const int start = lines_.lineStart(line);
-        const int length = lines_.lineEnd(line) - start + 1; // with its line break
-        QList<QTextLayout::FormatRange> selections;
-        if (selectionStart - start < length && selectionEnd - start > 0 && selectionEnd > selectionStart) {
-            selected.start = selectionStart - start;
-            selected.length = selectionEnd - selectionStart;
-            selections.append(selected);
-        }
-        const QPointF offset(0, top);
-        layout.draw(&painter, offset, selections, exposed);
-        if (caretShown() && caret_ >= start && caret_ < start + length)
-            layout.drawCursor(&painter, offset, caret_ - start, cursorWidth());
-    }
-}
-
-void LineList::scrollContentsBy(int dx, int dy)
-{
-    if (!light_) return QPlainTextEdit::scrollContentsBy(dx, dy);
-    viewport()->update();
-}
-
-// The box sets its bar from its empty document on a resize and when shown;
-// the list sets it again from its lines.
-void LineList::resizeEvent(QResizeEvent* event)
-{
-    const int top = topLine();
-    QPlainTextEdit::resizeEvent(event);
-    if (!light_) return;
-    if (event->oldSize().width() != event->size().width()) checkAllLines();
-    updateViewFrom(top);
-}
-
-void LineList::showEvent(QShowEvent* event)
-{
-    const int top = topLine();
-    QPlainTextEdit::showEvent(event);
-    if (light_) updateViewFrom(top);
-}
-
-void LineList::updateViewFrom(int top)
-{
-    checkNewLines();
-    if (light_) showFrom(top);
-}
-
-void LineList::changeEvent(QEvent* event)
-{
-    const bool fontChange = event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange;
-    if (!light_ || !fontChange) return QPlainTextEdit::changeEvent(event);
-    // The document takes the font when it takes the lines.
-    const int top = topLine();
-    QAbstractScrollArea::changeEvent(event);
-    measureLines();
-    updateViewFrom(top);
-    viewport()->update();
-}
-
-// --- the cursor
-
-Flags LineList::flags() const { return textInteractionFlags(); }
-
-bool LineList::caretShown() const
-{
-    return caretOn_ && hasFocus() && isEnabled() && (flags() & (Qt::TextEditable | Qt::TextSelectableByKeyboard));
-}
-
-void LineList::restartCaretBlink()
-{
-    caretOn_ = true;
-    const int flashTime = QApplication::cursorFlashTime();
-    if (caretShown() && flashTime > 0)
-        caretBlink_.start(flashTime / 2, this);
-    else
-        caretBlink_.stop();
-}
+int LineList::anchorPosition() const { return holdsItsLines_ ? light_->anchorPosition() : box_->textCursor().anchor(); }
 
 void LineList::setSelection(int anchor, int cursor)
 {
-    placeCursor(anchor, cursor);
-    ensureCursorVisible();
+    if (holdsItsLines_) return light_->setSelection(anchor, cursor);
+    QTextCursor selection(box_->document());
+    selection.setPosition(anchor);
+    selection.setPosition(cursor, QTextCursor::KeepAnchor);
+    box_->setTextCursor(selection);
 }
 
-void LineList::placeCursor(int anchor, int cursor)
+void LineList::moveCursor(QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode)
 {
-    const int oldCaret = caret_;
-    const int oldAnchor = anchor_;
-    anchor_ = std::clamp(anchor, 0, lines_.size());
-    caret_ = std::clamp(cursor, 0, lines_.size());
-    cursorMoved(oldCaret, oldAnchor);
+    if (holdsItsLines_) return light_->moveCursor(operation, mode);
+    box_->moveCursor(operation, mode);
 }
 
-void LineList::moveCursorTo(int position, bool keepAnchor) { placeCursor(keepAnchor ? anchor_ : position, position); }
-
-// Tells the view, the signals and the screen reader, as the text box does.
-void LineList::cursorMoved(int oldCaret, int oldAnchor)
+QString LineList::selectedText() const
 {
-    if (caret_ == oldCaret && anchor_ == oldAnchor) return;
-    pageRowValid_ = false;
-    restartCaretBlink();
-    viewport()->update();
-    const bool hadSelection = oldCaret != oldAnchor;
-    const bool hasSelection = caret_ != anchor_;
-    if (hadSelection != hasSelection) emit copyAvailable(hasSelection);
-    if (hadSelection != hasSelection || hasSelection) {
-        emit selectionChanged();
-        announce(QAccessibleTextSelectionEvent(this, anchor_, caret_));
-    }
-    if (caret_ != oldCaret) {
-        emit cursorPositionChanged();
-        announce(QAccessibleTextCursorEvent(this, caret_));
-    }
+    if (holdsItsLines_) return light_->selectedText();
+    return box_->textCursor().selection().toPlainText();
 }
 
-int LineList::movedPosition(int move, bool select)
+void LineList::copy()
 {
-    const int line = lines_.lineOf(caret_);
-    switch (move) {
-    case Up:
-    case Down: {
-        const int target = line + (move == Down ? 1 : -1);
-        if (target < 0 || target >= lines_.lineCount()) return caret_;
-        return positionInLine(target, cursorX());
-    }
-    // Selecting up from the first line or down from the last, the box selects to the end.
-    case SelectUp:
-    case SelectDown: {
-        const bool down = move == SelectDown;
-        if (line == (down ? lines_.lineCount() - 1 : 0)) return down ? lines_.size() : 0;
-        return movedPosition(down ? Down : Up, select);
-    }
-    case PageUp:
-    case PageDown: return pagedPosition(move == PageDown);
-    case LineStart: return lines_.lineStart(line);
-    case LineEnd: return lines_.lineEnd(line);
-    case DocumentStart: return 0;
-    case DocumentEnd: return lines_.size();
-    default: {
-        LineWindow window(lines_, caret_);
-        QTextCursor cursor = window.cursorAt(caret_, anchor_);
-        cursor.movePosition(QTextCursor::MoveOperation(move), select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
-        return window.inList(cursor.position());
-    }
+    if (holdsItsLines_) return light_->copy();
+    box_->copy();
+}
+
+void LineList::selectAll()
+{
+    if (holdsItsLines_) return light_->selectAll();
+    box_->selectAll();
+}
+
+QSize LineList::sizeHint() const { return box_->sizeHint(); }
+
+QSize LineList::minimumSizeHint() const { return box_->minimumSizeHint(); }
+
+QVariant LineList::inputMethodQuery(Qt::InputMethodQuery query) const { return view().inputMethodQuery(query); }
+
+bool LineList::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+        pass(view(), *event);
+        return true;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        pass(view(), *event);
+        return QWidget::event(event);
+    default: return QWidget::event(event);
     }
 }
 
-qreal LineList::cursorX()
+void LineList::resizeEvent(QResizeEvent* event)
 {
-    if (preferredX_ < 0) {
-        const int line = lines_.lineOf(caret_);
-        QTextLayout layout(lines_.line(line));
-        layOut(layout);
-        preferredX_ = layout.lineAt(0).cursorToX(caret_ - lines_.lineStart(line));
-    }
-    return preferredX_;
+    QWidget::resizeEvent(event);
+    light_->setGeometry(rect());
+    box_->setGeometry(rect());
 }
 
-int LineList::positionInLine(int line, qreal x) const
+// --- what the screen reader hears, of whichever view holds the lines
+
+void LineList::announceCursor()
 {
-    QTextLayout layout(lines_.line(line));
-    layOut(layout);
-    return lines_.lineStart(line) + layout.lineAt(0).xToCursor(x);
+    emit cursorPositionChanged();
+    announce(QAccessibleTextCursorEvent(this, cursorPosition()));
 }
 
-bool LineList::moveByKey(QKeyEvent* event)
+void LineList::announceSelection()
 {
-    const auto found = std::find_if(std::begin(keyMoves), std::end(keyMoves),
-                                    [event](const KeyMove& move) { return event->matches(move.key); });
-    if (found == std::end(keyMoves)) return false;
-    const bool vertical = found->move == Up || found->move == Down || found->move == SelectUp ||
-                          found->move == SelectDown || found->move == PageUp || found->move == PageDown;
-    if (!vertical) preferredX_ = -1;
-    const qreal keptX = preferredX_;
-    const bool paging = found->move == PageUp || found->move == PageDown;
-    const int position = movedPosition(found->move, found->select);
-    const bool rowKept = pageRowValid_;
-    moveCursorTo(position, found->select);
-    pageRowValid_ = paging && rowKept;
-    if (vertical) preferredX_ = keptX;
-    ensureCursorVisible();
-    return true;
+    emit selectionChanged();
+    announce(QAccessibleTextSelectionEvent(this, anchorPosition(), cursorPosition()));
 }
 
-void LineList::keyPressEvent(QKeyEvent* event)
+void LineList::announceChange(int position, int removed, int added)
 {
-    if (!light_) return QPlainTextEdit::keyPressEvent(event);
-    if (event == QKeySequence::SelectAll) {
-        selectAll();
-        offerSelection();
-        return event->accept();
-    }
-    if (event == QKeySequence::Copy) {
-        copy();
-        return event->accept();
-    }
-    if ((flags() & Qt::TextEditable) && isEdit(*event)) {
-        turnIntoTextBox();
-        return QPlainTextEdit::keyPressEvent(event);
-    }
-    if ((flags() & Qt::TextSelectableByKeyboard) && moveByKey(event)) return event->accept();
-    if (flags() & Qt::TextEditable) return event->ignore();
-    // Without keyboard selection the box's keys only move its bar.
-    QPlainTextEdit::keyPressEvent(event);
-}
-
-void LineList::inputMethodEvent(QInputMethodEvent* event)
-{
-    const bool edits = !event->commitString().isEmpty() || !event->preeditString().isEmpty();
-    if (light_ && (flags() & Qt::TextEditable) && edits) turnIntoTextBox();
-    if (!light_) return QPlainTextEdit::inputMethodEvent(event);
-    event->ignore();
-}
-
-// --- the mouse
-
-int LineList::positionAt(QPointF point) const
-{
-    return positionInLine(lineAtY(point.y()), point.x());
-}
-
-QRect LineList::characterRect(int position) const
-{
-    const int line = lines_.lineOf(std::clamp(position, 0, lines_.size()));
-    QTextLayout layout(lines_.line(line));
-    layOut(layout);
-    const QTextLine row = layout.lineAt(0);
-    const int column = position - lines_.lineStart(line);
-    const qreal left = row.cursorToX(column);
-    const qreal right = column < lines_.lineEnd(line) - lines_.lineStart(line) ? row.cursorToX(column + 1) : left;
-    return QRectF(left, lineTop(line), right - left, lineHeight_).toAlignedRect();
-}
-
-void LineList::selectUnit(int position, QTextCursor::SelectionType unit)
-{
-    LineWindow window(lines_, position);
-    QTextCursor cursor = window.cursorAt(position, position);
-    cursor.select(unit);
-    placeCursor(window.inList(cursor.anchor()), window.inList(cursor.position()));
-}
-
-void LineList::offerSelection()
-{
-    QClipboard& clipboard = *QGuiApplication::clipboard();
-    if (clipboard.supportsSelection() && caret_ != anchor_) clipboard.setText(selectedText(), QClipboard::Selection);
-}
-
-void LineList::mousePressEvent(QMouseEvent* event)
-{
-    if (!light_) return QPlainTextEdit::mousePressEvent(event);
-    if (event->button() != Qt::LeftButton) return event->ignore();
-    const QPoint at = event->position().toPoint();
-    const int position = positionAt(at);
-    preferredX_ = -1;
-    if (event->modifiers() & Qt::ShiftModifier) {
-        moveCursorTo(position, true);
-    } else if (tripleClick_.isActive() &&
-               (at - doubleClickAt_).manhattanLength() < QApplication::startDragDistance()) {
-        // A triple click takes the line with its line break.
-        const int line = lines_.lineOf(position);
-        placeCursor(lines_.lineStart(line), line + 1 < lines_.lineCount() ? lines_.lineStart(line + 1) : lines_.size());
-    } else {
-        moveCursorTo(position, false);
-    }
-    tripleClick_.stop();
-    selecting_ = true;
-    event->accept();
-}
-
-void LineList::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!light_) return QPlainTextEdit::mouseMoveEvent(event);
-    if (!selecting_ || !(event->buttons() & Qt::LeftButton)) return event->ignore();
-    lastDrag_ = event->position().toPoint();
-    const bool outside = lastDrag_.y() < 0 || lastDrag_.y() > viewport()->height();
-    if (outside && !autoScroll_.isActive()) autoScroll_.start(100, this);
-    if (!outside) autoScroll_.stop();
-    moveCursorTo(positionAt(lastDrag_), true);
-    event->accept();
-}
-
-void LineList::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (!light_) return QPlainTextEdit::mouseReleaseEvent(event);
-    const bool middlePaste = event->button() == Qt::MiddleButton && (flags() & Qt::TextEditable) &&
-                             QGuiApplication::clipboard()->supportsSelection();
-    if (middlePaste) {
-        turnIntoTextBox();
-        return QPlainTextEdit::mouseReleaseEvent(event);
-    }
-    if (event->button() != Qt::LeftButton) return event->ignore();
-    autoScroll_.stop();
-    selecting_ = false;
-    offerSelection();
-    event->accept();
-}
-
-void LineList::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (!light_) return QPlainTextEdit::mouseDoubleClickEvent(event);
-    if (event->button() != Qt::LeftButton) return event->ignore();
-    doubleClickAt_ = event->position().toPoint();
-    selectUnit(positionAt(doubleClickAt_), QTextCursor::WordUnderCursor);
-    tripleClick_.start(QApplication::doubleClickInterval(), this);
-    selecting_ = true;
-    event->accept();
-}
-
-void LineList::timerEvent(QTimerEvent* event)
-{
-    if (event->timerId() == caretBlink_.timerId()) {
-        caretOn_ = !caretOn_;
-        viewport()->update();
-    } else if (event->timerId() == autoScroll_.timerId()) {
-        verticalScrollBar()->triggerAction(lastDrag_.y() < 0 ? QAbstractSlider::SliderSingleStepSub
-                                                             : QAbstractSlider::SliderSingleStepAdd);
-        moveCursorTo(positionAt(lastDrag_), true);
-    } else if (event->timerId() == tripleClick_.timerId()) {
-        tripleClick_.stop();
-    } else {
-        QPlainTextEdit::timerEvent(event);
-    }
-}
-
-void LineList::focusInEvent(QFocusEvent* event)
-{
-    QPlainTextEdit::focusInEvent(event);
-    if (!light_) return;
-    restartCaretBlink();
-    viewport()->update();
-}
-
-void LineList::focusOutEvent(QFocusEvent* event)
-{
-    QPlainTextEdit::focusOutEvent(event);
-    if (!light_) return;
-    caretBlink_.stop();
-    viewport()->update();
-}
-
-// --- the menu and drops
-
-// The box's own menu, its texts and shortcuts as they are, its actions on
-// the list's lines; those that change the text hand the lines over first.
-void LineList::contextMenuEvent(QContextMenuEvent* event)
-{
-    if (!light_) return QPlainTextEdit::contextMenuEvent(event);
-    QMenu* menu = createStandardContextMenu(event->pos());
-    if (!menu) return;
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const bool hasSelection = caret_ != anchor_;
-    const auto redirect = [menu](const char* name, bool enabled, auto action) {
-        if (QAction* item = menu->findChild<QAction*>(name)) {
-            QObject::disconnect(item, &QAction::triggered, nullptr, nullptr);
-            QObject::connect(item, &QAction::triggered, item, action);
-            item->setEnabled(enabled);
-        }
-    };
-    redirect("edit-copy", hasSelection, [this] { copy(); });
-    redirect("select-all", lines_.size() > 0, [this] { selectAll(); });
-    redirect("edit-cut", hasSelection, [this] {
-        turnIntoTextBox();
-        cut();
-    });
-    redirect("edit-delete", hasSelection, [this] {
-        turnIntoTextBox();
-        textCursor().removeSelectedText();
-    });
-    redirect("edit-paste", canPaste(), [this] {
-        turnIntoTextBox();
-        paste();
-    });
-    menu->popup(event->globalPos());
-}
-
-void LineList::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (!light_) return QPlainTextEdit::dragEnterEvent(event);
-    weighDrop(*event);
-}
-
-void LineList::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (!light_) return QPlainTextEdit::dragMoveEvent(event);
-    weighDrop(*event);
-}
-
-// Text may be dropped where it may be typed; the drop hands the lines over.
-void LineList::weighDrop(QDragMoveEvent& event)
-{
-    if ((flags() & Qt::TextEditable) && canInsertFromMimeData(event.mimeData()))
-        event.acceptProposedAction();
+    if (!QAccessible::isActive()) return;
+    QTextCursor changed(box_->document());
+    changed.setPosition(position);
+    changed.setPosition(std::min(position + added, box_->document()->characterCount() - 1), QTextCursor::KeepAnchor);
+    const QString text = changed.selection().toPlainText();
+    if (removed == 0)
+        announce(QAccessibleTextInsertEvent(this, position, text));
+    else if (added == 0)
+        announce(QAccessibleTextRemoveEvent(this, position, QString(removed, u' ')));
     else
-        event.ignore();
-}
-
-void LineList::dropEvent(QDropEvent* event)
-{
-    if (light_ && (flags() & Qt::TextEditable)) turnIntoTextBox();
-    if (!light_) return QPlainTextEdit::dropEvent(event);
-    event->ignore();
+        announce(QAccessibleTextUpdateEvent(this, position, QString(removed, u' '), text));
 }
 
 } // namespace qtdisplay

@@ -281,7 +281,7 @@ TEST_P(ChartWindowTest, HoldsItsChartHeadingAndListWhereDesigned)
     const testsupport::WindowProbe shown = probe(GetParam().window);
     EXPECT_EQ(shown.control<QCustomPlot>("Chart1").geometry(), QRect(QPoint(0, 0), GetParam().chart));
     EXPECT_EQ(shown.control<QLabel>("Label1").pos(), GetParam().heading);
-    EXPECT_EQ(shown.control<QPlainTextEdit>("Memo1").geometry(), GetParam().list);
+    EXPECT_EQ(shown.control<qtdisplay::LineList>("Memo1").geometry(), GetParam().list);
 }
 
 TEST_P(ChartWindowTest, ShowingTwiceKeepsOneWindowAndBringsItToTheFront)

@@ -6,17 +6,21 @@
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
 #include <QPicture>
+#include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -49,6 +53,13 @@ void fillBox(QPlainTextEdit& box, const std::vector<std::string>& lines)
     document.setUndoRedoEnabled(true);
 }
 
+// The view a list shows now, or the box itself.
+QAbstractScrollArea& viewOf(QWidget& widget)
+{
+    if (auto* list = qobject_cast<LineList*>(&widget)) return list->view();
+    return static_cast<QAbstractScrollArea&>(widget);
+}
+
 struct Setting {
     QString initial;
     std::vector<std::string> lines;
@@ -63,11 +74,13 @@ struct Pair {
 
     explicit Pair(const Setting& setting)
     {
-        for (QPlainTextEdit* each : {static_cast<QPlainTextEdit*>(&list), &box}) {
-            each->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            each->setReadOnly(setting.readOnly);
-            each->resize(setting.size);
-        }
+        const auto setUp = [&](auto& each) {
+            each.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            each.setReadOnly(setting.readOnly);
+            each.resize(setting.size);
+        };
+        setUp(list);
+        setUp(box);
         list.setPlainText(setting.initial);
         box.setPlainText(setting.initial);
         for (const std::string& line : setting.lines) list.appendLine(line);
@@ -76,6 +89,8 @@ struct Pair {
         box.show();
         QApplication::processEvents();
     }
+
+    std::array<QWidget*, 2> both() { return {&box, &list}; }
 
     void scrollTo(int value)
     {
@@ -158,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LookCase{"WideList", {"\n", numbered(30), {400, 300}}, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-QImage focused(QPlainTextEdit& box)
+QImage focused(QWidget& box)
 {
     QApplication::setActiveWindow(&box);
     box.setFocus();
@@ -185,10 +200,10 @@ TEST(LineList, ShowsTheCursorAndTheSelectionAsTheBoxDoesWithTheFocus)
 TEST(LineList, ZoomsWithTheWheelAsTheBoxDoes)
 {
     Pair pair({"\n", numbered(100), {150, 200}, true});
-    for (QPlainTextEdit* each : {&pair.box, static_cast<QPlainTextEdit*>(&pair.list)}) {
+    for (QWidget* each : pair.both()) {
         QWheelEvent wheel(QPointF(20, 20), each->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, 240), Qt::NoButton,
                           Qt::ControlModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(each->viewport(), &wheel);
+        QApplication::sendEvent(viewOf(*each).viewport(), &wheel);
     }
     QApplication::processEvents();
     EXPECT_TRUE(pair.list.holdsItsLines());
@@ -237,30 +252,30 @@ TEST_P(TurnsPagesLikeTheBox, ThroughTheBarKeysAndWheel)
     ASSERT_TRUE(pair.sameBar());
     const auto both = [&](auto act) {
         act(pair.box);
-        act(static_cast<QPlainTextEdit&>(pair.list));
+        act(pair.list);
         QApplication::processEvents();
     };
     for (int page = 0; page < 4; ++page) {
-        both([](QPlainTextEdit& w) { w.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd); });
+        both([](QWidget& w) { viewOf(w).verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd); });
         EXPECT_TRUE(pair.sameBar()) << "page down " << page;
     }
-    both([](QPlainTextEdit& w) { QTest::keyClick(&w, Qt::Key_Space); });
+    both([](QWidget& w) { QTest::keyClick(&w, Qt::Key_Space); });
     EXPECT_TRUE(pair.sameBar()) << "space";
-    both([](QPlainTextEdit& w) { QTest::keyClick(&w, Qt::Key_Down); });
+    both([](QWidget& w) { QTest::keyClick(&w, Qt::Key_Down); });
     EXPECT_TRUE(pair.sameBar()) << "down";
-    both([](QPlainTextEdit& w) {
+    both([](QWidget& w) {
         QWheelEvent wheel(QPointF(20, 20), w.mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(w.viewport(), &wheel);
+        QApplication::sendEvent(viewOf(w).viewport(), &wheel);
     });
     EXPECT_TRUE(pair.sameBar()) << "wheel";
     for (int page = 0; page < 5; ++page) {
-        both([](QPlainTextEdit& w) { QTest::keyClick(&w, Qt::Key_PageUp); });
+        both([](QWidget& w) { QTest::keyClick(&w, Qt::Key_PageUp); });
         EXPECT_TRUE(pair.sameBar()) << "page up " << page;
     }
-    both([](QPlainTextEdit& w) { QTest::keyClick(&w, Qt::Key_End); });
+    both([](QWidget& w) { QTest::keyClick(&w, Qt::Key_End); });
     EXPECT_TRUE(pair.sameBar()) << "end";
-    both([](QPlainTextEdit& w) { w.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub); });
+    both([](QWidget& w) { viewOf(w).verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub); });
     EXPECT_TRUE(pair.sameBar()) << "page up from the end";
 }
 
@@ -359,8 +374,8 @@ TEST_P(SelectsWithTheMouseLikeTheBox, AndCopiesTheSameText)
         Pair pair({"Memo1", numbered(60), {150, 200}, readOnly});
         QString copied[2];
         int i = 0;
-        for (QPlainTextEdit* each : {&pair.box, static_cast<QPlainTextEdit*>(&pair.list)}) {
-            QWidget* view = each->viewport();
+        for (QWidget* each : pair.both()) {
+            QWidget* view = viewOf(*each).viewport();
             QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, c.from);
             QTest::mouseMove(view, c.to);
             QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, c.to);
@@ -387,11 +402,11 @@ TEST(LineList, DoubleAndTripleClicksSelectAWordAndALine)
 {
     Pair pair({"Memo1", numbered(20)});
     const QPoint at(30, 40);
-    for (QPlainTextEdit* each : {&pair.box, static_cast<QPlainTextEdit*>(&pair.list)})
-        QTest::mouseDClick(each->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    for (QWidget* each : pair.both())
+        QTest::mouseDClick(viewOf(*each).viewport(), Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_TRUE(pair.sameCursor()) << "double click";
-    for (QPlainTextEdit* each : {&pair.box, static_cast<QPlainTextEdit*>(&pair.list)})
-        QTest::mousePress(each->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    for (QWidget* each : pair.both())
+        QTest::mousePress(viewOf(*each).viewport(), Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_TRUE(pair.sameCursor()) << "triple click";
 }
 
@@ -411,53 +426,94 @@ TEST(LineList, SelectAllAndCopyTakeEveryLine)
 
 namespace {
 
+// The keys the list takes reach it before a shortcut of its window.
+TEST(LineList, TakesItsKeysBeforeTheWindowsShortcuts)
+{
+    for (const bool readOnly : {false, true}) {
+        QWidget window;
+        int triggered = 0;
+        QAction selectEverything(&window);
+        selectEverything.setShortcut(QKeySequence::SelectAll);
+        QObject::connect(&selectEverything, &QAction::triggered, [&] { ++triggered; });
+        window.addAction(&selectEverything);
+        auto* list = new LineList(&window);
+        list->setReadOnly(readOnly);
+        list->setPlainText("Memo1\n0.5\n");
+        window.show();
+        QApplication::setActiveWindow(&window);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(triggered, 0) << "read-only: " << readOnly;
+        EXPECT_EQ(list->selectedText(), "Memo1\n0.5\n") << "read-only: " << readOnly;
+    }
+}
+
+} // namespace
+
+namespace {
+
 // --- the first edit
 
 struct EditCase {
     const char* name;
-    std::function<void(QPlainTextEdit&)> edit;
+    std::function<void(QWidget&)> edit;
 };
 
 void PrintTo(const EditCase& c, std::ostream* out) { *out << c.name; }
 
-void type(QPlainTextEdit& box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+void type(QWidget& box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyClick(&box, key, modifiers);
 }
 
-void chooseFromMenu(QPlainTextEdit& box, const char* action)
+// An entry of the box's menu is known by the shortcut it shows; Delete,
+// the one entry without a shortcut, by UnknownKey.
+bool isEntry(const QAction& item, QKeySequence::StandardKey key)
 {
-    QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(20, 20), box.viewport()->mapToGlobal(QPoint(20, 20)));
-    QApplication::sendEvent(box.viewport(), &menuAsked);
+    if (item.isSeparator()) return false;
+    const QString shortcut = item.text().section(u'\t', 1);
+    return key == QKeySequence::UnknownKey ? shortcut.isEmpty()
+                                           : shortcut == QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
+void chooseFromMenu(QWidget& box, QKeySequence::StandardKey key)
+{
+    QWidget* view = viewOf(box).viewport();
+    QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(20, 20), view->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(view, &menuAsked);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     // A read-only list offers no entry that changes the text.
-    if (QAction* item = menu->findChild<QAction*>(action)) item->trigger();
+    for (QAction* item : menu->actions())
+        if (isEntry(*item, key)) {
+            item->trigger();
+            break;
+        }
     menu->close();
 }
 
 const EditCase editCases[] = {
-    {"TypedCharacter", [](QPlainTextEdit& box) { type(box, Qt::Key_X); }},
-    {"LineBreak", [](QPlainTextEdit& box) { type(box, Qt::Key_Return); }},
-    {"Backspace", [](QPlainTextEdit& box) { type(box, Qt::Key_Backspace); }},
-    {"Delete", [](QPlainTextEdit& box) { type(box, Qt::Key_Delete); }},
-    {"Tab", [](QPlainTextEdit& box) { type(box, Qt::Key_Tab); }},
-    {"DeleteWord", [](QPlainTextEdit& box) { type(box, Qt::Key_Backspace, Qt::ControlModifier); }},
+    {"TypedCharacter", [](QWidget& box) { type(box, Qt::Key_X); }},
+    {"LineBreak", [](QWidget& box) { type(box, Qt::Key_Return); }},
+    {"Backspace", [](QWidget& box) { type(box, Qt::Key_Backspace); }},
+    {"Delete", [](QWidget& box) { type(box, Qt::Key_Delete); }},
+    {"Tab", [](QWidget& box) { type(box, Qt::Key_Tab); }},
+    {"DeleteWord", [](QWidget& box) { type(box, Qt::Key_Backspace, Qt::ControlModifier); }},
     {"Paste",
-     [](QPlainTextEdit& box) {
+     [](QWidget& box) {
          QApplication::clipboard()->setText("pasted\nlines");
          type(box, Qt::Key_V, Qt::ControlModifier);
      }},
-    {"Cut", [](QPlainTextEdit& box) { type(box, Qt::Key_X, Qt::ControlModifier); }},
-    {"CutFromTheMenu", [](QPlainTextEdit& box) { chooseFromMenu(box, "edit-cut"); }},
-    {"DeleteFromTheMenu", [](QPlainTextEdit& box) { chooseFromMenu(box, "edit-delete"); }},
+    {"Cut", [](QWidget& box) { type(box, Qt::Key_X, Qt::ControlModifier); }},
+    {"CutFromTheMenu", [](QWidget& box) { chooseFromMenu(box, QKeySequence::Cut); }},
+    {"DeleteFromTheMenu", [](QWidget& box) { chooseFromMenu(box, QKeySequence::UnknownKey); }},
     {"PasteFromTheMenu",
-     [](QPlainTextEdit& box) {
+     [](QWidget& box) {
          QApplication::clipboard()->setText("menu");
-         chooseFromMenu(box, "edit-paste");
+         chooseFromMenu(box, QKeySequence::Paste);
      }},
     {"ScreenReaderInsertsText",
-     [](QPlainTextEdit& box) {
+     [](QWidget& box) {
          QAccessible::queryAccessibleInterface(&box)->editableTextInterface()->insertText(12, "spoken");
      }},
 };
@@ -508,8 +564,8 @@ TEST(LineList, MovingTheCursorCopyingAndTheMenuLeaveItLight)
     type(pair.list, Qt::Key_C, Qt::ControlModifier);
     type(pair.list, Qt::Key_Escape);
     type(pair.list, Qt::Key_Z, Qt::ControlModifier);
-    chooseFromMenu(pair.list, "edit-copy");
-    chooseFromMenu(pair.list, "select-all");
+    chooseFromMenu(pair.list, QKeySequence::Copy);
+    chooseFromMenu(pair.list, QKeySequence::SelectAll);
     EXPECT_TRUE(pair.list.holdsItsLines());
     EXPECT_EQ(pair.list.selectedText(), pair.list.toPlainText());
 }
@@ -522,9 +578,10 @@ TEST(LineList, OffersTheMenuOfTheBox)
         pair.select(40, 60);
         QStringList offered[2];
         int i = 0;
-        for (QPlainTextEdit* each : {&pair.box, static_cast<QPlainTextEdit*>(&pair.list)}) {
-            QContextMenuEvent asked(QContextMenuEvent::Mouse, QPoint(20, 20), each->viewport()->mapToGlobal(QPoint(20, 20)));
-            QApplication::sendEvent(each->viewport(), &asked);
+        for (QWidget* each : pair.both()) {
+            QWidget* view = viewOf(*each).viewport();
+            QContextMenuEvent asked(QContextMenuEvent::Mouse, QPoint(20, 20), view->mapToGlobal(QPoint(20, 20)));
+            QApplication::sendEvent(view, &asked);
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(menu, nullptr);
             for (const QAction* item : menu->actions())
@@ -722,6 +779,142 @@ TEST(LineListAccessibility, TheBoxAnswersAfterTheFirstEdit)
     EXPECT_EQ(after.role(), QAccessible::EditableText);
     EXPECT_TRUE(after.text(QAccessible::Value).startsWith("\n1000typed000000\n1000001234.5\n"));
     EXPECT_EQ(after.textInterface()->cursorPosition(), 10);
+}
+
+// The object a screen reader found before the first typed key is the one it
+// finds after: the same role, states, name and focus, and the text with the
+// key in it. The box takes the lines in a document that holds them already:
+// a box that saw its blocks go in would tell a screen reader the whole list.
+TEST(LineListAccessibility, TheFirstEditKeepsTheOneObjectAndReadsNoLineAgain)
+{
+    Pair pair({"\n", numbered(200)});
+    pair.list.setAccessibleName("named");
+    focused(pair.list);
+    pair.select(5, 5);
+    QAccessibleInterface* before = &accessible(pair.list);
+    const QAccessible::Id id = QAccessible::uniqueId(before);
+    const QAccessible::State states = before->state();
+    const QString text = before->text(QAccessible::Value);
+    ASSERT_TRUE(states.focused);
+    QSignalSpy blocksSeen(&pair.list.textBox(), &QPlainTextEdit::blockCountChanged);
+
+    type(pair.list, Qt::Key_X);
+    ASSERT_FALSE(pair.list.holdsItsLines());
+    EXPECT_EQ(blocksSeen.count(), 0);
+    QAccessibleInterface* after = &accessible(pair.list);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(QAccessible::uniqueId(after), id);
+    EXPECT_EQ(after->role(), QAccessible::EditableText);
+    const QAccessible::State turned = after->state();
+    for (const auto& [was, is] : {std::pair(states.focused, turned.focused), std::pair(states.editable, turned.editable),
+                                  std::pair(states.readOnly, turned.readOnly),
+                                  std::pair(states.multiLine, turned.multiLine),
+                                  std::pair(states.selectableText, turned.selectableText),
+                                  std::pair(states.focusable, turned.focusable)})
+        EXPECT_EQ(bool(was), bool(is));
+    EXPECT_EQ(QApplication::focusWidget(), &pair.list);
+    EXPECT_EQ(after->text(QAccessible::Name), "named");
+    EXPECT_EQ(after->text(QAccessible::Value), QString(text).insert(5, u'x'));
+    EXPECT_EQ(after->textInterface()->cursorPosition(), 6);
+    EXPECT_EQ(after->childCount(), 0) << "the views are the list's, not objects of their own";
+
+    pair.list.clearLines();
+    EXPECT_TRUE(pair.list.holdsItsLines()) << "light again";
+    EXPECT_EQ(&accessible(pair.list), before);
+}
+
+// --- the list's public faces tell the truth
+
+class TellsTheTruth : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TellsTheTruth, ThroughItsPropertiesSlotsAndCounts)
+{
+    Pair pair({"Memo1", numbered(30)});
+    if (GetParam()) {
+        pair.select(0, 0);
+        type(pair.box, Qt::Key_X);
+        type(pair.list, Qt::Key_X);
+    }
+    ASSERT_EQ(pair.list.holdsItsLines(), !GetParam());
+    QObject& list = pair.list;
+    EXPECT_EQ(list.property("plainText").toString(), pair.box.toPlainText());
+    EXPECT_EQ(list.property("readOnly").toBool(), false);
+    EXPECT_EQ(pair.list.lineCount(), pair.box.blockCount());
+    EXPECT_TRUE(QMetaObject::invokeMethod(&list, "selectAll"));
+    EXPECT_EQ(pair.list.selectedText(), pair.box.toPlainText());
+    QApplication::clipboard()->clear();
+    EXPECT_TRUE(QMetaObject::invokeMethod(&list, "copy"));
+    EXPECT_EQ(QApplication::clipboard()->text(), pair.box.toPlainText());
+    EXPECT_TRUE(list.setProperty("plainText", "set\n"));
+    EXPECT_EQ(pair.list.toPlainText(), "set\n");
+    EXPECT_EQ(pair.list.lineCount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(LightAndTurned, TellsTheTruth, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Turned" : "Light"; });
+
+// --- the caret and the lines of later commands
+
+// Paints a viewport takes, told apart from those a grab asks for.
+struct PaintsTaken : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST(LineList, TheCaretBlinkRepaintsOnlyTheCaret)
+{
+    Pair pair({"\n", numbered(20)});
+    pair.select(30, 30);
+    focused(pair.list);
+    const QRect character = textOf(pair.list).characterRect(30);
+    const QPoint caret = pair.list.viewport()->mapFromGlobal(character.topLeft()) + QPoint(0, character.height() / 2);
+    PaintsTaken paints;
+    pair.list.viewport()->installEventFilter(&paints);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !paints.painted.isEmpty(); }, QApplication::cursorFlashTime() * 2))
+        << "the caret blinks";
+    const QRect painted = paints.painted.boundingRect();
+    EXPECT_TRUE(painted.contains(caret)) << painted.x() << "," << painted.y() << " " << painted.width() << "x"
+                                         << painted.height();
+    EXPECT_LE(painted.width(), 4);
+    EXPECT_LE(painted.height(), character.height());
+}
+
+// A press clears the list first: nothing typed is left, and the list is
+// light again, looking as the box filled anew would.
+TEST(LineList, ClearedAfterAnEditIsLightAgain)
+{
+    Pair pair({"\n", numbered(20)});
+    type(pair.list, Qt::Key_X);
+    ASSERT_FALSE(pair.list.holdsItsLines());
+    pair.list.clearLines();
+    for (const std::string& line : numbered(40)) pair.list.appendLine(line);
+    pair.list.flush();
+    pair.box.clear();
+    fillBox(pair.box, numbered(40));
+    QApplication::processEvents();
+    EXPECT_TRUE(pair.list.holdsItsLines());
+    EXPECT_EQ(pair.list.toPlainText(), pair.box.toPlainText());
+    EXPECT_TRUE(pair.sameBar());
+    EXPECT_EQ(picture(pair.list), picture(pair.box));
+}
+
+// Lines appended to a list that has turned go into the box in one edit.
+TEST(LineList, AppendsACommandsLinesToTheBoxInOneEdit)
+{
+    Pair pair({"\n", numbered(20)});
+    type(pair.list, Qt::Key_X);
+    int edits = 0;
+    QObject::connect(pair.list.textBox().document(), &QTextDocument::contentsChange, [&] { ++edits; });
+    for (const std::string& line : numbered(1000)) pair.list.appendLine(line);
+    pair.list.flush();
+    type(pair.box, Qt::Key_X);
+    fillBox(pair.box, numbered(1000));
+    EXPECT_EQ(edits, 1);
+    EXPECT_EQ(pair.list.toPlainText(), pair.box.toPlainText());
 }
 
 // --- the cost

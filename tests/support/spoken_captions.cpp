@@ -14,7 +14,7 @@ using Spoken = std::vector<std::pair<std::string, std::string>>;
 
 bool isCaptionedKind(const QObject& object)
 {
-    for (const char* kind : {"QLineEdit", "QPlainTextEdit", "QTextEdit", "QComboBox", "QCustomPlot"})
+    for (const char* kind : {"QLineEdit", "QPlainTextEdit", "QTextEdit", "qtdisplay::LineList", "QComboBox", "QCustomPlot"})
         if (object.inherits(kind)) return true;
     return false;
 }

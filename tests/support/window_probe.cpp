@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -17,7 +16,7 @@ namespace testsupport {
 
 QStringList WindowProbe::lines(const char* memo) const
 {
-    return qtdisplay::TextLines::linesOf(textInView(control<QPlainTextEdit>(memo)));
+    return qtdisplay::TextLines::linesOf(textInView(control<qtdisplay::LineList>(memo)));
 }
 
 QString WindowProbe::caption(const char* label) const { return control<QLabel>(label).text(); }
