@@ -95,8 +95,7 @@ TEST_F(CoaxResults, AfterTheDefaultCalculationShowsImpedanceBandLossesAndCutoffs
     EXPECT_TRUE(showsCutoff(tm01.text, 45967759889.1173, false));
 }
 
-// Band edges on either side of TE21's cutoff: the mark follows the band, a
-// cutoff on an edge being inside it.
+// Band edges on either side of TE21's cutoff: the mark follows the band.
 TEST_F(CoaxResults, MarksTheCutoffsInsideTheBandEdgesIncluded)
 {
     struct Band {
@@ -121,12 +120,19 @@ TEST_F(CoaxResults, MarksTheCutoffsInsideTheBandEdgesIncluded)
         EXPECT_EQ(te11.text.ends_with(inBand), band.te11) << band.lambdaMin << " " << band.lambdaMax;
         EXPECT_EQ(te21.text.ends_with(inBand), band.te21) << band.lambdaMin << " " << band.lambdaMax;
     }
-    // An edge on the cutoff itself.
-    state = {};
+}
+
+// A band whose lower or upper edge is TE11's cutoff itself holds TE11.
+TEST_F(CoaxResults, MarksACutoffOnEitherEdge)
+{
     ASSERT_EQ(calculate(CoaxEntries{}), "");
-    state.coaxBandHigh = state.coaxCutoffTE21;
-    showResults();
-    EXPECT_TRUE(te21.text.ends_with(inBand));
+    const CalcState calculated = state;
+    for (Stored CalcState::*edge : {&CalcState::coaxBandLow, &CalcState::coaxBandHigh}) {
+        state = calculated;
+        state.*edge = state.coaxCutoffTE11;
+        showResults();
+        EXPECT_TRUE(te11.text.ends_with(inBand)) << (edge == &CalcState::coaxBandLow ? "lower" : "upper");
+    }
 }
 
 // b/a = 10, a = 1 mm: TE11, TE21 and TM01 from the zeros of
