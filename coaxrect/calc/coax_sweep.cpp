@@ -16,20 +16,20 @@ namespace coaxrect {
 
 namespace {
 
+using common::dbPerNeper;
 using common::Ext;
 using common::pi;
+using common::roundedPi;
 using common::show;
 using common::twoPi;
 
 // The conductor loss of a coaxial line (Pozar, "Microwave Engineering", 4th
 // ed., sec. 2.7): alpha = Rs / (2 eta ln(b/a)) (1/a + 1/b) Np/m, with
 // Rs = sqrt(pi f mu0 / sigma) and eta = 120 pi ohm; W stands for 2 eta.
-constexpr Ext roundedPi{3.14L};             // the sweep's surface term only
 constexpr Ext W{753.98223686155037726L};    // 240 pi, ohm
 constexpr Ext step{111111119.119L};         // Hz
 constexpr Ext conductivity{5.8e7L};         // S/m, copper; no entry sets it
 constexpr Ext magneticConstant{1.256e-6L};  // H/m
-constexpr Ext dbPerNeper{8.686L};           // 20 / ln 10
 
 Ext numberIn(const display::Entry& entry) { return common::readCoaxNumber(entry.text()); }
 
