@@ -33,19 +33,19 @@ void giveValues(SweepOutput& output, std::initializer_list<std::pair<const char*
 
 std::string shown(common::Stored value) { return common::formatNumber(value.value(), '.'); }
 
-// What the coaxial results window shows of the press, read from the record
-// it shows (the band edges are the main window's again). A cutoff is given
+// What the coaxial results window shows of the press (the band edges are the
+// main window's again). A cutoff is given
 // as a number, or "none" where the window shows "—"; the window's
 // "(в полосе)" is for a script to see from f_min and f_max.
-void giveCoaxResults(SweepOutput& output, const coaxrect::CalcState& s)
+void giveCoaxResults(SweepOutput& output, const coaxrect::CoaxResults& r)
 {
-    output.value("z0", shown(s.coaxImpedance));
-    output.value("loss_db_per_m_at_f_min", shown(s.coaxLossAtFmin));
-    output.value("loss_db_per_m_at_f_max", shown(s.coaxLossAtFmax));
-    const std::pair<const char*, common::Stored> cutoffs[] = {{"f_critical_TE11", s.coaxCutoffTE11},
-                                                              {"f_critical_TE21", s.coaxCutoffTE21},
-                                                              {"f_critical_TE31", s.coaxCutoffTE31},
-                                                              {"f_critical_TM01", s.coaxCutoffTM01}};
+    output.value("z0", shown(r.impedance));
+    output.value("loss_db_per_m_at_f_min", shown(r.lossAtFmin));
+    output.value("loss_db_per_m_at_f_max", shown(r.lossAtFmax));
+    const std::pair<const char*, common::Stored> cutoffs[] = {{"f_critical_TE11", r.cutoffTE11},
+                                                              {"f_critical_TE21", r.cutoffTE21},
+                                                              {"f_critical_TE31", r.cutoffTE31},
+                                                              {"f_critical_TM01", r.cutoffTM01}};
     for (const auto& [name, cutoff] : cutoffs) output.value(name, cutoff.value() == 0 ? "none" : shown(cutoff));
 }
 
@@ -85,13 +85,13 @@ void sweepCoax(const coaxrect::CoaxEntries& entries, SweepOutput& output)
                                     .Form2 = {charts.amplitude(), lists.amplitudes(), modes},
                                     .Form3 = {charts.phase(), lists.phases(), modes}};
     coaxrect::CalcState state;
-    coaxrect::Button1Click(controls, state);
+    const coaxrect::CoaxResults results = coaxrect::Button1Click(controls, state);
     giveValues(output, {{"f_min", fMin.text()},
                         {"f_max", fMax.text()},
                         {"phase_at_f_min", phaseAtFMin.text()},
                         {"k_at_f_max", kAtFMax.text()},
                         {"phase_at_f_max", phaseAtFMax.text()}});
-    giveCoaxResults(output, state);
+    giveCoaxResults(output, results);
     output.touchstoneComments(coaxrect::coaxTouchstoneComments());
 }
 

@@ -122,27 +122,28 @@ double cutoffOf(double a, double b, common::ModeKind kind, int n)
     return std::isfinite(cutoff) ? cutoff : 0;
 }
 
-// For the results window, once the whole press has gone well: a failing
-// press leaves what the last good one stored.
-void storeResults(CalcState& s)
+// For the results window, once the whole press has gone well.
+CoaxResults resultsOf(const CalcState& s)
 {
-    s.coaxBandLow = s.coaxC / s.coaxLambdaMax;
-    s.coaxBandHigh = s.coaxFmax;
+    CoaxResults r;
+    r.bandLow = s.coaxC / s.coaxLambdaMax;
+    r.bandHigh = s.coaxFmax;
     // eta0 = mu0 c, sqrt(mu0 / eps0) with eps0 = 1 / (mu0 c^2).
-    s.coaxImpedance = ((s.coaxMu0 * s.coaxC) / twoPi) * ln(s.coaxB / s.coaxA);
-    s.coaxLossAtFmin = lossDbAt(s, s.coaxBandLow);
-    s.coaxLossAtFmax = lossDbAt(s, s.coaxBandHigh);
+    r.impedance = ((s.coaxMu0 * s.coaxC) / twoPi) * ln(s.coaxB / s.coaxA);
+    r.lossAtFmin = lossDbAt(s, r.bandLow);
+    r.lossAtFmax = lossDbAt(s, r.bandHigh);
     const double a = s.coaxA.value(), b = s.coaxB.value();
     using enum common::ModeKind;
-    s.coaxCutoffTE11 = cutoffOf(a, b, TE, 1);
-    s.coaxCutoffTE21 = cutoffOf(a, b, TE, 2);
-    s.coaxCutoffTE31 = cutoffOf(a, b, TE, 3);
-    s.coaxCutoffTM01 = cutoffOf(a, b, TM, 0);
+    r.cutoffTE11 = cutoffOf(a, b, TE, 1);
+    r.cutoffTE21 = cutoffOf(a, b, TE, 2);
+    r.cutoffTE31 = cutoffOf(a, b, TE, 3);
+    r.cutoffTM01 = cutoffOf(a, b, TM, 0);
+    return r;
 }
 
 } // namespace
 
-void Button1Click(CoaxControls& controls, CalcState& state)
+CoaxResults Button1Click(CoaxControls& controls, CalcState& state)
 {
     readEntries(controls, state);
     computeBand(state);
@@ -156,11 +157,12 @@ void Button1Click(CoaxControls& controls, CalcState& state)
         showPoint(controls, state);
         state.coaxFreq = state.coaxFreq + step;
     }
-    storeResults(state);
+    CoaxResults results = resultsOf(state);
     const double a = state.coaxA.value(), b = state.coaxB.value();
     markModes(controls.Form2, controls.Form3,
               display::workedOutOnce([a, b](double upTo) { return common::coaxialModes(a, b, upTo); },
                                      chartModes(a, b)));
+    return results;
 }
 
 } // namespace coaxrect

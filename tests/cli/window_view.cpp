@@ -141,7 +141,8 @@ WindowView coaxView(const coaxrect::CoaxEntries& entries)
     CoaxDisplays shown(entries);
     coaxrect::CoaxControls controls = coaxrect::coaxControlsOf(shown);
     coaxrect::CalcState state;
-    if (!pressed(view, [&] { coaxrect::Button1Click(controls, state); })) return view;
+    std::optional<coaxrect::CoaxResults> pressResults;
+    if (!pressed(view, [&] { pressResults = coaxrect::Button1Click(controls, state); })) return view;
     shown.into(view);
 
     fakes::Caption impedance, fMin, fMax, lossAtFMin, lossAtFMax, te11, te21, te31, tm01;
@@ -154,7 +155,7 @@ WindowView coaxView(const coaxrect::CoaxEntries& entries)
                                           .CutoffTE21 = te21,
                                           .CutoffTE31 = te31,
                                           .CutoffTM01 = tm01};
-    coaxrect::showCoaxResults(results, state);
+    coaxrect::showCoaxResults(results, pressResults);
     view.labels = {{"f_min", shown.Label15.text},
                    {"f_max", shown.Label16.text},
                    {"phase_at_f_min", shown.Label29.text},

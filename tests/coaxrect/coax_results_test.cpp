@@ -19,12 +19,12 @@ using Texts = std::vector<std::string>;
 
 const std::string inBand = " (в полосе)";
 
-class CoaxResults : public testing::Test {
+class CoaxResultsWindow : public testing::Test {
 protected:
     void SetUp() override { common::setDecimalSeparator('.'); }
 
     std::string calculate(const CoaxEntries& entries) { return column.press(entries); }
-    void showResults() { showCoaxResults(controls, state); }
+    void showResults() { showCoaxResults(controls, column.results); }
 
     // The default band over a line of other radii, its results shown.
     void showResultsOfLine(const char* a, const char* b)
@@ -70,7 +70,7 @@ testing::AssertionResult showsCutoff(const std::string& text, double expected, b
     return testing::AssertionSuccess();
 }
 
-TEST_F(CoaxResults, BeforeAnyCalculationKeepsThePlaceholders)
+TEST_F(CoaxResultsWindow, BeforeAnyCalculationKeepsThePlaceholders)
 {
     showResults();
     EXPECT_EQ(captions(), (Texts{"Impedance", "Fmin", "Fmax", "LossAtFmin", "LossAtFmax"}));
@@ -83,7 +83,7 @@ TEST_F(CoaxResults, BeforeAnyCalculationKeepsThePlaceholders)
 // eta = 120 pi ohm, sigma = 5.8e7 S/m. The cutoffs are the cross-product
 // zeros of tests/common/coaxial_zeros.py; the band, 10 MHz to 30 GHz, holds
 // TE11 alone.
-TEST_F(CoaxResults, AfterTheDefaultCalculationShowsImpedanceBandLossesAndCutoffs)
+TEST_F(CoaxResultsWindow, AfterTheDefaultCalculationShowsImpedanceBandLossesAndCutoffs)
 {
     ASSERT_EQ(calculate(CoaxEntries{}), "");
     showResults();
@@ -96,7 +96,7 @@ TEST_F(CoaxResults, AfterTheDefaultCalculationShowsImpedanceBandLossesAndCutoffs
 }
 
 // Band edges on either side of TE21's cutoff: the mark follows the band.
-TEST_F(CoaxResults, MarksTheCutoffsInsideTheBandEdgesIncluded)
+TEST_F(CoaxResultsWindow, MarksTheCutoffsInsideTheBandEdgesIncluded)
 {
     struct Band {
         const char* lambdaMin;
@@ -123,22 +123,22 @@ TEST_F(CoaxResults, MarksTheCutoffsInsideTheBandEdgesIncluded)
 }
 
 // A band whose lower or upper edge is TE11's cutoff itself holds TE11.
-TEST_F(CoaxResults, MarksACutoffOnEitherEdge)
+TEST_F(CoaxResultsWindow, MarksACutoffOnEitherEdge)
 {
     ASSERT_EQ(calculate(CoaxEntries{}), "");
-    const CalcState calculated = state;
-    for (Stored CalcState::*edge : {&CalcState::coaxBandLow, &CalcState::coaxBandHigh}) {
-        state = calculated;
-        state.*edge = state.coaxCutoffTE11;
-        showResults();
-        EXPECT_TRUE(te11.text.ends_with(inBand)) << (edge == &CalcState::coaxBandLow ? "lower" : "upper");
+    const CoaxResults calculated = *column.results;
+    for (Stored CoaxResults::*edge : {&CoaxResults::bandLow, &CoaxResults::bandHigh}) {
+        CoaxResults onEdge = calculated;
+        onEdge.*edge = onEdge.cutoffTE11;
+        showCoaxResults(controls, onEdge);
+        EXPECT_TRUE(te11.text.ends_with(inBand)) << (edge == &CoaxResults::bandLow ? "lower" : "upper");
     }
 }
 
 // b/a = 10, a = 1 mm: TE11, TE21 and TM01 from the zeros of
 // tests/common/coaxial_zeros.py (k a = 0.180347008480539, 0.305294089973328,
 // 0.331393871505323); the band, 10 MHz to 30 GHz, holds all of them.
-TEST_F(CoaxResults, AWideLineShowsItsOwnCutoffs)
+TEST_F(CoaxResultsWindow, AWideLineShowsItsOwnCutoffs)
 {
     showResultsOfLine("1e-3", "1e-2");
     EXPECT_TRUE(showsCutoff(te11.text, 8610935361.454124, true));
@@ -149,7 +149,7 @@ TEST_F(CoaxResults, AWideLineShowsItsOwnCutoffs)
 
 // A thin gap, b/a = 1.05: TM01 lies near c / (2 (b - a)) = 3 THz, where
 // k (b - a) = pi, above some sixty TE_n1 (Pozar, sec. 3.5).
-TEST_F(CoaxResults, AThinGapFindsTM01FarAboveTheTEModes)
+TEST_F(CoaxResultsWindow, AThinGapFindsTM01FarAboveTheTEModes)
 {
     showResultsOfLine("1e-3", "1.05e-3");
     EXPECT_NEAR(std::strtod(tm01.text.c_str(), nullptr), 3e12, 0.01 * 3e12) << tm01.text;
@@ -158,7 +158,7 @@ TEST_F(CoaxResults, AThinGapFindsTM01FarAboveTheTEModes)
 
 // A failing calculation, refused or stopped by an entry, changes nothing the
 // window shows.
-TEST_F(CoaxResults, AFailingCalculationLeavesWhatTheLastGoodOneShowed)
+TEST_F(CoaxResultsWindow, AFailingCalculationLeavesWhatTheLastGoodOneShowed)
 {
     ASSERT_EQ(calculate(CoaxEntries{}), "");
     showResults();
@@ -178,7 +178,7 @@ TEST_F(CoaxResults, AFailingCalculationLeavesWhatTheLastGoodOneShowed)
 }
 
 // b below a makes no line: no higher mode to show.
-TEST_F(CoaxResults, ALineWithoutHigherModesShowsDashes)
+TEST_F(CoaxResultsWindow, ALineWithoutHigherModesShowsDashes)
 {
     showResultsOfLine("4.4e-3", "1.2e-3");
     EXPECT_EQ(cutoffs(), Texts(4, "—"));
@@ -187,7 +187,7 @@ TEST_F(CoaxResults, ALineWithoutHigherModesShowsDashes)
 // A line 5e-300 m across, whose TM01 lies beyond the largest double: the
 // modes a double holds are shown, TM01 as missing. TE11 computed apart
 // (tests/common/thin_gap_zeros.py).
-TEST_F(CoaxResults, AModeBeyondTheRangeOfADoubleShowsADash)
+TEST_F(CoaxResultsWindow, AModeBeyondTheRangeOfADoubleShowsADash)
 {
     showResultsOfLine("4.77e-300", "4.82e-300");
     EXPECT_TRUE(showsCutoff(te11.text, 9.95760150976711047e+306, false));
@@ -197,7 +197,7 @@ TEST_F(CoaxResults, AModeBeyondTheRangeOfADoubleShowsADash)
 // A gap of 1e-10 of the inner radius keeps its TE_n1, near n c / (pi (a + b)),
 // and its TM01, near c / (2 (b - a)), although some 3e10 TE_n1 lie below it.
 // Computed apart (tests/common/thin_gap_zeros.py).
-TEST_F(CoaxResults, AThinGapShowsItsAzimuthalModes)
+TEST_F(CoaxResultsWindow, AThinGapShowsItsAzimuthalModes)
 {
     showResultsOfLine("1e-3", "1.0000000001e-3");
     EXPECT_TRUE(showsCutoff(te11.text, 47746482925.1812735, false));

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,7 +105,7 @@ public:
         Edit4.type(entries.b);
         Edit5.type(entries.lambdaMin);
         Edit6.type(entries.lambdaMax);
-        return pressed(journal, [this] { Button1Click(controls, state_); });
+        return pressed(journal, [this] { results = Button1Click(controls, state_); });
     }
 
     // In the order a press sets them: the band, the phase at its lower edge,
@@ -116,6 +117,7 @@ private:
     CalcState& state_;
 
 public:
+    std::optional<CoaxResults> results; // of the latest press that ended
     Journal journal;
     fakes::Entry Edit2, Edit3, Edit4, Edit5, Edit6;
     JournalCaption Label15{journal, "Label15"}, Label16{journal, "Label16"}, Label27{journal, "Label27"},
