@@ -132,9 +132,8 @@ std::string modesLine(const CircState& s, std::span<const common::ModeCutoff> hi
 
 void showModes(CircControls& controls, const CircState& s)
 {
-    const display::ModesUpTo modes = display::workedOutOnce([radius = s.radius.value()](double upTo) {
-        return common::circularModes(radius, upTo);
-    });
+    const display::ModesUpTo modes = display::workedOutOnce(display::listedModes(
+        [radius = s.radius.value()](double upTo) { return common::circularModes(radius, upTo); }));
     controls.Marks1.show(modes);
     controls.Marks2.show(modes);
     const double anyCutoff = std::numeric_limits<double>::infinity();

@@ -104,15 +104,12 @@ Ext lossDbAt(const CalcState& s, Stored f) { return (dbPerNeper * surfaceTermAt(
 
 // The modes up to a little beyond the estimates of TE31's and TM01's cutoffs,
 // n c / (pi (a + b)) and c / (2 (b - a)), for the charts to start from, so
-// that the marks of a press over the line's band work out nothing more. A
-// list cut at its lowest hundred holds all up to its last.
+// that the marks of a press over the line's band work out nothing more.
 display::KnownModes chartModes(double a, double b)
 {
     const double c = common::speedOfLight.value();
     const double upTo = 1.1 * std::max(3 * c / (std::numbers::pi * (a + b)), c / (2 * (b - a)));
-    common::ModeCutoffs modes = common::coaxialModes(a, b, upTo);
-    const double known = modes.size() >= common::listedModesAtMost ? modes.back().frequency : upTo;
-    return {known, std::move(modes)};
+    return display::listedUpTo(common::coaxialModes(a, b, upTo), upTo);
 }
 
 // Zero, shown as missing, for a mode the line has none of, or one beyond a double.
@@ -160,8 +157,9 @@ CoaxResults Button1Click(CoaxControls& controls, CalcState& state)
     CoaxResults results = resultsOf(state);
     const double a = state.coaxA.value(), b = state.coaxB.value();
     markModes(controls.Form2, controls.Form3,
-              display::workedOutOnce([a, b](double upTo) { return common::coaxialModes(a, b, upTo); },
-                                     chartModes(a, b)));
+              display::workedOutOnce(
+                  display::listedModes([a, b](double upTo) { return common::coaxialModes(a, b, upTo); }),
+                  chartModes(a, b)));
     return results;
 }
 

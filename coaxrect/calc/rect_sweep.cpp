@@ -137,9 +137,10 @@ void Button3Click(RectControls& controls, CalcState& state)
         state.rectFreq = step + state.rectFreq;
     }
     markModes(controls.Form4, controls.Form5,
-              display::workedOutOnce([a = state.rectA.value(), b = state.rectB.value()](double upTo) {
-                  return common::rectangularModes(a, b, upTo);
-              }));
+              display::workedOutOnce(
+                  display::listedModes([a = state.rectA.value(), b = state.rectB.value()](double upTo) {
+                      return common::rectangularModes(a, b, upTo);
+                  })));
 }
 
 } // namespace coaxrect
