@@ -31,6 +31,21 @@ void giveValues(SweepOutput& output, std::initializer_list<std::pair<const char*
     for (const auto& [name, text] : values) output.value(name, text);
 }
 
+// The rectangular results window's labels and lists by their names.
+struct RectResultsDisplays {
+    KeptCaption Label11; // h
+    KeptCaption Label12; // g
+    KeptCaption Label13; // lambda_critical
+    KeptCaption Label14; // lambda_guide
+    KeptCaption Label15; // the band edges again
+    KeptCaption Label16;
+    KeptCaption Label17; // f_cut
+    KeptCaption Label18; // f_critical
+    KeptLine Memo1;      // results_f
+    KeptLine Memo2;      // results_phase
+    KeptLine Memo3;      // results_k
+};
+
 std::string shown(common::Stored value) { return common::formatNumber(value.value(), '.'); }
 
 // What the coaxial results window shows of the press (the band edges are the
@@ -114,26 +129,22 @@ void sweepRect(const coaxrect::RectEntries& entries, SweepOutput& output)
     coaxrect::Button3Click(controls, state);
 
     // The results window repeats the band edges; the table names them once.
-    KeptCaption h, g, lambdaCritical, lambdaGuide, resultsFMin, resultsFMax, fCut, fCritical;
-    KeptLine resultsF, resultsPhase, resultsK;
-    coaxrect::ResultsControls results{.Label11 = h, .Label12 = g, .Label13 = lambdaCritical, .Label14 = lambdaGuide,
-                                      .Label15 = resultsFMin, .Label16 = resultsFMax, .Label17 = fCut,
-                                      .Label18 = fCritical, .Memo1 = resultsF, .Memo2 = resultsPhase,
-                                      .Memo3 = resultsK};
+    RectResultsDisplays r;
+    coaxrect::ResultsControls results = coaxrect::rectResultsControlsOf(r);
     coaxrect::showRectResults(results, state);
     giveValues(output, {{"f_min", fMin.text()},
                         {"f_max", fMax.text()},
                         {"phase_at_f_max", phaseAtFMax.text()},
                         {"k_at_f_max", kAtFMax.text()},
-                        {"h", h.text()},
-                        {"g", g.text()},
-                        {"lambda_critical", lambdaCritical.text()},
-                        {"lambda_guide", lambdaGuide.text()},
-                        {"f_cut", fCut.text()},
-                        {"f_critical", fCritical.text()},
-                        {"results_f", resultsF.text()},
-                        {"results_phase", resultsPhase.text()},
-                        {"results_k", resultsK.text()}});
+                        {"h", r.Label11.text()},
+                        {"g", r.Label12.text()},
+                        {"lambda_critical", r.Label13.text()},
+                        {"lambda_guide", r.Label14.text()},
+                        {"f_cut", r.Label17.text()},
+                        {"f_critical", r.Label18.text()},
+                        {"results_f", r.Memo1.text()},
+                        {"results_phase", r.Memo2.text()},
+                        {"results_k", r.Memo3.text()}});
     output.touchstoneComments(coaxrect::rectTouchstoneComments());
 }
 

@@ -35,6 +35,22 @@ struct CoaxResultsControls {
     display::Caption& CutoffTM01;
 };
 
+// The record of any set of displays named as the controls are (the window's,
+// the tests' fakes), so that the list is written once.
+template <typename Displays>
+CoaxResultsControls coaxResultsControlsOf(Displays& d)
+{
+    return {.Impedance = d.Impedance,
+            .Fmin = d.Fmin,
+            .Fmax = d.Fmax,
+            .LossAtFmin = d.LossAtFmin,
+            .LossAtFmax = d.LossAtFmax,
+            .CutoffTE11 = d.CutoffTE11,
+            .CutoffTE21 = d.CutoffTE21,
+            .CutoffTE31 = d.CutoffTE31,
+            .CutoffTM01 = d.CutoffTM01};
+}
+
 // Shows the results of the latest coaxial calculation that ended; before the
 // first, none, and the labels keep their placeholders.
 void showCoaxResults(CoaxResultsControls& controls, const std::optional<CoaxResults>& results);

@@ -38,23 +38,21 @@ protected:
 
     Texts captions() const
     {
-        return {impedance.text, fmin.text, fmax.text, lossAtFmin.text, lossAtFmax.text};
+        return {shown.Impedance.text, shown.Fmin.text, shown.Fmax.text, shown.LossAtFmin.text, shown.LossAtFmax.text};
     }
-    Texts cutoffs() const { return {te11.text, te21.text, te31.text, tm01.text}; }
+    Texts cutoffs() const
+    {
+        return {shown.CutoffTE11.text, shown.CutoffTE21.text, shown.CutoffTE31.text, shown.CutoffTM01.text};
+    }
 
     CalcState state;
     CoaxColumn column{state};
-    fakes::Caption impedance{"Impedance"}, fmin{"Fmin"}, fmax{"Fmax"}, lossAtFmin{"LossAtFmin"},
-        lossAtFmax{"LossAtFmax"}, te11{"CutoffTE11"}, te21{"CutoffTE21"}, te31{"CutoffTE31"}, tm01{"CutoffTM01"};
-    CoaxResultsControls controls{.Impedance = impedance,
-                                 .Fmin = fmin,
-                                 .Fmax = fmax,
-                                 .LossAtFmin = lossAtFmin,
-                                 .LossAtFmax = lossAtFmax,
-                                 .CutoffTE11 = te11,
-                                 .CutoffTE21 = te21,
-                                 .CutoffTE31 = te31,
-                                 .CutoffTM01 = tm01};
+    struct Displays {
+        fakes::Caption Impedance{"Impedance"}, Fmin{"Fmin"}, Fmax{"Fmax"}, LossAtFmin{"LossAtFmin"},
+            LossAtFmax{"LossAtFmax"}, CutoffTE11{"CutoffTE11"}, CutoffTE21{"CutoffTE21"}, CutoffTE31{"CutoffTE31"},
+            CutoffTM01{"CutoffTM01"};
+    } shown;
+    CoaxResultsControls controls = coaxResultsControlsOf(shown);
 };
 
 // A cutoff's text: the frequency as the number display writes it, within a
@@ -89,10 +87,10 @@ TEST_F(CoaxResultsWindow, AfterTheDefaultCalculationShowsImpedanceBandLossesAndC
     showResults();
     EXPECT_EQ(captions(),
               (Texts{"77.917458181739", "10000000", "30000000000", "0.00775648261721539", "0.424840049634558"}));
-    EXPECT_TRUE(showsCutoff(te11.text, 17537610798.6694, true));
-    EXPECT_TRUE(showsCutoff(te21.text, 32475748550.8425, false));
-    EXPECT_TRUE(showsCutoff(te31.text, 45453896318.3888, false));
-    EXPECT_TRUE(showsCutoff(tm01.text, 45967759889.1173, false));
+    EXPECT_TRUE(showsCutoff(shown.CutoffTE11.text, 17537610798.6694, true));
+    EXPECT_TRUE(showsCutoff(shown.CutoffTE21.text, 32475748550.8425, false));
+    EXPECT_TRUE(showsCutoff(shown.CutoffTE31.text, 45453896318.3888, false));
+    EXPECT_TRUE(showsCutoff(shown.CutoffTM01.text, 45967759889.1173, false));
 }
 
 // Band edges on either side of TE21's cutoff: the mark follows the band.
@@ -117,8 +115,8 @@ TEST_F(CoaxResultsWindow, MarksTheCutoffsInsideTheBandEdgesIncluded)
         entries.lambdaMax = band.lambdaMax;
         ASSERT_EQ(calculate(entries), "") << band.lambdaMin;
         showResults();
-        EXPECT_EQ(te11.text.ends_with(inBand), band.te11) << band.lambdaMin << " " << band.lambdaMax;
-        EXPECT_EQ(te21.text.ends_with(inBand), band.te21) << band.lambdaMin << " " << band.lambdaMax;
+        EXPECT_EQ(shown.CutoffTE11.text.ends_with(inBand), band.te11) << band.lambdaMin << " " << band.lambdaMax;
+        EXPECT_EQ(shown.CutoffTE21.text.ends_with(inBand), band.te21) << band.lambdaMin << " " << band.lambdaMax;
     }
 }
 
@@ -131,7 +129,7 @@ TEST_F(CoaxResultsWindow, MarksACutoffOnEitherEdge)
         CoaxResults onEdge = calculated;
         onEdge.*edge = onEdge.cutoffTE11;
         showCoaxResults(controls, onEdge);
-        EXPECT_TRUE(te11.text.ends_with(inBand)) << (edge == &CoaxResults::bandLow ? "lower" : "upper");
+        EXPECT_TRUE(shown.CutoffTE11.text.ends_with(inBand)) << (edge == &CoaxResults::bandLow ? "lower" : "upper");
     }
 }
 
@@ -141,10 +139,10 @@ TEST_F(CoaxResultsWindow, MarksACutoffOnEitherEdge)
 TEST_F(CoaxResultsWindow, AWideLineShowsItsOwnCutoffs)
 {
     showResultsOfLine("1e-3", "1e-2");
-    EXPECT_TRUE(showsCutoff(te11.text, 8610935361.454124, true));
-    EXPECT_TRUE(showsCutoff(te21.text, 14576719054.799099, true));
-    EXPECT_TRUE(showsCutoff(tm01.text, 15822891828.129766, true));
-    EXPECT_TRUE(te31.text.ends_with(inBand));
+    EXPECT_TRUE(showsCutoff(shown.CutoffTE11.text, 8610935361.454124, true));
+    EXPECT_TRUE(showsCutoff(shown.CutoffTE21.text, 14576719054.799099, true));
+    EXPECT_TRUE(showsCutoff(shown.CutoffTM01.text, 15822891828.129766, true));
+    EXPECT_TRUE(shown.CutoffTE31.text.ends_with(inBand));
 }
 
 // A thin gap, b/a = 1.05: TM01 lies near c / (2 (b - a)) = 3 THz, where
@@ -152,8 +150,8 @@ TEST_F(CoaxResultsWindow, AWideLineShowsItsOwnCutoffs)
 TEST_F(CoaxResultsWindow, AThinGapFindsTM01FarAboveTheTEModes)
 {
     showResultsOfLine("1e-3", "1.05e-3");
-    EXPECT_NEAR(std::strtod(tm01.text.c_str(), nullptr), 3e12, 0.01 * 3e12) << tm01.text;
-    EXPECT_FALSE(tm01.text.ends_with(inBand));
+    EXPECT_NEAR(std::strtod(shown.CutoffTM01.text.c_str(), nullptr), 3e12, 0.01 * 3e12) << shown.CutoffTM01.text;
+    EXPECT_FALSE(shown.CutoffTM01.text.ends_with(inBand));
 }
 
 // A failing calculation, refused or stopped by an entry, changes nothing the
@@ -190,8 +188,8 @@ TEST_F(CoaxResultsWindow, ALineWithoutHigherModesShowsDashes)
 TEST_F(CoaxResultsWindow, AModeBeyondTheRangeOfADoubleShowsADash)
 {
     showResultsOfLine("4.77e-300", "4.82e-300");
-    EXPECT_TRUE(showsCutoff(te11.text, 9.95760150976711047e+306, false));
-    EXPECT_EQ(tm01.text, "—");
+    EXPECT_TRUE(showsCutoff(shown.CutoffTE11.text, 9.95760150976711047e+306, false));
+    EXPECT_EQ(shown.CutoffTM01.text, "—");
 }
 
 // A gap of 1e-10 of the inner radius keeps its TE_n1, near n c / (pi (a + b)),
@@ -200,9 +198,9 @@ TEST_F(CoaxResultsWindow, AModeBeyondTheRangeOfADoubleShowsADash)
 TEST_F(CoaxResultsWindow, AThinGapShowsItsAzimuthalModes)
 {
     showResultsOfLine("1e-3", "1.0000000001e-3");
-    EXPECT_TRUE(showsCutoff(te11.text, 47746482925.1812735, false));
-    EXPECT_TRUE(showsCutoff(te21.text, 95492965850.3625471, false));
-    EXPECT_TRUE(showsCutoff(tm01.text, 1.49999870495221532e+21, false));
+    EXPECT_TRUE(showsCutoff(shown.CutoffTE11.text, 47746482925.1812735, false));
+    EXPECT_TRUE(showsCutoff(shown.CutoffTE21.text, 95492965850.3625471, false));
+    EXPECT_TRUE(showsCutoff(shown.CutoffTM01.text, 1.49999870495221532e+21, false));
 }
 
 } // namespace
