@@ -122,7 +122,7 @@ void NarrowBandPress(benchmark::State& state)
         state.SetIterationTime(times.time(timed, [&] { bare.run(); }));
     }
     const auto& frequencies = *press.window.findChild<qtdisplay::LineList*>("Memo1");
-    state.counters["points"] = double(bare.Memo1.lines);
+    state.counters["points"] = double(bare.Memo1.lines) / double(state.iterations());
     state.counters["bare_ms"] = times.bareSeconds * 1e3 / double(state.iterations());
     state.counters["timed_over_bare"] = times.ratio();
     state.counters["list_bytes_per_line"] = double(frequencies.lines().bytesHeld()) / frequencies.lines().lineCount();
