@@ -62,6 +62,7 @@ ModesUpTo modesOf(common::ModeCutoffs modes);
 // frequency, the lowest listedModesAtMost of them: a full list is complete up
 // to its last mode only.
 ModesUpTo listedModes(std::function<common::ModeCutoffs(double upTo)> find);
+// What such a finder's list up to the frequency tells of its line.
 KnownModes listedUpTo(common::ModeCutoffs modes, double upTo);
 
 // The same line, its modes worked out once for as far as any asker has asked

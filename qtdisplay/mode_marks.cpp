@@ -110,6 +110,7 @@ void ModeMarks::show(common::ModeCutoffs modes)
 
 void ModeMarks::show(display::ModesUpTo modes)
 {
+    if (!modes) return clear();
     source_ = std::move(modes);
     askedUpTo_ = 0;
     modes_.clear();
