@@ -1,9 +1,11 @@
 // coaxrect in its real windows, offscreen. Nothing is ever cleared there, so
 // the first benchmark presses the right "Расчитать" 200 times with all four
 // chart windows shown, flush and repaint included, and compares a late press
-// with the first. The second times one press of each column, repaint excluded,
-// against the bare sweep with its number display.
+// with the first. The second times one press of each column, up to the
+// repaint the user waits for, against the bare sweep with its number display
+// into displays that only count, with the replots and paints of its charts.
 
+#include "chart_replots.hpp"
 #include "coaxrect_program.hpp"
 #include "counting_columns.hpp"
 #include "press_and_bare.hpp"
@@ -90,24 +92,32 @@ void RectangularSoak(benchmark::State& run)
 }
 BENCHMARK(RectangularSoak)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The replots and paints are those of the press's two charts, of the four
+// in program.chartWindows() from firstChart on, per chart and press.
 template <typename Column>
-void PressOverBare(benchmark::State& run, const char* buttonName)
+void PressOverBare(benchmark::State& run, const char* buttonName, std::size_t firstChart)
 {
-    CoaxrectProgram program(run.range(0) != 0);
+    const bool chartsShown = run.range(0) != 0;
+    CoaxrectProgram program(chartsShown);
     QPushButton& calculate = program.button(buttonName);
+    const auto windows = program.chartWindows();
+    ChartReplots drawn({&windows[firstChart]->chart(), &windows[firstChart + 1]->chart()});
     Column bare;
     coaxrect::CalcState bareState;
     PressAndBare times;
-    for (auto _ : run) {
-        run.SetIterationTime(times.time([&] { calculate.click(); }, [&] { bare.press(bareState); }));
-        // Repaints happen outside the measured press.
+    const auto pressed = [&] {
+        calculate.click();
         CoaxrectProgram::settle();
-    }
+    };
+    for (auto _ : run) run.SetIterationTime(times.time(pressed, [&] { bare.press(bareState); }));
+    const double chartPresses = 2 * double(run.iterations());
     run.counters["bare_us"] = times.bareSeconds * 1e6 / double(run.iterations());
     run.counters["press_over_bare"] = times.ratio();
+    run.counters["replots_per_chart"] = drawn.replots / chartPresses;
+    run.counters["paints_per_chart"] = drawn.paints / chartPresses;
 }
-void CoaxialPressOverBare(benchmark::State& run) { PressOverBare<counting::CoaxDisplays>(run, "Button1"); }
-void RectangularPressOverBare(benchmark::State& run) { PressOverBare<counting::RectDisplays>(run, "Button3"); }
+void CoaxialPressOverBare(benchmark::State& run) { PressOverBare<counting::CoaxDisplays>(run, "Button1", 0); }
+void RectangularPressOverBare(benchmark::State& run) { PressOverBare<counting::RectDisplays>(run, "Button3", 2); }
 // charts_shown 0: as the program starts, the chart windows hidden; 1: all four shown.
 BENCHMARK(CoaxialPressOverBare)->ArgName("charts_shown")->Arg(0)->Arg(1)
     ->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(50)->Repetitions(5)->ReportAggregatesOnly(true);

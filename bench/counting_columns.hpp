@@ -5,39 +5,12 @@
 
 #include "coaxrect/calc/coax_sweep.hpp"
 #include "coaxrect/calc/rect_sweep.hpp"
+#include "counting_displays.hpp"
 #include "support/recording_display.hpp"
-
-#include <string>
-#include <vector>
 
 namespace counting {
 
 using coaxrect::CalcState;
-
-class CountingCaption : public display::Caption {
-public:
-    void setCaption(const std::string&) override {}
-};
-
-class CountingLines : public display::Lines {
-public:
-    void clear() override {}
-    void append(const std::string& line) override { characters += line.size(); }
-    std::size_t characters = 0;
-};
-
-// Counts, and records the points only when asked to.
-class CountingSeries : public display::Series {
-public:
-    void clear() override {}
-    void addPoint(double x, double y) override
-    {
-        sum += x + y;
-        if (recorded) recorded->insert(recorded->end(), {x, y});
-    }
-    double sum = 0;
-    std::vector<double>* recorded = nullptr;
-};
 
 struct CoaxDisplays {
     fakes::Entry Edit2{"15"}, Edit3{"1.2e-3"}, Edit4{"4.4e-3"}, Edit5{"10e-3"}, Edit6{"30"};

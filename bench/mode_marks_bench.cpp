@@ -56,7 +56,7 @@ BENCHMARK(CoaxialChartReplot)->ArgName("marks")->Arg(0)->Arg(1)->Arg(2)->Unit(be
 // A default press of one column (0 coaxial, 1 rectangular) with all four
 // chart windows shown, flush and repaint included, as the program wires it:
 // the press hands its line's modes to both its charts, which ask for them
-// and draw them at the replot. Each round a fresh program and its first
+// at once and draw them at the replot. Each round a fresh program and its first
 // press, once with the marks switched on and once off, taken in turn so that
 // drift falls on both alike; the time shown is the press with the marks.
 void DefaultPress(benchmark::State& run)

@@ -31,21 +31,36 @@ void giveValues(SweepOutput& output, std::initializer_list<std::pair<const char*
     for (const auto& [name, text] : values) output.value(name, text);
 }
 
+// The rectangular results window's labels and lists by their names.
+struct RectResultsDisplays {
+    KeptCaption Label11; // h
+    KeptCaption Label12; // g
+    KeptCaption Label13; // lambda_critical
+    KeptCaption Label14; // lambda_guide
+    KeptCaption Label15; // the band edges again
+    KeptCaption Label16;
+    KeptCaption Label17; // f_cut
+    KeptCaption Label18; // f_critical
+    KeptLine Memo1;      // results_f
+    KeptLine Memo2;      // results_phase
+    KeptLine Memo3;      // results_k
+};
+
 std::string shown(common::Stored value) { return common::formatNumber(value.value(), '.'); }
 
-// What the coaxial results window shows of the press, read from the record
-// it shows (the band edges are the main window's again). A cutoff is given
+// What the coaxial results window shows of the press (the band edges are the
+// main window's again). A cutoff is given
 // as a number, or "none" where the window shows "—"; the window's
 // "(в полосе)" is for a script to see from f_min and f_max.
-void giveCoaxResults(SweepOutput& output, const coaxrect::CalcState& s)
+void giveCoaxResults(SweepOutput& output, const coaxrect::CoaxResults& r)
 {
-    output.value("z0", shown(s.coaxImpedance));
-    output.value("loss_db_per_m_at_f_min", shown(s.coaxLossAtFmin));
-    output.value("loss_db_per_m_at_f_max", shown(s.coaxLossAtFmax));
-    const std::pair<const char*, common::Stored> cutoffs[] = {{"f_critical_TE11", s.coaxCutoffTE11},
-                                                              {"f_critical_TE21", s.coaxCutoffTE21},
-                                                              {"f_critical_TE31", s.coaxCutoffTE31},
-                                                              {"f_critical_TM01", s.coaxCutoffTM01}};
+    output.value("z0", shown(r.impedance));
+    output.value("loss_db_per_m_at_f_min", shown(r.lossAtFmin));
+    output.value("loss_db_per_m_at_f_max", shown(r.lossAtFmax));
+    const std::pair<const char*, common::Stored> cutoffs[] = {{"f_critical_TE11", r.cutoffTE11},
+                                                              {"f_critical_TE21", r.cutoffTE21},
+                                                              {"f_critical_TE31", r.cutoffTE31},
+                                                              {"f_critical_TM01", r.cutoffTM01}};
     for (const auto& [name, cutoff] : cutoffs) output.value(name, cutoff.value() == 0 ? "none" : shown(cutoff));
 }
 
@@ -85,13 +100,13 @@ void sweepCoax(const coaxrect::CoaxEntries& entries, SweepOutput& output)
                                     .Form2 = {charts.amplitude(), lists.amplitudes(), modes},
                                     .Form3 = {charts.phase(), lists.phases(), modes}};
     coaxrect::CalcState state;
-    coaxrect::Button1Click(controls, state);
+    const coaxrect::CoaxResults results = coaxrect::Button1Click(controls, state);
     giveValues(output, {{"f_min", fMin.text()},
                         {"f_max", fMax.text()},
                         {"phase_at_f_min", phaseAtFMin.text()},
                         {"k_at_f_max", kAtFMax.text()},
                         {"phase_at_f_max", phaseAtFMax.text()}});
-    giveCoaxResults(output, state);
+    giveCoaxResults(output, results);
     output.touchstoneComments(coaxrect::coaxTouchstoneComments());
 }
 
@@ -114,26 +129,22 @@ void sweepRect(const coaxrect::RectEntries& entries, SweepOutput& output)
     coaxrect::Button3Click(controls, state);
 
     // The results window repeats the band edges; the table names them once.
-    KeptCaption h, g, lambdaCritical, lambdaGuide, resultsFMin, resultsFMax, fCut, fCritical;
-    KeptLine resultsF, resultsPhase, resultsK;
-    coaxrect::ResultsControls results{.Label11 = h, .Label12 = g, .Label13 = lambdaCritical, .Label14 = lambdaGuide,
-                                      .Label15 = resultsFMin, .Label16 = resultsFMax, .Label17 = fCut,
-                                      .Label18 = fCritical, .Memo1 = resultsF, .Memo2 = resultsPhase,
-                                      .Memo3 = resultsK};
+    RectResultsDisplays r;
+    coaxrect::ResultsControls results = coaxrect::rectResultsControlsOf(r);
     coaxrect::showRectResults(results, state);
     giveValues(output, {{"f_min", fMin.text()},
                         {"f_max", fMax.text()},
                         {"phase_at_f_max", phaseAtFMax.text()},
                         {"k_at_f_max", kAtFMax.text()},
-                        {"h", h.text()},
-                        {"g", g.text()},
-                        {"lambda_critical", lambdaCritical.text()},
-                        {"lambda_guide", lambdaGuide.text()},
-                        {"f_cut", fCut.text()},
-                        {"f_critical", fCritical.text()},
-                        {"results_f", resultsF.text()},
-                        {"results_phase", resultsPhase.text()},
-                        {"results_k", resultsK.text()}});
+                        {"h", r.Label11.text()},
+                        {"g", r.Label12.text()},
+                        {"lambda_critical", r.Label13.text()},
+                        {"lambda_guide", r.Label14.text()},
+                        {"f_cut", r.Label17.text()},
+                        {"f_critical", r.Label18.text()},
+                        {"results_f", r.Memo1.text()},
+                        {"results_phase", r.Memo2.text()},
+                        {"results_k", r.Memo3.text()}});
     output.touchstoneComments(coaxrect::rectTouchstoneComments());
 }
 

@@ -43,15 +43,27 @@ public:
     virtual void addPoint(double x, double y) = 0;
 };
 
-// The higher modes of a line with their cutoffs up to a frequency (Hz): a
-// chart asks for as far as it shows, however far it is zoomed out.
-using ModesUpTo = std::function<common::ModeCutoffs(double upTo)>;
-
-// What is known of a line's modes: all those up to a frequency.
+// What is known of a line's modes: all those up to a frequency (Hz).
 struct KnownModes {
     double upTo = -1;
     common::ModeCutoffs modes;
 };
+
+// The higher modes of a line with their cutoffs up to a frequency: a chart
+// asks for as far as it shows, however far it is zoomed out. The answer is
+// complete up to the frequency asked, or up to a lower one where the line's
+// list ends early; asking further then gives nothing more.
+using ModesUpTo = std::function<KnownModes(double upTo)>;
+
+// A line of these modes alone.
+ModesUpTo modesOf(common::ModeCutoffs modes);
+
+// A line whose modes a finder of common/line_modes.hpp lists up to a
+// frequency, the lowest listedModesAtMost of them: a full list is complete up
+// to its last mode only.
+ModesUpTo listedModes(std::function<common::ModeCutoffs(double upTo)> find);
+// What such a finder's list up to the frequency tells of its line.
+KnownModes listedUpTo(common::ModeCutoffs modes, double upTo);
 
 // The same line, its modes worked out once for as far as any asker has asked
 // yet, from what is known already: the two charts of one sweep ask for the

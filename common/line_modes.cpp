@@ -1,6 +1,7 @@
 #include "common/line_modes.hpp"
 
 #include "common/bessel_zeros.hpp"
+#include "common/constants.hpp"
 
 #include <algorithm>
 #include <array>
@@ -17,7 +18,7 @@ namespace common {
 
 namespace {
 
-constexpr double c = 3e8;                    // m/s, the round value both programs build on
+constexpr double c = static_cast<double>(speedOfLight.value()); // m/s
 constexpr double sameCutoff = 1e-9;          // relative: one cutoff found by two different zero searches
 constexpr std::size_t namedTogetherAtMost = 64;
 // (b - a) / a up to which the coaxial modes come from the integration across

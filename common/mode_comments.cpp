@@ -11,7 +11,7 @@ std::optional<ModeCutoffs> higherModesInBand(const display::ModesUpTo& modes, st
     if (!modes || points.empty()) return std::nullopt;
     const auto [lowest, highest] =
         std::ranges::minmax(points, [](const ChartPoint& a, const ChartPoint& b) { return a.x < b.x; });
-    const ModeCutoffs line = modes(highest.x);
+    const ModeCutoffs line = modes(highest.x).modes;
     const auto inBand = modesWithin(line, lowest.x, highest.x);
     return ModeCutoffs(inBand.begin(), inBand.end());
 }

@@ -39,12 +39,6 @@ const FileKind touchstoneKinds[] = {{u"Touchstone (*.s2p)"_s, u"s2p"_s}};
 // the Cyrillic header; LibreOffice and pandas read the file either way.
 constexpr char utf8ByteOrderMark[] = "\xEF\xBB\xBF";
 
-// The charts here are set up with a curve that counts repeats.
-std::vector<common::ChartPoint> pointsOf(QCustomPlot& chart)
-{
-    return dynamic_cast<const RepeatCountingGraph&>(*chart.graph(0)).points();
-}
-
 // QCustomPlot's savePng and savePdf write only into a file they are named and
 // report success whatever became of the last write: the picture is drawn here
 // as they draw it, but into memory, and the bytes go on to the user's file
@@ -89,8 +83,8 @@ QByteArray pictureOf(QCustomPlot& chart, PictureKind kind) { return kind == png 
 
 class ChartMenuItems final : public ChartMenu {
 public:
-    ChartMenuItems(QCustomPlot& chart, const ChartColumns& columns)
-        : ChartMenu(&chart), chart_(chart), columns_(columns)
+    ChartMenuItems(QCustomPlot& chart, const RepeatCountingGraph& curve, const ChartColumns& columns)
+        : ChartMenu(&chart), chart_(chart), curve_(curve), columns_(columns)
     {
         addCommand(u"Сохранить рисунок…"_s, [this] { savePicture(); });
         addCommand(u"Копировать рисунок"_s, [this] { copyPicture(); });
@@ -128,7 +122,7 @@ private:
     {
         const std::string x = columns_.x.toStdString();
         const std::string y = columns_.y.toStdString();
-        const std::string csv = common::csvText({x, y}, pointsOf(chart_), common::decimalSeparator());
+        const std::string csv = common::csvText({x, y}, curve_.points(), common::decimalSeparator());
         const QByteArray bytes = utf8ByteOrderMark + QByteArray::fromStdString(csv);
         save(u"Сохранить данные"_s, columns_.name, dataKinds, [&](std::size_t) { return bytes; });
     }
@@ -138,8 +132,8 @@ private:
     void saveTouchstone()
     {
         const Sweep sweep = sweep_();
-        const std::vector<common::ChartPoint> amplitude = pointsOf(sweep.amplitude);
-        const std::vector<common::ChartPoint> phase = pointsOf(sweep.phase);
+        const std::vector<common::ChartPoint> amplitude = sweep.amplitude.points();
+        const std::vector<common::ChartPoint> phase = sweep.phase.points();
         std::vector<std::string> comments = sweep.comments;
         for (std::string& line : common::higherModeComments(sweep.modes, amplitude)) comments.push_back(std::move(line));
         const std::string text = common::touchstoneText({.amplitude = amplitude, .phase = phase}, comments);
@@ -158,6 +152,7 @@ private:
     }
 
     QCustomPlot& chart_;
+    const RepeatCountingGraph& curve_;
     const ChartColumns columns_;
     QAction* touchstone_;
     SweepSource sweep_;
@@ -165,9 +160,9 @@ private:
 
 } // namespace
 
-ChartMenu& attachChartMenu(QCustomPlot& chart, const ChartColumns& columns)
+ChartMenu& attachChartMenu(QCustomPlot& chart, const RepeatCountingGraph& curve, const ChartColumns& columns)
 {
-    return *new ChartMenuItems(chart, columns);
+    return *new ChartMenuItems(chart, curve, columns);
 }
 
 } // namespace qtdisplay

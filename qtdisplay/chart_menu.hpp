@@ -13,6 +13,8 @@ class QCustomPlot;
 
 namespace qtdisplay {
 
+class RepeatCountingGraph;
+
 // The header line of a chart's saved data, and the name its files are
 // offered under.
 struct ChartColumns {
@@ -24,8 +26,8 @@ struct ChartColumns {
 // The two charts of one sweep and the comment lines of its Touchstone file,
 // as they are when the file is saved.
 struct Sweep {
-    QCustomPlot& amplitude; // K
-    QCustomPlot& phase;     // rad
+    const RepeatCountingGraph& amplitude; // K
+    const RepeatCountingGraph& phase;     // rad
     // The program, then the line, whose name the file is offered under, then
     // anything else worth knowing.
     std::vector<std::string> comments;
@@ -49,7 +51,8 @@ public:
     virtual void offerTouchstone(SweepSource sweep) = 0;
 };
 
-// Gives the chart its menu, for the mouse handling to open.
-ChartMenu& attachChartMenu(QCustomPlot& chart, const ChartColumns& columns);
+// Gives the chart its menu, for the mouse handling to open; the data it saves
+// is the curve's.
+ChartMenu& attachChartMenu(QCustomPlot& chart, const RepeatCountingGraph& curve, const ChartColumns& columns);
 
 } // namespace qtdisplay

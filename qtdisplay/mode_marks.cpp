@@ -1,7 +1,5 @@
 #include "qtdisplay/mode_marks.hpp"
 
-#include "common/line_modes.hpp"
-
 #include <QFontMetricsF>
 #include <QLinearGradient>
 
@@ -100,46 +98,45 @@ ModeMarks::ModeMarks(QCustomPlot& chart, QCPAxis& frequencyAxis, const QBrush& c
 {
     if (!chart.layer(layerName)) chart.addLayer(layerName, chart.layer("grid"), QCustomPlot::limBelow);
     setLayer(layerName);
+    connect(&frequencyAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this] { askAsFarAsShown(); });
 }
 
 void ModeMarks::show(common::ModeCutoffs modes)
 {
-    source_ = nullptr;
+    source_ = display::modesOf(modes);
+    askedUpTo_ = askedAll;
     modes_ = std::move(modes);
 }
 
 void ModeMarks::show(display::ModesUpTo modes)
 {
+    if (!modes) return clear();
     source_ = std::move(modes);
     askedUpTo_ = 0;
     modes_.clear();
+    askAsFarAsShown();
 }
 
 void ModeMarks::clear()
 {
     source_ = nullptr;
+    askedUpTo_ = askedAll;
     modes_.clear();
 }
 
-display::ModesUpTo ModeMarks::line() const
-{
-    if (source_) return source_;
-    if (modes_.empty()) return nullptr;
-    return [modes = modes_](double upTo) {
-        const auto within = common::modesWithin(modes, 0, upTo);
-        return common::ModeCutoffs(within.begin(), within.end());
-    };
-}
+display::ModesUpTo ModeMarks::line() const { return source_; }
 
 // Asked for a quarter further than shown, so that moving the view along asks
-// seldom, and no further, the modes costing more the higher they lie;
-// a list cut at its lowest modes has nothing more to give.
+// seldom, and no further, the modes costing more the higher they lie. An
+// answer complete to less than asked is all the line has.
 void ModeMarks::askAsFarAsShown()
 {
     const double shownUpTo = axis_.range().upper;
-    if (!source_ || shownUpTo <= askedUpTo_ || modes_.size() >= common::listedModesAtMost) return;
+    if (shownUpTo <= askedUpTo_) return;
     askedUpTo_ = 1.25 * shownUpTo;
-    modes_ = source_(askedUpTo_);
+    display::KnownModes known = source_(askedUpTo_);
+    modes_ = std::move(known.modes);
+    if (known.upTo < askedUpTo_) askedUpTo_ = askedAll;
 }
 
 void ModeMarks::applyDefaultAntialiasingHint(QCPPainter* painter) const { painter->setAntialiasing(false); }
@@ -148,7 +145,6 @@ QRect ModeMarks::clipRect() const { return axis_.axisRect()->rect(); }
 
 void ModeMarks::draw(QCPPainter* painter)
 {
-    askAsFarAsShown();
     const QFont font = axis_.tickLabelFont();
     const ModeMarksLayout layout = layOutModeMarks(modes_, axis_, font);
     const QRectF area = axis_.axisRect()->rect();

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -40,8 +41,10 @@ ModeMarksLayout layOutModeMarks(std::span<const common::ModeCutoff> modes, const
 // chart's background and under its grid and curves, the tint taking the
 // place of the background, which they are given. They are switched off and
 // on with setVisible. A change shows at the chart's next replot. A line
-// shown by its modes up to a frequency is asked at a replot for as far as
-// the chart then shows, and only when it shows further than asked before.
+// shown by its modes up to a frequency is asked for as far as the chart
+// shows when it is shown and when the frequency axis's range changes, never
+// while the chart is drawn, and only when it shows further than asked
+// before and the line's answers have not ended early.
 class ModeMarks : public QCPLayerable, public display::ModeMarks {
 public:
     ModeMarks(QCustomPlot& chart, QCPAxis& frequencyAxis, const QBrush& chartBackground);
@@ -49,7 +52,7 @@ public:
     void show(common::ModeCutoffs modes);
     void show(display::ModesUpTo modes) override;
     void clear() override;
-    // As drawn at the latest replot.
+    // As the chart draws them.
     const common::ModeCutoffs& modes() const { return modes_; }
     // The line's modes up to the frequency, drawn or not.
     display::ModesUpTo line() const;
@@ -64,8 +67,10 @@ private:
 
     QCPAxis& axis_;
     QBrush chartBackground_;
+    static constexpr double askedAll = std::numeric_limits<double>::infinity();
+
     display::ModesUpTo source_;
-    double askedUpTo_ = 0;
+    double askedUpTo_ = askedAll;
     common::ModeCutoffs modes_;
 };
 

@@ -93,11 +93,22 @@ QVector<QCPGraphData> cutRuns(QCPGraphDataContainer::const_iterator begin, const
 
 } // namespace
 
-void RepeatCountingGraph::clearPoints()
+void RepeatCountingGraph::hold(const QVector<QCPGraphData>& points, std::vector<Repeats> repeats)
 {
-    data()->clear();
-    repeats_.clear();
+    data()->set(points, true);
+    held_ = points;
+    repeats_ = std::move(repeats);
 }
+
+const std::vector<Repeats>& RepeatCountingGraph::counts() const
+{
+    static const std::vector<Repeats> none;
+    const QCPGraphDataContainer& data = *this->data();
+    const bool same = data.size() == held_.size() && (held_.isEmpty() || &*data.constBegin() == held_.constData());
+    return same ? repeats_ : none;
+}
+
+void RepeatCountingGraph::clearPoints() { hold({}, {}); }
 
 void RepeatCountingGraph::mergeAfterEqualKeys(const QVector<QCPGraphData>& sortedBatch)
 {
@@ -105,10 +116,11 @@ void RepeatCountingGraph::mergeAfterEqualKeys(const QVector<QCPGraphData>& sorte
     const QCPGraphDataContainer& held = *data();
     // A first sweep without repeats is taken as it is, its storage shared.
     if (held.isEmpty() && !hasRepeats(sortedBatch)) {
-        data()->set(sortedBatch, true);
-        repeats_.assign(std::size_t(sortedBatch.size()), 1);
+        hold(sortedBatch, std::vector<Repeats>(std::size_t(sortedBatch.size()), 1));
         return;
     }
+    const std::vector<Repeats>& counted = counts();
+    const auto timesHeld = [&counted](std::size_t index) { return counted.empty() ? Repeats{1} : counted[index]; };
     QVector<QCPGraphData> merged;
     std::vector<Repeats> repeats;
     merged.reserve(held.size() + sortedBatch.size());
@@ -125,24 +137,25 @@ void RepeatCountingGraph::mergeAfterEqualKeys(const QVector<QCPGraphData>& sorte
     std::size_t nextIndex = 0;
     const auto takeHeldUpTo = [&](const QCPGraphData* point) {
         for (; next != held.constEnd() && !(point && point->key < next->key); ++next, ++nextIndex)
-            take(*next, repeats_[nextIndex]);
+            take(*next, timesHeld(nextIndex));
     };
     for (const QCPGraphData& point : sortedBatch) {
         takeHeldUpTo(&point);
         take(point, 1);
     }
     takeHeldUpTo(nullptr);
-    data()->set(merged, true);
-    repeats_ = std::move(repeats);
+    hold(merged, std::move(repeats));
 }
 
 std::vector<common::ChartPoint> RepeatCountingGraph::points() const
 {
+    const std::vector<Repeats>& counted = counts();
     std::vector<common::ChartPoint> all;
-    all.reserve(std::size_t(std::accumulate(repeats_.begin(), repeats_.end(), qsizetype(0))));
+    all.reserve(counted.empty() ? std::size_t(dataCount())
+                                : std::size_t(std::accumulate(counted.begin(), counted.end(), qsizetype(0))));
     std::size_t run = 0;
     for (auto it = data()->constBegin(); it != data()->constEnd(); ++it, ++run)
-        all.insert(all.end(), std::size_t(repeats_[run]), {it->key, it->value});
+        all.insert(all.end(), counted.empty() ? 1 : std::size_t(counted[run]), {it->key, it->value});
     return all;
 }
 
@@ -151,7 +164,12 @@ void RepeatCountingGraph::getOptimizedLineData(QVector<QCPGraphData>* lineData,
                                                const QCPGraphDataContainer::const_iterator& end) const
 {
     if (begin == end) return;
-    const auto first = repeats_.begin() + (begin - data()->constBegin());
+    const std::vector<Repeats>& counted = counts();
+    if (counted.empty()) {
+        QCPGraph::getOptimizedLineData(lineData, begin, end);
+        return;
+    }
+    const auto first = counted.begin() + (begin - data()->constBegin());
     const auto last = first + (end - begin);
     // The chart takes one point past each end of the view: of a run there,
     // the copy next to the view.

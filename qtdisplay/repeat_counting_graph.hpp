@@ -15,7 +15,10 @@ namespace qtdisplay {
 // number of times it came. Pressing the same command again adds a copy of
 // every point; held this way, a merge and a redraw cost what one press's
 // points cost, however many presses came before. It draws exactly as a curve
-// holding every point, and gives every point back in order.
+// holding every point, and gives every point back in order. Data set through
+// the chart's own setters (setData, addData, the container of data()) is
+// taken as it stands, each point once: the counts hold only for the data
+// this curve set itself.
 class RepeatCountingGraph : public QCPGraph {
 public:
     using QCPGraph::QCPGraph;
@@ -36,7 +39,14 @@ protected:
                               const QCPGraphDataContainer::const_iterator& end) const override;
 
 private:
-    // By the point's index in the chart's data.
+    void hold(const QVector<QCPGraphData>& points, std::vector<Repeats> repeats);
+    // The counts, by the point's index in the chart's data; empty when the
+    // data is no longer the one they count.
+    const std::vector<Repeats>& counts() const;
+
+    // The points as this curve set them, sharing their storage with the
+    // chart's data: any change made to that data elsewhere copies it first.
+    QVector<QCPGraphData> held_;
     std::vector<Repeats> repeats_;
 };
 

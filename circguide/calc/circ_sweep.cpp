@@ -19,9 +19,11 @@ namespace circguide {
 
 namespace {
 
+using common::dbPerNeper;
 using common::Ext;
 using common::show;
 using common::twoPi;
+using common::wallLossDb;
 
 constexpr Ext c = common::speedOfLight;
 constexpr Ext mmPerMetre{1000};
@@ -30,13 +32,10 @@ constexpr Ext mmPerMetre{1000};
 //     alpha = Rs / (a eta sqrt(1 - (fc/f)^2)) ((fc/f)^2 + 1 / (p'11^2 - 1))  Np/m,
 // Rs = sqrt(pi f mu0 / sigma), mu0 = 4 pi 1e-7 H/m, eta = 120 pi ohm.
 // p'11 is the first zero of J1' (Abramowitz and Stegun, table 9.5), and the
-// critical frequency fc = c p'11 / (2 pi a). 0.793 is Rs / eta in dB without
-// its sqrt(f / sigma), which the sweep takes as 1 / sqrt(c sigma / f):
-// 8.686 sqrt(pi mu0 c) / eta.
+// critical frequency fc = c p'11 / (2 pi a). The sweep takes the
+// sqrt(f / sigma) of Rs as 1 / sqrt(c sigma / f).
 constexpr Ext fundamentalRoot{1.841L}; // p'11
 constexpr Ext lossTerm{0.418L};        // 1 / (p'11^2 - 1)
-constexpr Ext attenuationDb{0.793L};   // 8.686 / sqrt(120), dB
-constexpr Ext dbPerNeper{8.686L};      // 20 / ln 10
 constexpr Ext stepsPerBand{20};
 constexpr Ext endTolerance{1};         // Hz the sweep may run past the top of the band
 constexpr std::size_t modesInLine = 3; // higher modes named below the charts
@@ -101,7 +100,7 @@ void computePoint(CircState& s, Stored L)
     s.lossFactor = cutoffRatioSquared(s) + lossTerm;
     s.dispFactor = sqrt(1 - cutoffRatioSquared(s));
     s.skinFactor = sqrt((c * s.sigma) / s.freq);
-    s.alphaDb = (attenuationDb * s.lossFactor) / (s.radius * s.dispFactor * s.skinFactor);
+    s.alphaDb = (wallLossDb * s.lossFactor) / (s.radius * s.dispFactor * s.skinFactor);
     s.alphaNp = s.alphaDb / dbPerNeper;
     s.ampK = exp((-s.alphaNp) * L);
     s.lambda = c / s.freq;
@@ -133,9 +132,8 @@ std::string modesLine(const CircState& s, std::span<const common::ModeCutoff> hi
 
 void showModes(CircControls& controls, const CircState& s)
 {
-    const display::ModesUpTo modes = display::workedOutOnce([radius = s.radius.value()](double upTo) {
-        return common::circularModes(radius, upTo);
-    });
+    const display::ModesUpTo modes = display::workedOutOnce(display::listedModes(
+        [radius = s.radius.value()](double upTo) { return common::circularModes(radius, upTo); }));
     controls.Marks1.show(modes);
     controls.Marks2.show(modes);
     const double anyCutoff = std::numeric_limits<double>::infinity();

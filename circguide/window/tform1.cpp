@@ -90,7 +90,7 @@ void TForm1::bindCommands()
 void TForm1::offerTouchstone()
 {
     const qtdisplay::SweepSource sweep = [this] {
-        return qtdisplay::Sweep{*ui_->Chart1, *ui_->Chart2, touchstoneComments(enteredAtPress_),
+        return qtdisplay::Sweep{displays_->Chart1.graph, displays_->Chart2.graph, touchstoneComments(enteredAtPress_),
                                 displays_->Chart1.marks.line()};
     };
     displays_->Chart1.menu.offerTouchstone(sweep);

@@ -8,7 +8,8 @@ using common::Stored;
 
 // The quantities of both calculations. One record lives for the whole run of
 // the program, zero at start and never reset: each calculation overwrites the
-// fields it reaches, and the results windows show what the calculations left.
+// fields it reaches, and the rectangular results window shows what its
+// calculation left. The coaxial results come back from the press instead.
 struct CalcState {
     // Coaxial line
     Stored coaxK;              // amplitude transfer coefficient of the latest point
@@ -50,20 +51,8 @@ struct CalcState {
     // Hz, where rectTransfer and rectPhase were evaluated: the results window
     // lists it beside them, so that a row belongs to one frequency.
     Stored rectPointFreq;
-
-    // What the coaxial results window shows: the latest coaxial calculation
-    // that ended, zero before the first.
-    Stored coaxBandLow;        // Hz, lower band limit
-    Stored coaxBandHigh;       // Hz, upper band limit
-    Stored coaxImpedance;      // ohm, wave impedance of the line
-    Stored coaxLossAtFmin;     // dB/m, attenuation at the lower band limit
-    Stored coaxLossAtFmax;     // dB/m, attenuation at the upper band limit
-    Stored coaxCutoffTE11;     // Hz, the first higher mode; zero when the line has none
-    Stored coaxCutoffTE21;     // Hz
-    Stored coaxCutoffTE31;     // Hz
-    Stored coaxCutoffTM01;     // Hz; zero when not among the lowest hundred modes
 };
 
-static_assert(sizeof(CalcState) == 44 * sizeof(double));
+static_assert(sizeof(CalcState) == 35 * sizeof(double));
 
 } // namespace coaxrect

@@ -13,27 +13,28 @@ using common::show;
 
 // "17514703218.5043 (в полосе)" for a cutoff inside the band; "—" for a mode
 // the line has none of among its lowest hundred.
-std::string cutoffText(Stored cutoff, const CalcState& s)
+std::string cutoffText(Stored cutoff, const CoaxResults& r)
 {
     if (cutoff == 0) return "—";
-    const bool inBand = s.coaxBandLow <= cutoff && cutoff <= s.coaxBandHigh;
+    const bool inBand = r.bandLow <= cutoff && cutoff <= r.bandHigh;
     return common::formatNumber(cutoff.value()) + (inBand ? " (в полосе)" : "");
 }
 
 } // namespace
 
-void showCoaxResults(CoaxResultsControls& controls, const CalcState& state)
+void showCoaxResults(CoaxResultsControls& controls, const std::optional<CoaxResults>& results)
 {
-    if (state.coaxBandHigh == 0) return;
-    show(controls.Impedance, state.coaxImpedance);
-    show(controls.Fmin, state.coaxBandLow);
-    show(controls.Fmax, state.coaxBandHigh);
-    show(controls.LossAtFmin, state.coaxLossAtFmin);
-    show(controls.LossAtFmax, state.coaxLossAtFmax);
-    controls.CutoffTE11.setCaption(cutoffText(state.coaxCutoffTE11, state));
-    controls.CutoffTE21.setCaption(cutoffText(state.coaxCutoffTE21, state));
-    controls.CutoffTE31.setCaption(cutoffText(state.coaxCutoffTE31, state));
-    controls.CutoffTM01.setCaption(cutoffText(state.coaxCutoffTM01, state));
+    if (!results) return;
+    const CoaxResults& r = *results;
+    show(controls.Impedance, r.impedance);
+    show(controls.Fmin, r.bandLow);
+    show(controls.Fmax, r.bandHigh);
+    show(controls.LossAtFmin, r.lossAtFmin);
+    show(controls.LossAtFmax, r.lossAtFmax);
+    controls.CutoffTE11.setCaption(cutoffText(r.cutoffTE11, r));
+    controls.CutoffTE21.setCaption(cutoffText(r.cutoffTE21, r));
+    controls.CutoffTE31.setCaption(cutoffText(r.cutoffTE31, r));
+    controls.CutoffTM01.setCaption(cutoffText(r.cutoffTM01, r));
 }
 
 } // namespace coaxrect

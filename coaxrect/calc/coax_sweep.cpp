@@ -16,20 +16,20 @@ namespace coaxrect {
 
 namespace {
 
+using common::dbPerNeper;
 using common::Ext;
 using common::pi;
+using common::roundedPi;
 using common::show;
 using common::twoPi;
 
 // The conductor loss of a coaxial line (Pozar, "Microwave Engineering", 4th
 // ed., sec. 2.7): alpha = Rs / (2 eta ln(b/a)) (1/a + 1/b) Np/m, with
 // Rs = sqrt(pi f mu0 / sigma) and eta = 120 pi ohm; W stands for 2 eta.
-constexpr Ext roundedPi{3.14L};             // the sweep's surface term only
 constexpr Ext W{753.98223686155037726L};    // 240 pi, ohm
 constexpr Ext step{111111119.119L};         // Hz
 constexpr Ext conductivity{5.8e7L};         // S/m, copper; no entry sets it
 constexpr Ext magneticConstant{1.256e-6L};  // H/m
-constexpr Ext dbPerNeper{8.686L};           // 20 / ln 10
 
 Ext numberIn(const display::Entry& entry) { return common::readCoaxNumber(entry.text()); }
 
@@ -104,15 +104,12 @@ Ext lossDbAt(const CalcState& s, Stored f) { return (dbPerNeper * surfaceTermAt(
 
 // The modes up to a little beyond the estimates of TE31's and TM01's cutoffs,
 // n c / (pi (a + b)) and c / (2 (b - a)), for the charts to start from, so
-// that the marks of a press over the line's band work out nothing more. A
-// list cut at its lowest hundred holds all up to its last.
+// that the marks of a press over the line's band work out nothing more.
 display::KnownModes chartModes(double a, double b)
 {
     const double c = common::speedOfLight.value();
     const double upTo = 1.1 * std::max(3 * c / (std::numbers::pi * (a + b)), c / (2 * (b - a)));
-    common::ModeCutoffs modes = common::coaxialModes(a, b, upTo);
-    const double known = modes.size() >= common::listedModesAtMost ? modes.back().frequency : upTo;
-    return {known, std::move(modes)};
+    return display::listedUpTo(common::coaxialModes(a, b, upTo), upTo);
 }
 
 // Zero, shown as missing, for a mode the line has none of, or one beyond a double.
@@ -122,27 +119,28 @@ double cutoffOf(double a, double b, common::ModeKind kind, int n)
     return std::isfinite(cutoff) ? cutoff : 0;
 }
 
-// For the results window, once the whole press has gone well: a failing
-// press leaves what the last good one stored.
-void storeResults(CalcState& s)
+// For the results window, once the whole press has gone well.
+CoaxResults resultsOf(const CalcState& s)
 {
-    s.coaxBandLow = s.coaxC / s.coaxLambdaMax;
-    s.coaxBandHigh = s.coaxFmax;
+    CoaxResults r;
+    r.bandLow = s.coaxC / s.coaxLambdaMax;
+    r.bandHigh = s.coaxFmax;
     // eta0 = mu0 c, sqrt(mu0 / eps0) with eps0 = 1 / (mu0 c^2).
-    s.coaxImpedance = ((s.coaxMu0 * s.coaxC) / twoPi) * ln(s.coaxB / s.coaxA);
-    s.coaxLossAtFmin = lossDbAt(s, s.coaxBandLow);
-    s.coaxLossAtFmax = lossDbAt(s, s.coaxBandHigh);
+    r.impedance = ((s.coaxMu0 * s.coaxC) / twoPi) * ln(s.coaxB / s.coaxA);
+    r.lossAtFmin = lossDbAt(s, r.bandLow);
+    r.lossAtFmax = lossDbAt(s, r.bandHigh);
     const double a = s.coaxA.value(), b = s.coaxB.value();
     using enum common::ModeKind;
-    s.coaxCutoffTE11 = cutoffOf(a, b, TE, 1);
-    s.coaxCutoffTE21 = cutoffOf(a, b, TE, 2);
-    s.coaxCutoffTE31 = cutoffOf(a, b, TE, 3);
-    s.coaxCutoffTM01 = cutoffOf(a, b, TM, 0);
+    r.cutoffTE11 = cutoffOf(a, b, TE, 1);
+    r.cutoffTE21 = cutoffOf(a, b, TE, 2);
+    r.cutoffTE31 = cutoffOf(a, b, TE, 3);
+    r.cutoffTM01 = cutoffOf(a, b, TM, 0);
+    return r;
 }
 
 } // namespace
 
-void Button1Click(CoaxControls& controls, CalcState& state)
+CoaxResults Button1Click(CoaxControls& controls, CalcState& state)
 {
     readEntries(controls, state);
     computeBand(state);
@@ -156,11 +154,13 @@ void Button1Click(CoaxControls& controls, CalcState& state)
         showPoint(controls, state);
         state.coaxFreq = state.coaxFreq + step;
     }
-    storeResults(state);
+    CoaxResults results = resultsOf(state);
     const double a = state.coaxA.value(), b = state.coaxB.value();
     markModes(controls.Form2, controls.Form3,
-              display::workedOutOnce([a, b](double upTo) { return common::coaxialModes(a, b, upTo); },
-                                     chartModes(a, b)));
+              display::workedOutOnce(
+                  display::listedModes([a, b](double upTo) { return common::coaxialModes(a, b, upTo); }),
+                  chartModes(a, b)));
+    return results;
 }
 
 } // namespace coaxrect

@@ -2,6 +2,7 @@
 
 #include "coaxrect/calc/calc_state.hpp"
 #include "coaxrect/calc/chart_window_controls.hpp"
+#include "coaxrect/calc/coax_results.hpp"
 
 namespace coaxrect {
 
@@ -46,7 +47,7 @@ CoaxControls coaxControlsOf(Displays& d)
 // The left "Расчитать": band limits, the line at both limits, then a sweep in
 // fixed steps whose every point goes to the charts and lists. Clears nothing.
 // Throws a common::CommandError (malformed entry, floating-point error, or a
-// band with too many points).
-void Button1Click(CoaxControls& controls, CalcState& state);
+// band with too many points). Returns what the results window shows of it.
+CoaxResults Button1Click(CoaxControls& controls, CalcState& state);
 
 } // namespace coaxrect

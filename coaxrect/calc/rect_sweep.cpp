@@ -11,21 +11,20 @@ namespace coaxrect {
 
 namespace {
 
+using common::dbPerNeper;
 using common::Ext;
+using common::roundedPi;
 using common::show;
+using common::wallLossDb;
 
 constexpr Ext c = common::speedOfLight;
 constexpr Ext m{1};                  // mode indices of the fundamental mode, TE10
 constexpr Ext n{0};
 constexpr Ext roundedTwoPi{6.28L};   // 2 pi as rounded in every wave number
-constexpr Ext roundedPi{3.14L};      // pi as rounded in the phase
 // The wall loss of TE10 (Pozar, "Microwave Engineering", 4th ed., sec. 3.3):
 //     alpha = Rs / (b eta sqrt(1 - (fc/f)^2)) (1 + (2b/a) (fc/f)^2)  Np/m,
-// Rs = sqrt(pi f mu0 / sigma), mu0 = 4 pi 1e-7 H/m, eta = 120 pi ohm. 0.793
-// is Rs / eta in dB without its sqrt(f / sigma), which the sweep takes as
-// 1 / sqrt((c / f) sigma): 8.686 sqrt(pi mu0 c) / eta.
-constexpr Ext attenuationDb{0.793L}; // 8.686 / sqrt(120), dB
-constexpr Ext dbPerNeper{8.686L};    // 20 / ln 10
+// Rs = sqrt(pi f mu0 / sigma), mu0 = 4 pi 1e-7 H/m, eta = 120 pi ohm; the
+// sweep takes the sqrt(f / sigma) of Rs as 1 / sqrt((c / f) sigma).
 constexpr Ext step{11111111.15429L}; // Hz
 
 Ext numberIn(const display::Entry& entry) { return common::readCoaxNumber(entry.text()); }
@@ -73,7 +72,7 @@ void computeMode(CalcState& s)
 // the free-space wavelength.
 Ext transferAt(const CalcState& s, Stored f)
 {
-    const Ext lossFactor = ((s.rectFcr / f) * (s.rectFcr / f) * ((2 * s.rectB) / s.rectA) + 1) * attenuationDb;
+    const Ext lossFactor = ((s.rectFcr / f) * (s.rectFcr / f) * ((2 * s.rectB) / s.rectA) + 1) * wallLossDb;
     const Ext skinTerm = sqrt((c / f) * s.rectSigma) * s.rectB;
     const Ext dispersion = sqrt(1 - (s.rectFcr / f) * (s.rectFcr / f));
     const Ext alphaDb = lossFactor / (dispersion * skinTerm);
@@ -138,9 +137,10 @@ void Button3Click(RectControls& controls, CalcState& state)
         state.rectFreq = step + state.rectFreq;
     }
     markModes(controls.Form4, controls.Form5,
-              display::workedOutOnce([a = state.rectA.value(), b = state.rectB.value()](double upTo) {
-                  return common::rectangularModes(a, b, upTo);
-              }));
+              display::workedOutOnce(
+                  display::listedModes([a = state.rectA.value(), b = state.rectB.value()](double upTo) {
+                      return common::rectangularModes(a, b, upTo);
+                  })));
 }
 
 } // namespace coaxrect

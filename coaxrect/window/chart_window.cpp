@@ -78,7 +78,8 @@ const qtdisplay::ChartParts& ChartWindow::chartParts() const { return displays_-
 void offerSectionFile(ChartWindow& amplitude, ChartWindow& phase, const std::vector<std::string>& comments)
 {
     const qtdisplay::SweepSource sweep = [&amplitude, &phase, comments] {
-        return qtdisplay::Sweep{amplitude.chart(), phase.chart(), comments, amplitude.chartParts().marks.line()};
+        return qtdisplay::Sweep{amplitude.chartParts().graph, phase.chartParts().graph, comments,
+                                amplitude.chartParts().marks.line()};
     };
     for (ChartWindow* window : {&amplitude, &phase}) window->menu().offerTouchstone(sweep);
 }

@@ -77,8 +77,8 @@ void TForm1::bindCommands()
 // adds no rows, so filling it again changes nothing but the figures.
 void TForm1::Button1Click()
 {
-    coaxrect::Button1Click(displays_->coax, state_);
-    showCoaxResults(others_.Form7.controls(), state_);
+    coaxResults_ = coaxrect::Button1Click(displays_->coax, state_);
+    showCoaxResults(others_.Form7.controls(), coaxResults_);
 }
 
 void TForm1::Button3Click() { coaxrect::Button3Click(displays_->rect, state_); }
@@ -90,7 +90,7 @@ void TForm1::Button7Click() { bringUp(others_.Form5); }
 void TForm1::Button6Click()
 {
     bringUp(others_.Form7);
-    showCoaxResults(others_.Form7.controls(), state_);
+    showCoaxResults(others_.Form7.controls(), coaxResults_);
 }
 
 void TForm1::Button8Click()

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "coaxrect/calc/calc_state.hpp"
+#include "coaxrect/calc/coax_results.hpp"
 
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TForm1;
@@ -51,6 +53,7 @@ private:
     std::unique_ptr<Ui::TForm1> ui_;
     std::unique_ptr<Displays> displays_;
     CalcState& state_;
+    std::optional<CoaxResults> coaxResults_; // none before the first coaxial calculation that ended
     const OtherWindows others_;
 };
 

@@ -23,17 +23,7 @@ struct TForm6::Displays {
 
     qtdisplay::FittedCaption Label11, Label12, Label13, Label14, Label15, Label16, Label17, Label18;
     qtdisplay::TextLines Memo1, Memo2, Memo3;
-    ResultsControls controls{.Label11 = Label11,
-                             .Label12 = Label12,
-                             .Label13 = Label13,
-                             .Label14 = Label14,
-                             .Label15 = Label15,
-                             .Label16 = Label16,
-                             .Label17 = Label17,
-                             .Label18 = Label18,
-                             .Memo1 = Memo1,
-                             .Memo2 = Memo2,
-                             .Memo3 = Memo3};
+    ResultsControls controls = rectResultsControlsOf(*this);
 };
 
 TForm6::TForm6() : ui_(std::make_unique<Ui::TForm6>())

@@ -31,15 +31,7 @@ struct TForm7::Displays {
 
     qtdisplay::NamedCaption Impedance, Fmin, Fmax, LossAtFmin, LossAtFmax, CutoffTE11, CutoffTE21, CutoffTE31,
         CutoffTM01;
-    CoaxResultsControls controls{.Impedance = Impedance,
-                                 .Fmin = Fmin,
-                                 .Fmax = Fmax,
-                                 .LossAtFmin = LossAtFmin,
-                                 .LossAtFmax = LossAtFmax,
-                                 .CutoffTE11 = CutoffTE11,
-                                 .CutoffTE21 = CutoffTE21,
-                                 .CutoffTE31 = CutoffTE31,
-                                 .CutoffTM01 = CutoffTM01};
+    CoaxResultsControls controls = coaxResultsControlsOf(*this);
 };
 
 TForm7::TForm7() : ui_(std::make_unique<Ui::TForm7>())

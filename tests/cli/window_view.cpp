@@ -121,6 +121,16 @@ struct RectDisplays : ChartsAndLists {
     coaxrect::ChartWindowControls Form4 = amplitudeWindow(), Form5 = phaseWindow();
 };
 
+// The results windows' labels and lists by their names.
+struct CoaxResultsDisplays {
+    fakes::Caption Impedance, Fmin, Fmax, LossAtFmin, LossAtFmax, CutoffTE11, CutoffTE21, CutoffTE31, CutoffTM01;
+};
+
+struct RectResultsDisplays {
+    fakes::Caption Label11, Label12, Label13, Label14, Label15, Label16, Label17, Label18;
+    fakes::Lines Memo1, Memo2, Memo3;
+};
+
 } // namespace
 
 WindowView circView(const circguide::TypedEntries& entries, int metalIndex)
@@ -141,33 +151,26 @@ WindowView coaxView(const coaxrect::CoaxEntries& entries)
     CoaxDisplays shown(entries);
     coaxrect::CoaxControls controls = coaxrect::coaxControlsOf(shown);
     coaxrect::CalcState state;
-    if (!pressed(view, [&] { coaxrect::Button1Click(controls, state); })) return view;
+    std::optional<coaxrect::CoaxResults> pressResults;
+    if (!pressed(view, [&] { pressResults = coaxrect::Button1Click(controls, state); })) return view;
     shown.into(view);
 
-    fakes::Caption impedance, fMin, fMax, lossAtFMin, lossAtFMax, te11, te21, te31, tm01;
-    coaxrect::CoaxResultsControls results{.Impedance = impedance,
-                                          .Fmin = fMin,
-                                          .Fmax = fMax,
-                                          .LossAtFmin = lossAtFMin,
-                                          .LossAtFmax = lossAtFMax,
-                                          .CutoffTE11 = te11,
-                                          .CutoffTE21 = te21,
-                                          .CutoffTE31 = te31,
-                                          .CutoffTM01 = tm01};
-    coaxrect::showCoaxResults(results, state);
+    CoaxResultsDisplays r;
+    coaxrect::CoaxResultsControls results = coaxrect::coaxResultsControlsOf(r);
+    coaxrect::showCoaxResults(results, pressResults);
     view.labels = {{"f_min", shown.Label15.text},
                    {"f_max", shown.Label16.text},
                    {"phase_at_f_min", shown.Label29.text},
                    {"k_at_f_max", shown.Label28.text},
                    {"phase_at_f_max", shown.Label27.text},
-                   {"z0", impedance.text},
-                   {"loss_db_per_m_at_f_min", lossAtFMin.text},
-                   {"loss_db_per_m_at_f_max", lossAtFMax.text},
-                   {"f_critical_TE11", cutoffValue(te11.text)},
-                   {"f_critical_TE21", cutoffValue(te21.text)},
-                   {"f_critical_TE31", cutoffValue(te31.text)},
-                   {"f_critical_TM01", cutoffValue(tm01.text)}};
-    view.resultsBand = {fMin.text, fMax.text};
+                   {"z0", r.Impedance.text},
+                   {"loss_db_per_m_at_f_min", r.LossAtFmin.text},
+                   {"loss_db_per_m_at_f_max", r.LossAtFmax.text},
+                   {"f_critical_TE11", cutoffValue(r.CutoffTE11.text)},
+                   {"f_critical_TE21", cutoffValue(r.CutoffTE21.text)},
+                   {"f_critical_TE31", cutoffValue(r.CutoffTE31.text)},
+                   {"f_critical_TM01", cutoffValue(r.CutoffTM01.text)}};
+    view.resultsBand = {r.Fmin.text, r.Fmax.text};
     view.touchstoneComments = shown.withModes(coaxrect::coaxTouchstoneComments());
     return view;
 }
@@ -181,33 +184,22 @@ WindowView rectView(const coaxrect::RectEntries& entries)
     if (!pressed(view, [&] { coaxrect::Button3Click(controls, state); })) return view;
     shown.into(view);
 
-    fakes::Caption label11, label12, label13, label14, label15, label16, label17, label18;
-    fakes::Lines memo1, memo2, memo3;
-    coaxrect::ResultsControls results{.Label11 = label11,
-                                      .Label12 = label12,
-                                      .Label13 = label13,
-                                      .Label14 = label14,
-                                      .Label15 = label15,
-                                      .Label16 = label16,
-                                      .Label17 = label17,
-                                      .Label18 = label18,
-                                      .Memo1 = memo1,
-                                      .Memo2 = memo2,
-                                      .Memo3 = memo3};
+    RectResultsDisplays r;
+    coaxrect::ResultsControls results = coaxrect::rectResultsControlsOf(r);
     coaxrect::showRectResults(results, state);
     view.labels = {{"f_min", shown.Label19.text},
                    {"f_max", shown.Label20.text},
                    {"phase_at_f_max", shown.Label23.text},
                    {"k_at_f_max", shown.Label24.text},
-                   {"h", label11.text},
-                   {"g", label12.text},
-                   {"lambda_critical", label13.text},
-                   {"lambda_guide", label14.text},
-                   {"f_cut", label17.text},
-                   {"f_critical", label18.text},
-                   {"results_f", memo1.lines.at(0)},
-                   {"results_phase", memo2.lines.at(0)},
-                   {"results_k", memo3.lines.at(0)}};
+                   {"h", r.Label11.text},
+                   {"g", r.Label12.text},
+                   {"lambda_critical", r.Label13.text},
+                   {"lambda_guide", r.Label14.text},
+                   {"f_cut", r.Label17.text},
+                   {"f_critical", r.Label18.text},
+                   {"results_f", r.Memo1.lines.at(0)},
+                   {"results_phase", r.Memo2.lines.at(0)},
+                   {"results_k", r.Memo3.lines.at(0)}};
     view.touchstoneComments = shown.withModes(coaxrect::rectTouchstoneComments());
     return view;
 }

@@ -19,12 +19,12 @@ using Texts = std::vector<std::string>;
 
 const std::string inBand = " (в полосе)";
 
-class CoaxResults : public testing::Test {
+class CoaxResultsWindow : public testing::Test {
 protected:
     void SetUp() override { common::setDecimalSeparator('.'); }
 
     std::string calculate(const CoaxEntries& entries) { return column.press(entries); }
-    void showResults() { showCoaxResults(controls, state); }
+    void showResults() { showCoaxResults(controls, column.results); }
 
     // The default band over a line of other radii, its results shown.
     void showResultsOfLine(const char* a, const char* b)
@@ -38,23 +38,21 @@ protected:
 
     Texts captions() const
     {
-        return {impedance.text, fmin.text, fmax.text, lossAtFmin.text, lossAtFmax.text};
+        return {shown.Impedance.text, shown.Fmin.text, shown.Fmax.text, shown.LossAtFmin.text, shown.LossAtFmax.text};
     }
-    Texts cutoffs() const { return {te11.text, te21.text, te31.text, tm01.text}; }
+    Texts cutoffs() const
+    {
+        return {shown.CutoffTE11.text, shown.CutoffTE21.text, shown.CutoffTE31.text, shown.CutoffTM01.text};
+    }
 
     CalcState state;
     CoaxColumn column{state};
-    fakes::Caption impedance{"Impedance"}, fmin{"Fmin"}, fmax{"Fmax"}, lossAtFmin{"LossAtFmin"},
-        lossAtFmax{"LossAtFmax"}, te11{"CutoffTE11"}, te21{"CutoffTE21"}, te31{"CutoffTE31"}, tm01{"CutoffTM01"};
-    CoaxResultsControls controls{.Impedance = impedance,
-                                 .Fmin = fmin,
-                                 .Fmax = fmax,
-                                 .LossAtFmin = lossAtFmin,
-                                 .LossAtFmax = lossAtFmax,
-                                 .CutoffTE11 = te11,
-                                 .CutoffTE21 = te21,
-                                 .CutoffTE31 = te31,
-                                 .CutoffTM01 = tm01};
+    struct Displays {
+        fakes::Caption Impedance{"Impedance"}, Fmin{"Fmin"}, Fmax{"Fmax"}, LossAtFmin{"LossAtFmin"},
+            LossAtFmax{"LossAtFmax"}, CutoffTE11{"CutoffTE11"}, CutoffTE21{"CutoffTE21"}, CutoffTE31{"CutoffTE31"},
+            CutoffTM01{"CutoffTM01"};
+    } shown;
+    CoaxResultsControls controls = coaxResultsControlsOf(shown);
 };
 
 // A cutoff's text: the frequency as the number display writes it, within a
@@ -70,7 +68,7 @@ testing::AssertionResult showsCutoff(const std::string& text, double expected, b
     return testing::AssertionSuccess();
 }
 
-TEST_F(CoaxResults, BeforeAnyCalculationKeepsThePlaceholders)
+TEST_F(CoaxResultsWindow, BeforeAnyCalculationKeepsThePlaceholders)
 {
     showResults();
     EXPECT_EQ(captions(), (Texts{"Impedance", "Fmin", "Fmax", "LossAtFmin", "LossAtFmax"}));
@@ -83,21 +81,20 @@ TEST_F(CoaxResults, BeforeAnyCalculationKeepsThePlaceholders)
 // eta = 120 pi ohm, sigma = 5.8e7 S/m. The cutoffs are the cross-product
 // zeros of tests/common/coaxial_zeros.py; the band, 10 MHz to 30 GHz, holds
 // TE11 alone.
-TEST_F(CoaxResults, AfterTheDefaultCalculationShowsImpedanceBandLossesAndCutoffs)
+TEST_F(CoaxResultsWindow, AfterTheDefaultCalculationShowsImpedanceBandLossesAndCutoffs)
 {
     ASSERT_EQ(calculate(CoaxEntries{}), "");
     showResults();
     EXPECT_EQ(captions(),
               (Texts{"77.917458181739", "10000000", "30000000000", "0.00775648261721539", "0.424840049634558"}));
-    EXPECT_TRUE(showsCutoff(te11.text, 17537610798.6694, true));
-    EXPECT_TRUE(showsCutoff(te21.text, 32475748550.8425, false));
-    EXPECT_TRUE(showsCutoff(te31.text, 45453896318.3888, false));
-    EXPECT_TRUE(showsCutoff(tm01.text, 45967759889.1173, false));
+    EXPECT_TRUE(showsCutoff(shown.CutoffTE11.text, 17537610798.6694, true));
+    EXPECT_TRUE(showsCutoff(shown.CutoffTE21.text, 32475748550.8425, false));
+    EXPECT_TRUE(showsCutoff(shown.CutoffTE31.text, 45453896318.3888, false));
+    EXPECT_TRUE(showsCutoff(shown.CutoffTM01.text, 45967759889.1173, false));
 }
 
-// Band edges on either side of TE21's cutoff: the mark follows the band, a
-// cutoff on an edge being inside it.
-TEST_F(CoaxResults, MarksTheCutoffsInsideTheBandEdgesIncluded)
+// Band edges on either side of TE21's cutoff: the mark follows the band.
+TEST_F(CoaxResultsWindow, MarksTheCutoffsInsideTheBandEdgesIncluded)
 {
     struct Band {
         const char* lambdaMin;
@@ -118,41 +115,48 @@ TEST_F(CoaxResults, MarksTheCutoffsInsideTheBandEdgesIncluded)
         entries.lambdaMax = band.lambdaMax;
         ASSERT_EQ(calculate(entries), "") << band.lambdaMin;
         showResults();
-        EXPECT_EQ(te11.text.ends_with(inBand), band.te11) << band.lambdaMin << " " << band.lambdaMax;
-        EXPECT_EQ(te21.text.ends_with(inBand), band.te21) << band.lambdaMin << " " << band.lambdaMax;
+        EXPECT_EQ(shown.CutoffTE11.text.ends_with(inBand), band.te11) << band.lambdaMin << " " << band.lambdaMax;
+        EXPECT_EQ(shown.CutoffTE21.text.ends_with(inBand), band.te21) << band.lambdaMin << " " << band.lambdaMax;
     }
-    // An edge on the cutoff itself.
-    state = {};
+}
+
+// A band whose lower or upper edge is TE11's cutoff itself holds TE11.
+TEST_F(CoaxResultsWindow, MarksACutoffOnEitherEdge)
+{
     ASSERT_EQ(calculate(CoaxEntries{}), "");
-    state.coaxBandHigh = state.coaxCutoffTE21;
-    showResults();
-    EXPECT_TRUE(te21.text.ends_with(inBand));
+    const CoaxResults calculated = *column.results;
+    for (Stored CoaxResults::*edge : {&CoaxResults::bandLow, &CoaxResults::bandHigh}) {
+        CoaxResults onEdge = calculated;
+        onEdge.*edge = onEdge.cutoffTE11;
+        showCoaxResults(controls, onEdge);
+        EXPECT_TRUE(shown.CutoffTE11.text.ends_with(inBand)) << (edge == &CoaxResults::bandLow ? "lower" : "upper");
+    }
 }
 
 // b/a = 10, a = 1 mm: TE11, TE21 and TM01 from the zeros of
 // tests/common/coaxial_zeros.py (k a = 0.180347008480539, 0.305294089973328,
 // 0.331393871505323); the band, 10 MHz to 30 GHz, holds all of them.
-TEST_F(CoaxResults, AWideLineShowsItsOwnCutoffs)
+TEST_F(CoaxResultsWindow, AWideLineShowsItsOwnCutoffs)
 {
     showResultsOfLine("1e-3", "1e-2");
-    EXPECT_TRUE(showsCutoff(te11.text, 8610935361.454124, true));
-    EXPECT_TRUE(showsCutoff(te21.text, 14576719054.799099, true));
-    EXPECT_TRUE(showsCutoff(tm01.text, 15822891828.129766, true));
-    EXPECT_TRUE(te31.text.ends_with(inBand));
+    EXPECT_TRUE(showsCutoff(shown.CutoffTE11.text, 8610935361.454124, true));
+    EXPECT_TRUE(showsCutoff(shown.CutoffTE21.text, 14576719054.799099, true));
+    EXPECT_TRUE(showsCutoff(shown.CutoffTM01.text, 15822891828.129766, true));
+    EXPECT_TRUE(shown.CutoffTE31.text.ends_with(inBand));
 }
 
 // A thin gap, b/a = 1.05: TM01 lies near c / (2 (b - a)) = 3 THz, where
 // k (b - a) = pi, above some sixty TE_n1 (Pozar, sec. 3.5).
-TEST_F(CoaxResults, AThinGapFindsTM01FarAboveTheTEModes)
+TEST_F(CoaxResultsWindow, AThinGapFindsTM01FarAboveTheTEModes)
 {
     showResultsOfLine("1e-3", "1.05e-3");
-    EXPECT_NEAR(std::strtod(tm01.text.c_str(), nullptr), 3e12, 0.01 * 3e12) << tm01.text;
-    EXPECT_FALSE(tm01.text.ends_with(inBand));
+    EXPECT_NEAR(std::strtod(shown.CutoffTM01.text.c_str(), nullptr), 3e12, 0.01 * 3e12) << shown.CutoffTM01.text;
+    EXPECT_FALSE(shown.CutoffTM01.text.ends_with(inBand));
 }
 
 // A failing calculation, refused or stopped by an entry, changes nothing the
 // window shows.
-TEST_F(CoaxResults, AFailingCalculationLeavesWhatTheLastGoodOneShowed)
+TEST_F(CoaxResultsWindow, AFailingCalculationLeavesWhatTheLastGoodOneShowed)
 {
     ASSERT_EQ(calculate(CoaxEntries{}), "");
     showResults();
@@ -172,7 +176,7 @@ TEST_F(CoaxResults, AFailingCalculationLeavesWhatTheLastGoodOneShowed)
 }
 
 // b below a makes no line: no higher mode to show.
-TEST_F(CoaxResults, ALineWithoutHigherModesShowsDashes)
+TEST_F(CoaxResultsWindow, ALineWithoutHigherModesShowsDashes)
 {
     showResultsOfLine("4.4e-3", "1.2e-3");
     EXPECT_EQ(cutoffs(), Texts(4, "—"));
@@ -181,22 +185,22 @@ TEST_F(CoaxResults, ALineWithoutHigherModesShowsDashes)
 // A line 5e-300 m across, whose TM01 lies beyond the largest double: the
 // modes a double holds are shown, TM01 as missing. TE11 computed apart
 // (tests/common/thin_gap_zeros.py).
-TEST_F(CoaxResults, AModeBeyondTheRangeOfADoubleShowsADash)
+TEST_F(CoaxResultsWindow, AModeBeyondTheRangeOfADoubleShowsADash)
 {
     showResultsOfLine("4.77e-300", "4.82e-300");
-    EXPECT_TRUE(showsCutoff(te11.text, 9.95760150976711047e+306, false));
-    EXPECT_EQ(tm01.text, "—");
+    EXPECT_TRUE(showsCutoff(shown.CutoffTE11.text, 9.95760150976711047e+306, false));
+    EXPECT_EQ(shown.CutoffTM01.text, "—");
 }
 
 // A gap of 1e-10 of the inner radius keeps its TE_n1, near n c / (pi (a + b)),
 // and its TM01, near c / (2 (b - a)), although some 3e10 TE_n1 lie below it.
 // Computed apart (tests/common/thin_gap_zeros.py).
-TEST_F(CoaxResults, AThinGapShowsItsAzimuthalModes)
+TEST_F(CoaxResultsWindow, AThinGapShowsItsAzimuthalModes)
 {
     showResultsOfLine("1e-3", "1.0000000001e-3");
-    EXPECT_TRUE(showsCutoff(te11.text, 47746482925.1812735, false));
-    EXPECT_TRUE(showsCutoff(te21.text, 95492965850.3625471, false));
-    EXPECT_TRUE(showsCutoff(tm01.text, 1.49999870495221532e+21, false));
+    EXPECT_TRUE(showsCutoff(shown.CutoffTE11.text, 47746482925.1812735, false));
+    EXPECT_TRUE(showsCutoff(shown.CutoffTE21.text, 95492965850.3625471, false));
+    EXPECT_TRUE(showsCutoff(shown.CutoffTM01.text, 1.49999870495221532e+21, false));
 }
 
 } // namespace

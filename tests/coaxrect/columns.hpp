@@ -5,6 +5,7 @@
 
 #include "coaxrect/calc/coax_sweep.hpp"
 #include "coaxrect/calc/rect_sweep.hpp"
+#include "coaxrect/calc/typed_entries.hpp"
 #include "support/command_error.hpp"
 #include "support/display_sizes.hpp"
 #include "support/journal_display.hpp"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,14 +84,9 @@ inline std::string pressed(Journal& journal, const std::function<void()>& press)
     return testsupport::errorOf(press);
 }
 
-// What the user types in the left column; the defaults are the window's.
-struct CoaxEntries {
-    std::string length = "15";
-    std::string a = "1.2e-3";
-    std::string b = "4.4e-3";
-    std::string lambdaMin = "10e-3";
-    std::string lambdaMax = "30";
-};
+// What the user types in each column; the defaults are the window's.
+using coaxrect::CoaxEntries;
+using coaxrect::RectEntries;
 
 class CoaxColumn {
 public:
@@ -104,7 +101,7 @@ public:
         Edit4.type(entries.b);
         Edit5.type(entries.lambdaMin);
         Edit6.type(entries.lambdaMax);
-        return pressed(journal, [this] { Button1Click(controls, state_); });
+        return pressed(journal, [this] { results = Button1Click(controls, state_); });
     }
 
     // In the order a press sets them: the band, the phase at its lower edge,
@@ -116,6 +113,7 @@ private:
     CalcState& state_;
 
 public:
+    std::optional<CoaxResults> results; // of the latest press that ended
     Journal journal;
     fakes::Entry Edit2, Edit3, Edit4, Edit5, Edit6;
     JournalCaption Label15{journal, "Label15"}, Label16{journal, "Label16"}, Label27{journal, "Label27"},
@@ -125,18 +123,6 @@ public:
     ChartWindowControls Form2{.Series1 = shown.amplitudes, .Memo1 = shown.amplitudeList, .Marks1 = shown.amplitudeMarks},
         Form3{.Series1 = shown.phases, .Memo1 = shown.phaseList, .Marks1 = shown.phaseMarks};
     CoaxControls controls = coaxControlsOf(*this);
-};
-
-// What the user types in the right column; the defaults are the window's.
-struct RectEntries {
-    std::string amplitude = "30"; // Edit7
-    std::string length = "25";
-    std::string a = "23e-3";
-    std::string b = "10e-3";
-    std::string lambdaMin = "23e-3";
-    std::string lambdaMax = "45e-3";
-    std::string sigma = "2.7e+7";
-    std::string pulseTime = "1.2e-9"; // Edit16
 };
 
 class RectColumn {

@@ -36,32 +36,37 @@ protected:
 
     Texts captions() const
     {
-        return {label11.text, label12.text, label13.text, label14.text,
-                label15.text, label16.text, label17.text, label18.text};
+        return {shown.Label11.text, shown.Label12.text, shown.Label13.text, shown.Label14.text,
+                shown.Label15.text, shown.Label16.text, shown.Label17.text, shown.Label18.text};
     }
 
-    Texts lastRow() const { return {memo1.lines.back(), memo2.lines.back(), memo3.lines.back()}; }
+    Texts lastRow() const { return {shown.Memo1.lines.back(), shown.Memo2.lines.back(), shown.Memo3.lines.back()}; }
 
     CalcState state;
     Journal journal;
     RectColumn column{state};
-    JournalCaption label11{journal, "Label11"}, label12{journal, "Label12"}, label13{journal, "Label13"},
-        label14{journal, "Label14"}, label15{journal, "Label15"}, label16{journal, "Label16"},
-        label17{journal, "Label17"}, label18{journal, "Label18"};
-    JournalLines memo1{journal, "Memo1", {"Memo1"}}, memo2{journal, "Memo2", {"Memo2"}},
-        memo3{journal, "Memo3", {"Memo3"}};
-    ResultsControls controls{.Label11 = label11, .Label12 = label12, .Label13 = label13, .Label14 = label14,
-                             .Label15 = label15, .Label16 = label16, .Label17 = label17, .Label18 = label18,
-                             .Memo1 = memo1, .Memo2 = memo2, .Memo3 = memo3};
+    struct Displays {
+        explicit Displays(Journal& journal)
+            : Label11{journal, "Label11"}, Label12{journal, "Label12"}, Label13{journal, "Label13"},
+              Label14{journal, "Label14"}, Label15{journal, "Label15"}, Label16{journal, "Label16"},
+              Label17{journal, "Label17"}, Label18{journal, "Label18"}, Memo1{journal, "Memo1", {"Memo1"}},
+              Memo2{journal, "Memo2", {"Memo2"}}, Memo3{journal, "Memo3", {"Memo3"}}
+        {
+        }
+
+        JournalCaption Label11, Label12, Label13, Label14, Label15, Label16, Label17, Label18;
+        JournalLines Memo1, Memo2, Memo3;
+    } shown{journal};
+    ResultsControls controls = rectResultsControlsOf(shown);
 };
 
 TEST_F(RectResults, BeforeAnyCalculationShowsZerosInOrder)
 {
     showResults();
     EXPECT_EQ(captions(), Texts(8, "0"));
-    EXPECT_EQ(memo1.lines, (Texts{"Memo1", "0"}));
-    EXPECT_EQ(memo2.lines, (Texts{"Memo2", "0"}));
-    EXPECT_EQ(memo3.lines, (Texts{"Memo3", "0"}));
+    EXPECT_EQ(shown.Memo1.lines, (Texts{"Memo1", "0"}));
+    EXPECT_EQ(shown.Memo2.lines, (Texts{"Memo2", "0"}));
+    EXPECT_EQ(shown.Memo3.lines, (Texts{"Memo3", "0"}));
     EXPECT_EQ(journal, (Journal{"Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17",
                                 "Label18", "Memo1", "Memo2", "Memo3"}));
 }
@@ -95,7 +100,7 @@ TEST_F(RectResults, AfterTheDefaultCalculationShowsItsQuantitiesAndLastPoint)
     showResults();
     EXPECT_EQ(captions(), (Texts{"28.9407641782533", "136.521739130435", "0.046", "0.216994961201436",
                                  "6666666666.66667", "13043478260.8696", "6666666666.66667", "6521739130.43478"}));
-    ASSERT_EQ(memo1.lines.size(), 2u);
+    ASSERT_EQ(shown.Memo1.lines.size(), 2u);
     // The row is the last sweep point's, not the frequency one step above it where the sweep stopped.
     EXPECT_EQ(lastRow(), (Texts{"13033333358.0746", "2.23342066928983", "0.665508626168968"}));
     EXPECT_EQ(lastRow()[0], common::formatNumber(column.shown.amplitudes.points.back().x));
@@ -106,15 +111,15 @@ TEST_F(RectResults, WithoutSweepPointsListsTheUpperEdge)
 {
     ASSERT_EQ(calculate(RectEntries{.lambdaMin = "45e-3", .lambdaMax = "23e-3"}), "");
     showResults();
-    EXPECT_EQ(memo1.lines.back(), label16.text);
-    EXPECT_EQ(memo3.lines.back(), "0.160510372781534"); // K at 3e8/0.045 Hz
+    EXPECT_EQ(shown.Memo1.lines.back(), shown.Label16.text);
+    EXPECT_EQ(shown.Memo3.lines.back(), "0.160510372781534"); // K at 3e8/0.045 Hz
 }
 
 TEST_F(RectResults, ThreePressesAppendThreeIdenticalRows)
 {
     ASSERT_EQ(calculate(RectEntries{}), "");
     for (int press = 0; press < 3; ++press) showResults();
-    for (const auto* list : {&memo1, &memo2, &memo3}) {
+    for (const auto* list : {&shown.Memo1, &shown.Memo2, &shown.Memo3}) {
         ASSERT_EQ(list->lines.size(), 4u);
         EXPECT_EQ(list->lines[2], list->lines[1]);
         EXPECT_EQ(list->lines[3], list->lines[1]);

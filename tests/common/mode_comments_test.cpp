@@ -15,12 +15,7 @@ using Lines = std::vector<std::string>;
 const common::ModeCutoffs circularExample = {
     {"TM01", 11482196243.430185}, {"TE21", 14582907135.034672}, {"TE01/TM11", 18295048368.997555}};
 
-const display::ModesUpTo circularLine = [](double upTo) {
-    common::ModeCutoffs within;
-    for (const common::ModeCutoff& mode : circularExample)
-        if (mode.frequency <= upTo) within.push_back(mode);
-    return within;
-};
+const display::ModesUpTo circularLine = display::modesOf(circularExample);
 
 std::vector<common::ChartPoint> band(double from, double to) { return {{from, 0.9}, {(from + to) / 2, 0.8}, {to, 0.7}}; }
 

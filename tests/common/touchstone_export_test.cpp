@@ -134,9 +134,8 @@ TEST(TouchstoneText, TakesEachLineOfACommentAsItsOwnCommentLine)
 // leave one mode of all.
 TEST(TouchstoneText, HoldsNoCommentAReaderTakesForAVariable)
 {
-    const display::ModesUpTo circularLine = [](double) {
-        return common::ModeCutoffs{{"TM01", 11482196243.430185}, {"TE21", 14582907135.034672}};
-    };
+    const display::ModesUpTo circularLine =
+        display::modesOf({{"TM01", 11482196243.430185}, {"TE21", 14582907135.034672}});
     const std::vector<ChartPoint> amplitude = {{10e9, 0.9}, {15e9, 0.8}}, phase = {{10e9, 1}, {15e9, 2}};
     const TouchstoneFile file =
         readTouchstone(writeFile(amplitude, phase, common::higherModeComments(circularLine, amplitude)));

@@ -108,7 +108,9 @@ protected:
 
     void pair()
     {
-        const qtdisplay::SweepSource sweep = [this] { return qtdisplay::Sweep{amplitude, phase, sweepComments}; };
+        const qtdisplay::SweepSource sweep = [this] {
+            return qtdisplay::Sweep{amplitudeParts.graph, phaseParts.graph, sweepComments};
+        };
         amplitudeParts.menu.offerTouchstone(sweep);
         phaseParts.menu.offerTouchstone(sweep);
     }

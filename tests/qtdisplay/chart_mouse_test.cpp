@@ -1,5 +1,6 @@
 #include "qtdisplay/chart_series.hpp"
 #include "qtdisplay/chart_setup.hpp"
+#include "qtdisplay/repeat_counting_graph.hpp"
 
 #include <qcustomplot.h>
 
@@ -112,6 +113,30 @@ TEST_F(ChartMouseTest, OfPointsOnOneFrequencyTheNearestIsShown)
     EXPECT_EQ(QToolTip::text(), "f = 15000000000\n0.6");
     send(QEvent::MouseMove, pixelOf(1.5e10, 0.55) + QPoint(0, -2), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(QToolTip::text(), "f = 15000000000\n0.55");
+}
+
+// The chart reads its curve's data as the user draws, hovers, moves, zooms
+// and shows all points, and changes none of it: the repeats of three equal
+// presses are all still counted.
+TEST_F(ChartMouseTest, WhatTheMouseDoesKeepsEveryRepeatOfThePoints)
+{
+    for (int press = 0; press < 2; ++press) {
+        for (int i = 0; i <= 10; ++i) series.addPoint(1e10 + i * 1e9, 0.5 + i * 0.01);
+        qtdisplay::flushPendingUpdates();
+    }
+    chart.replot();
+    send(QEvent::MouseMove, pixelOf(1.5e10, 0.55), Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, QPoint(200, 150), Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseMove, QPoint(100, 150), Qt::NoButton, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, QPoint(100, 150), Qt::RightButton, Qt::NoButton);
+    QWheelEvent wheel(QPointF(200, 150), chart.mapToGlobal(QPointF(200, 150)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&chart, &wheel);
+    QTest::mouseDClick(&chart, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    chart.replot();
+    const auto& curve = dynamic_cast<const qtdisplay::RepeatCountingGraph&>(*chart.graph(0));
+    EXPECT_EQ(curve.dataCount(), 11);
+    EXPECT_EQ(curve.points().size(), 33U);
 }
 
 } // namespace

@@ -190,38 +190,52 @@ TEST(ModeMarksOnAGradient, TintTheBackgroundAsItRuns)
 
 namespace {
 
-// A line given by its modes up to a frequency: the chart asks at a replot,
-// for beyond what it shows, and again only once it shows further.
+// A line given by its modes up to a frequency: the chart asks when the line
+// is shown and when its range changes, for beyond what it shows, and again
+// only once it shows further; never while it is drawn.
 TEST_F(ModeMarksTest, ALineIsAskedForAsFarAsTheChartShows)
 {
     std::vector<double> asked;
     marks.show(display::ModesUpTo([&asked](double upTo) {
         asked.push_back(upTo);
-        ModeCutoffs within;
-        for (const common::ModeCutoff& mode : circularExample)
-            if (mode.frequency <= upTo) within.push_back(mode);
-        return within;
+        return display::modesOf(circularExample)(upTo);
     }));
-    EXPECT_TRUE(marks.modes().empty()); // nothing asked before the replot
-    chart.replot();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_GE(asked.back(), 15e9);
+    chart.replot();
+    EXPECT_EQ(asked.size(), 1u);
     EXPECT_EQ(layout().lines.size(), 2u);
     chart.xAxis->setRange(12e9, 14e9);
-    chart.replot();
     EXPECT_EQ(asked.size(), 1u);
 
     // Zoomed out to 40 GHz: TE01/TM11 at 18.29 GHz comes into view.
     chart.xAxis->setRange(0, 40e9);
-    chart.replot();
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_GE(asked.back(), 40e9);
+    chart.replot();
+    EXPECT_EQ(asked.size(), 2u);
     EXPECT_EQ(layout().lines, (std::vector<double>{pixelOf(11.48e9), pixelOf(14.58e9), pixelOf(18.29e9)}));
 
     marks.clear();
+    chart.xAxis->setRange(0, 80e9);
     chart.replot();
     EXPECT_TRUE(marks.modes().empty());
     EXPECT_EQ(asked.size(), 2u);
+}
+
+// A line whose answer is complete to less than was asked, as a list cut at
+// its lowest modes is, has no more to give: zoomed out, it is not asked again.
+TEST_F(ModeMarksTest, ALineWhoseListEndsEarlyIsNotAskedAgain)
+{
+    int asked = 0;
+    marks.show(display::ModesUpTo([&asked](double) {
+        ++asked;
+        return display::KnownModes{14.58e9, {circularExample[0], circularExample[1]}};
+    }));
+    chart.xAxis->setRange(0, 40e9);
+    chart.xAxis->setRange(0, 80e9);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(marks.modes().size(), 2u);
 }
 
 } // namespace

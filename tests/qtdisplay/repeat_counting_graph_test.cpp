@@ -185,3 +185,56 @@ TEST(RepeatCountingGraph, HoldsARunOnceAndGivesEveryPointBackBitForBit)
 }
 
 } // namespace
+
+namespace {
+
+// Data set through the chart's own setters is taken as it stands, each
+// point once, drawn and given back as a plain curve does; the curve's own
+// merges then go on from it.
+struct ForeignSet {
+    const char* name;
+    void (*set)(QCPGraph& graph);
+};
+
+void PrintTo(const ForeignSet& set, std::ostream* out) { *out << set.name; }
+
+class RepeatCountingGraphSetElsewhere : public ::testing::TestWithParam<ForeignSet> {};
+
+TEST_P(RepeatCountingGraphSetElsewhere, TakesTheDataAsItStands)
+{
+    QCustomPlot chart;
+    qtdisplay::RepeatCountingGraph& graph = *new qtdisplay::RepeatCountingGraph(chart.xAxis, chart.yAxis);
+    const Points press{{1, 0.5}, {2, 0.25}, {3, 0.125}};
+    for (int k = 0; k < 3; ++k) graph.mergeAfterEqualKeys(press); // three runs of three
+    GetParam().set(graph);
+    std::vector<common::ChartPoint> expected;
+    for (const QCPGraphData& p : *graph.data()) expected.push_back({p.key, p.value});
+    std::vector<common::ChartPoint> given = graph.points();
+    ASSERT_EQ(given.size(), expected.size());
+    for (std::size_t k = 0; k < given.size(); ++k) {
+        EXPECT_EQ(given[k].x, expected[k].x) << k;
+        EXPECT_EQ(given[k].y, expected[k].y) << k;
+    }
+    chart.replot(); // draws what it holds, without reading counts past its data
+
+    graph.mergeAfterEqualKeys({{2, 0.25}});
+    EXPECT_EQ(graph.points().size(), expected.size() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Setters, RepeatCountingGraphSetElsewhere,
+    ::testing::Values(
+        ForeignSet{"SetDataOfKeysAndValues", [](QCPGraph& g) { g.setData({1, 2, 3, 4}, {1, 1, 1, 1}); }},
+        ForeignSet{"SetDataOfFewerPoints", [](QCPGraph& g) { g.setData({2}, {0.25}); }},
+        ForeignSet{"AddData", [](QCPGraph& g) { g.addData(4, 0.0625); }},
+        ForeignSet{"SameCountInPlace", [](QCPGraph& g) { g.data()->set({{1, 0.5}, {2, 0.5}, {3, 0.5}}, true); }},
+        ForeignSet{"AnotherContainer",
+                   [](QCPGraph& g) {
+                       auto other = QSharedPointer<QCPGraphDataContainer>::create();
+                       other->add({{5, 1}, {6, 2}, {7, 3}}, true);
+                       g.setData(other);
+                   }},
+        ForeignSet{"Cleared", [](QCPGraph& g) { g.data()->clear(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -95,7 +95,7 @@ public:
     }
     void clear() override { source = nullptr; }
     // The modes the chart would draw up to the frequency; none without a line.
-    common::ModeCutoffs upTo(double frequency) const { return source ? source(frequency) : common::ModeCutoffs{}; }
+    common::ModeCutoffs upTo(double frequency) const { return source ? source(frequency).modes : common::ModeCutoffs{}; }
 
     display::ModesUpTo source;
     int shows = 0;
