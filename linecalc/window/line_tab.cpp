@@ -1,0 +1,296 @@
+#include "linecalc/window/line_tab.hpp"
+
+#include "ui_line_tab.h"
+
+#include "common/lines/materials.hpp"
+#include "linecalc/calc/material_names.hpp"
+#include "linecalc/calc/shown_numbers.hpp"
+#include "linecalc/calc/units.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeySequence>
+
+namespace linecalc {
+
+namespace {
+
+QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+const char* const badEntryFrame = "QLineEdit { border: 2px solid #c00000; }";
+
+// The unit a box shows, by its place in the list.
+const Unit& unitOf(const QComboBox& box, std::span<const Unit> units)
+{
+    return units[static_cast<std::size_t>(box.currentIndex())];
+}
+
+std::span<const Unit> unitsOf(const QComboBox& box, const QComboBox& frequencyUnit, const QComboBox& bandUnit)
+{
+    return &box == &frequencyUnit || &box == &bandUnit ? frequencyUnits() : lengthUnits();
+}
+
+void fillUnits(QComboBox& box, std::span<const Unit> units, std::size_t shown)
+{
+    for (const Unit& unit : units) box.addItem(text(unit.name));
+    box.setCurrentIndex(static_cast<int>(shown));
+}
+
+// The place of the metre in the length units: a section's length is typed in metres first.
+std::size_t metres()
+{
+    const auto units = lengthUnits();
+    return static_cast<std::size_t>(std::ranges::find(units, 1.0, &Unit::inSi) - units.begin());
+}
+
+// A default as the user's regional settings write it.
+QString shownDefault(const TypedValue& value) { return text(typedText(typedNumber(value.text).value_or(0))); }
+
+TypedValue typed(const QLineEdit& edit, double unit) { return {edit.text().toStdString(), unit}; }
+
+} // namespace
+
+LineTab::LineTab(const LineSpec& spec, QWidget* parent)
+    : QWidget(parent), spec_(spec), ui_(std::make_unique<Ui::LineTab>())
+{
+    ui_->setupUi(this);
+    setUpEntries();
+    setUpMaterials();
+    setUpUnits();
+    setUpResults();
+    connectChanges();
+    recompute();
+}
+
+LineTab::~LineTab() = default;
+
+void LineTab::setUpEntries()
+{
+    Ui::LineTab& ui = *ui_;
+    edits_ = {{spec_.first, ui.firstEdit},
+              {Entry::permittivity, ui.permittivityEdit},
+              {Entry::lossTangent, ui.lossTangentEdit},
+              {Entry::conductivity, ui.conductivityEdit},
+              {Entry::roughness, ui.roughnessEdit},
+              {Entry::frequency, ui.frequencyEdit},
+              {Entry::length, ui.lengthEdit},
+              {Entry::breakdownField, ui.breakdownFieldEdit},
+              {Entry::bandFrom, ui.bandFromEdit},
+              {Entry::bandTo, ui.bandToEdit}};
+    if (spec_.second) edits_[*spec_.second] = ui.secondEdit;
+    ui.secondLabel->setVisible(spec_.second.has_value());
+    ui.secondEdit->setVisible(spec_.second.has_value());
+    ui.secondUnit->setVisible(spec_.second.has_value());
+    // The captions the messages name the entries by, with the units no box gives.
+    const std::map<Entry, QLabel*> labels = {{spec_.first, ui.firstLabel},
+                                            {Entry::permittivity, ui.permittivityLabel},
+                                            {Entry::lossTangent, ui.lossTangentLabel},
+                                            {Entry::conductivity, ui.conductivityLabel},
+                                            {Entry::roughness, ui.roughnessLabel},
+                                            {Entry::frequency, ui.frequencyLabel},
+                                            {Entry::length, ui.lengthLabel},
+                                            {Entry::breakdownField, ui.breakdownFieldLabel},
+                                            {Entry::bandFrom, ui.bandFromLabel},
+                                            {Entry::bandTo, ui.bandToLabel}};
+    const std::map<Entry, const char*> fixedUnits = {
+        {Entry::conductivity, ", См/м"}, {Entry::roughness, ", мкм"}, {Entry::breakdownField, ", МВ/м"}};
+    const auto caption = [&](Entry entry, QLabel& label) {
+        const QString name = text(entryCaption(entry));
+        const auto unit = fixedUnits.find(entry);
+        label.setText(name + (unit == fixedUnits.end() ? QString() : QString::fromUtf8(unit->second)));
+        label.setBuddy(edits_.at(entry));
+        edits_.at(entry)->setAccessibleName(name);
+    };
+    for (const auto& [entry, label] : labels) caption(entry, *label);
+    if (spec_.second) caption(*spec_.second, *ui.secondLabel);
+    ui.fillingLabel->setText(QString::fromUtf8("Диэлектрик"));
+    ui.fillingLabel->setBuddy(ui.fillingList);
+    ui.fillingList->setAccessibleName(ui.fillingLabel->text());
+    ui.metalLabel->setText(QString::fromUtf8("Металл"));
+    ui.metalLabel->setBuddy(ui.metalList);
+    ui.metalList->setAccessibleName(ui.metalLabel->text());
+
+    const TabEntries& defaults = spec_.defaults;
+    ui.firstEdit->setText(shownDefault(defaults.first));
+    ui.secondEdit->setText(shownDefault(defaults.second));
+    ui.permittivityEdit->setText(shownDefault(defaults.material.permittivity));
+    ui.lossTangentEdit->setText(shownDefault(defaults.material.lossTangent));
+    ui.conductivityEdit->setText(shownDefault(defaults.material.conductivity));
+    ui.roughnessEdit->setText(shownDefault(defaults.material.roughness));
+    ui.frequencyEdit->setText(shownDefault(defaults.operation.frequency));
+    ui.lengthEdit->setText(shownDefault(defaults.operation.length));
+    ui.breakdownFieldEdit->setText(shownDefault(defaults.operation.breakdownField));
+    ui.bandFromEdit->setText(shownDefault(defaults.operation.bandFrom));
+    ui.bandToEdit->setText(shownDefault(defaults.operation.bandTo));
+}
+
+void LineTab::setUpMaterials()
+{
+    Ui::LineTab& ui = *ui_;
+    for (const common::lines::NamedFilling& filling : common::lines::fillings())
+        ui.fillingList->addItem(text(russianName(filling.name)));
+    ui.fillingList->addItem(text(otherMaterial));
+    for (const common::lines::NamedMetal& metal : common::lines::metals())
+        ui.metalList->addItem(text(russianName(metal.name)));
+    ui.metalList->addItem(text(otherMaterial));
+    // A handbook's material shows its values, which only "Другой" lets the user type.
+    const auto showFilling = [&ui](int index) {
+        const auto table = common::lines::fillings();
+        const bool typed = index == static_cast<int>(table.size());
+        ui.permittivityEdit->setEnabled(typed);
+        ui.lossTangentEdit->setEnabled(typed);
+        if (typed) return;
+        const common::lines::Filling filling = table[static_cast<std::size_t>(index)].filling;
+        ui.permittivityEdit->setText(text(typedText(filling.permittivity)));
+        ui.lossTangentEdit->setText(text(typedText(filling.lossTangent)));
+    };
+    const auto showMetal = [&ui](int index) {
+        const auto table = common::lines::metals();
+        const bool typed = index == static_cast<int>(table.size());
+        ui.conductivityEdit->setEnabled(typed);
+        if (!typed) ui.conductivityEdit->setText(text(typedText(table[static_cast<std::size_t>(index)].conductivity)));
+    };
+    connect(ui.fillingList, &QComboBox::currentIndexChanged, this, showFilling);
+    connect(ui.metalList, &QComboBox::currentIndexChanged, this, showMetal);
+    ui.fillingList->setCurrentIndex(static_cast<int>(spec_.defaults.material.filling));
+    ui.metalList->setCurrentIndex(static_cast<int>(spec_.defaults.material.metal));
+    showFilling(ui.fillingList->currentIndex());
+    showMetal(ui.metalList->currentIndex());
+}
+
+void LineTab::setUpUnits()
+{
+    Ui::LineTab& ui = *ui_;
+    fillUnits(*ui.firstUnit, lengthUnits(), 0);
+    fillUnits(*ui.secondUnit, lengthUnits(), 0);
+    fillUnits(*ui.lengthUnit, lengthUnits(), metres());
+    fillUnits(*ui.frequencyUnit, frequencyUnits(), 0);
+    fillUnits(*ui.bandUnit, frequencyUnits(), 0);
+    const QString unitName = QString::fromUtf8("Единица: ");
+    ui.firstUnit->setAccessibleName(unitName + ui.firstLabel->text());
+    ui.secondUnit->setAccessibleName(unitName + ui.secondLabel->text());
+    ui.lengthUnit->setAccessibleName(unitName + ui.lengthLabel->text());
+    ui.frequencyUnit->setAccessibleName(unitName + ui.frequencyLabel->text());
+    ui.bandUnit->setAccessibleName(unitName + QString::fromUtf8("Полоса"));
+    followUnit(*ui.firstUnit, {ui.firstEdit});
+    followUnit(*ui.secondUnit, {ui.secondEdit});
+    followUnit(*ui.lengthUnit, {ui.lengthEdit});
+    followUnit(*ui.frequencyUnit, {ui.frequencyEdit});
+    followUnit(*ui.bandUnit, {ui.bandFromEdit, ui.bandToEdit});
+}
+
+// A unit changed converts the values shown, so that the line stays the same.
+void LineTab::followUnit(QComboBox& units, std::vector<QLineEdit*> edits)
+{
+    const std::span<const Unit> list = unitsOf(units, *ui_->frequencyUnit, *ui_->bandUnit);
+    auto shown = std::make_shared<int>(units.currentIndex());
+    connect(&units, &QComboBox::currentIndexChanged, this, [list, shown, edits](int index) {
+        const Unit& from = list[static_cast<std::size_t>(*shown)];
+        const Unit& to = list[static_cast<std::size_t>(index)];
+        *shown = index;
+        for (QLineEdit* edit : edits) edit->setText(text(convertedText(edit->text().toStdString(), from, to)));
+    });
+}
+
+void LineTab::setUpResults()
+{
+    Ui::LineTab& ui = *ui_;
+    for (const std::string& caption : resultCaptions(spec_.kind)) {
+        auto* value = new QLabel(ui.resultsBox);
+        value->setAccessibleName(text(caption));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ui.resultsForm->addRow(text(caption), value);
+        values_.push_back(value);
+    }
+    ui.resultsBox->setFocusPolicy(Qt::StrongFocus);
+    ui.resultsBox->setAccessibleName(ui.resultsBox->title());
+    auto* copy = new QAction(QString::fromUtf8("Копировать"), ui.resultsBox);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    ui.resultsBox->addAction(copy);
+    connect(copy, &QAction::triggered, this, &LineTab::copyResults);
+    connect(ui.copyButton, &QPushButton::clicked, this, &LineTab::copyResults);
+    ui.messageLabel->setStyleSheet(QStringLiteral("color: #c00000;"));
+    ui.messageLabel->setAccessibleName(QString::fromUtf8("Ошибка ввода"));
+
+    ui.modesBox->setVisible(static_cast<bool>(spec_.modes));
+    ui.modeCountLabel->setText(QString::fromUtf8("Показать типов волн"));
+    ui.modeCountLabel->setBuddy(ui.modeCountBox);
+    ui.modeCountBox->setRange(1, static_cast<int>(common::lines::rectangularModesAtMost));
+    ui.modeCountBox->setValue(static_cast<int>(shownModes));
+    ui.modeCountBox->setAccessibleName(ui.modeCountLabel->text());
+    ui.modesView->setModel(&modes_);
+    ui.modesView->setAccessibleName(ui.modesBox->title());
+    ui.modesView->verticalHeader()->setVisible(false);
+    ui.modesView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
+void LineTab::connectChanges()
+{
+    for (const auto& [entry, edit] : edits_) connect(edit, &QLineEdit::textChanged, this, &LineTab::recompute);
+    connect(ui_->fillingList, &QComboBox::currentIndexChanged, this, &LineTab::recompute);
+    connect(ui_->metalList, &QComboBox::currentIndexChanged, this, &LineTab::recompute);
+    connect(ui_->modeCountBox, &QSpinBox::valueChanged, this, &LineTab::recompute);
+}
+
+TabEntries LineTab::entries() const
+{
+    const Ui::LineTab& ui = *ui_;
+    const auto fixed = [](const QLineEdit& edit, double unit) { return typed(edit, unit); };
+    return {typed(*ui.firstEdit, unitOf(*ui.firstUnit, lengthUnits()).inSi),
+            typed(*ui.secondEdit, unitOf(*ui.secondUnit, lengthUnits()).inSi),
+            {static_cast<std::size_t>(ui.fillingList->currentIndex()), fixed(*ui.permittivityEdit, 1),
+             fixed(*ui.lossTangentEdit, 1), static_cast<std::size_t>(ui.metalList->currentIndex()),
+             fixed(*ui.conductivityEdit, 1), fixed(*ui.roughnessEdit, 1e-6)},
+            {typed(*ui.frequencyEdit, unitOf(*ui.frequencyUnit, frequencyUnits()).inSi),
+             typed(*ui.lengthEdit, unitOf(*ui.lengthUnit, lengthUnits()).inSi), fixed(*ui.breakdownFieldEdit, 1e6),
+             typed(*ui.bandFromEdit, unitOf(*ui.bandUnit, frequencyUnits()).inSi),
+             typed(*ui.bandToEdit, unitOf(*ui.bandUnit, frequencyUnits()).inSi)}};
+}
+
+void LineTab::recompute()
+{
+    const TabEntries typedNow = entries();
+    try {
+        const LineResults results = spec_.results(typedNow);
+        if (spec_.modes) modes_.show(spec_.modes(typedNow, static_cast<std::size_t>(ui_->modeCountBox->value())));
+        showResults(results);
+    } catch (const common::CommandError& error) {
+        showFault(error);
+        return;
+    }
+    markEntry(std::nullopt);
+    ui_->messageLabel->clear();
+}
+
+void LineTab::showResults(const LineResults& results)
+{
+    const std::vector<std::string> values = resultValues(results);
+    for (std::size_t i = 0; i < values.size(); ++i) values_[i]->setText(text(values[i]));
+    ui_->resultsBox->setEnabled(true);
+    ui_->modesView->setEnabled(true);
+    shown_ = results;
+}
+
+void LineTab::showFault(const common::CommandError& error)
+{
+    const auto* entryError = dynamic_cast<const EntryError*>(&error);
+    markEntry(entryError != nullptr ? std::optional(entryError->entry()) : std::nullopt);
+    ui_->messageLabel->setText(entryError != nullptr ? text(error.what())
+                                                     : QString::fromUtf8("Расчёт невозможен: ") + text(error.what()));
+    ui_->resultsBox->setEnabled(false);
+    ui_->modesView->setEnabled(false);
+}
+
+void LineTab::markEntry(std::optional<Entry> bad)
+{
+    for (const auto& [entry, edit] : edits_) edit->setStyleSheet(entry == bad ? QString::fromUtf8(badEntryFrame) : QString());
+}
+
+QString LineTab::resultText() const { return shown_ ? text(linecalc::resultText(*shown_)) : QString(); }
+
+void LineTab::copyResults() const { QApplication::clipboard()->setText(resultText()); }
+
+} // namespace linecalc

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "linecalc/window/line_specs.hpp"
+#include "linecalc/window/mode_table_model.hpp"
+
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace Ui {
+class LineTab;
+}
+
+namespace linecalc {
+
+// One line's tab: its entries, the results that follow every change of
+// them, the table of modes of a waveguide, and the charts over the band. An
+// entry that cannot be read is framed red and named under the results, which
+// keep the last line's, greyed.
+class LineTab : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LineTab(const LineSpec& spec, QWidget* parent = nullptr);
+    ~LineTab() override;
+
+    const LineSpec& spec() const { return spec_; }
+    TabEntries entries() const;
+    // The results shown as text, a line each: what "Копировать" puts on the clipboard.
+    QString resultText() const;
+    void copyResults() const;
+
+private:
+    void setUpEntries();
+    void setUpMaterials();
+    void setUpUnits();
+    void setUpResults();
+    void connectChanges();
+    void recompute();
+    void showResults(const LineResults& results);
+    void showFault(const common::CommandError& error);
+    void markEntry(std::optional<Entry> bad);
+    QLineEdit* editOf(Entry entry) const;
+    void followUnit(QComboBox& units, std::vector<QLineEdit*> edits);
+
+    const LineSpec& spec_;
+    std::unique_ptr<Ui::LineTab> ui_;
+    std::map<Entry, QLineEdit*> edits_;
+    std::vector<QLabel*> values_;
+    ModeTableModel modes_;
+    std::optional<LineResults> shown_;
+};
+
+} // namespace linecalc

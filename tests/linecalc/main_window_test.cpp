@@ -1,0 +1,201 @@
+#include "linecalc/window/line_tab.hpp"
+#include "linecalc/window/main_window.hpp"
+
+#include "linecalc/calc/typed_entry.hpp"
+#include "qtdisplay/application_start.hpp"
+#include "support/russian_locale.hpp"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using namespace linecalc;
+
+QString utf8(const char* text) { return QString::fromUtf8(text); }
+
+class LinecalcWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { qtdisplay::prepareApplication(); }
+
+    LinecalcWindowTest() { window.show(); }
+
+    LineTab& showTab(int index)
+    {
+        window.tabs().setCurrentIndex(index);
+        return window.tab(index);
+    }
+
+    template <typename Widget>
+    static Widget& part(LineTab& tab, const char* name)
+    {
+        auto* widget = tab.findChild<Widget*>(QString::fromLatin1(name));
+        if (widget == nullptr) throw std::runtime_error(name);
+        return *widget;
+    }
+
+    // Selects the text of an entry and types over it, as a user does.
+    static void type(LineTab& tab, const char* entry, const char* text)
+    {
+        QLineEdit& edit = part<QLineEdit>(tab, entry);
+        edit.setFocus();
+        edit.selectAll();
+        QTest::keyClick(&edit, Qt::Key_Delete);
+        QTest::keyClicks(&edit, utf8(text));
+    }
+
+    static void choose(LineTab& tab, const char* list, const char* item)
+    {
+        QComboBox& box = part<QComboBox>(tab, list);
+        const int index = box.findText(utf8(item));
+        ASSERT_GE(index, 0) << item;
+        box.setCurrentIndex(index);
+    }
+
+    // The result's label, found by the caption a screen reader names it by.
+    static QLabel& result(LineTab& tab, const char* caption)
+    {
+        for (QLabel* label : tab.findChildren<QLabel*>())
+            if (label->accessibleName() == utf8(caption) && label->buddy() == nullptr) return *label;
+        throw std::runtime_error(caption);
+    }
+
+    static double resultValue(LineTab& tab, const char* caption)
+    {
+        const std::optional<double> value = typedNumber(result(tab, caption).text().toStdString());
+        if (!value) throw std::runtime_error(caption);
+        return *value;
+    }
+
+    // The issue's own figures are for eps_r 1 and annealed copper of 5.8e7 S/m.
+    static void vacuumAndIacsCopper(LineTab& tab)
+    {
+        choose(tab, "fillingList", "Вакуум");
+        choose(tab, "metalList", "Другой");
+        type(tab, "conductivityEdit", "5.8e7");
+    }
+
+    MainWindow window;
+};
+
+TEST_F(LinecalcWindowTest, TitleAndTabsInRussian)
+{
+    EXPECT_EQ(window.windowTitle(), utf8("Расчёт линий передачи"));
+    ASSERT_EQ(window.tabs().count(), 3);
+    EXPECT_EQ(window.tabs().tabText(0), utf8("Коаксиальная линия"));
+    EXPECT_EQ(window.tabs().tabText(1), utf8("Прямоугольный волновод"));
+    EXPECT_EQ(window.tabs().tabText(2), utf8("Круглый волновод"));
+}
+
+// Figures: python3 with mpmath, Z0 = eta0 / (2 pi) ln(b/a), alpha_c = Rs (1/a + 1/b) / (2 eta0 ln(b/a)).
+TEST_F(LinecalcWindowTest, CoaxFiguresFollowTheTyping)
+{
+    LineTab& coax = showTab(0);
+    type(coax, "firstEdit", "1.2");
+    type(coax, "secondEdit", "4.4");
+    type(coax, "frequencyEdit", "10");
+    vacuumAndIacsCopper(coax);
+    EXPECT_NEAR(resultValue(coax, "Волновое сопротивление Z0, Ом"), 77.9030479, 5e-6);
+    EXPECT_NEAR(resultValue(coax, "Полные потери, дБ/м"), 0.245510443, 5e-8);
+    EXPECT_TRUE(part<QLabel>(coax, "messageLabel").text().isEmpty());
+}
+
+TEST_F(LinecalcWindowTest, ChangingAUnitConvertsTheShownValue)
+{
+    LineTab& coax = showTab(0);
+    const double z0 = resultValue(coax, "Волновое сопротивление Z0, Ом");
+    choose(coax, "firstUnit", "мкм");
+    EXPECT_EQ(part<QLineEdit>(coax, "firstEdit").text(), utf8("1200"));
+    choose(coax, "secondUnit", "м");
+    EXPECT_EQ(typedNumber(part<QLineEdit>(coax, "secondEdit").text().toStdString()), 0.0044);
+    EXPECT_DOUBLE_EQ(resultValue(coax, "Волновое сопротивление Z0, Ом"), z0);
+    choose(coax, "frequencyUnit", "МГц");
+    EXPECT_EQ(part<QLineEdit>(coax, "frequencyEdit").text(), utf8("10000"));
+}
+
+TEST_F(LinecalcWindowTest, BadEntryIsMarkedAndTheLastResultsStayGreyed)
+{
+    LineTab& coax = showTab(0);
+    const QString shown = result(coax, "Полные потери, дБ/м").text();
+    type(coax, "secondEdit", "1");
+    QLineEdit& b = part<QLineEdit>(coax, "secondEdit");
+    EXPECT_TRUE(b.styleSheet().contains(QLatin1String("border")));
+    EXPECT_EQ(part<QLabel>(coax, "messageLabel").text(),
+              utf8("«Внутренний радиус внешнего проводника b»: должен быть больше радиуса внутреннего проводника."));
+    EXPECT_FALSE(part<QGroupBox>(coax, "resultsBox").isEnabled());
+    EXPECT_EQ(result(coax, "Полные потери, дБ/м").text(), shown);
+
+    type(coax, "secondEdit", "4.4");
+    EXPECT_TRUE(b.styleSheet().isEmpty());
+    EXPECT_TRUE(part<QLabel>(coax, "messageLabel").text().isEmpty());
+    EXPECT_TRUE(part<QGroupBox>(coax, "resultsBox").isEnabled());
+}
+
+TEST_F(LinecalcWindowTest, ListedMaterialShowsItsValuesAndOtherLetsThemBeTyped)
+{
+    LineTab& coax = showTab(0);
+    choose(coax, "fillingList", "Фторопласт-4 (PTFE)");
+    QLineEdit& eps = part<QLineEdit>(coax, "permittivityEdit");
+    EXPECT_EQ(typedNumber(eps.text().toStdString()), 2.08);
+    EXPECT_FALSE(eps.isEnabled());
+    choose(coax, "fillingList", "Другой");
+    EXPECT_TRUE(eps.isEnabled());
+    type(coax, "permittivityEdit", "4");
+    EXPECT_NEAR(resultValue(coax, "Эффективная проницаемость εэфф"), 4, 1e-12);
+}
+
+// Figures: python3 with mpmath, TE10 of a = 0.9 in, b = 0.4 in: Z_TE = k eta0 / beta,
+// alpha_c = Rs (2 b pi^2 + a^3 k^2) / (a^3 b beta k eta0) (Pozar, Microwave Engineering).
+TEST_F(LinecalcWindowTest, Wr90FiguresFollowTheTyping)
+{
+    LineTab& rect = showTab(1);
+    choose(rect, "firstUnit", "дюйм");
+    choose(rect, "secondUnit", "дюйм");
+    type(rect, "firstEdit", "0.9");
+    type(rect, "secondEdit", "0.4");
+    vacuumAndIacsCopper(rect);
+    EXPECT_NEAR(resultValue(rect, "Полные потери, дБ/м"), 0.108385337, 5e-8);
+    EXPECT_NEAR(resultValue(rect, "Сопротивление волны Zв, Ом"), 498.974376, 5e-4);
+}
+
+// Both ways of copying: the button, and Ctrl+C while the results have the focus.
+TEST_F(LinecalcWindowTest, CopyPutsTheResultsOnTheClipboard)
+{
+    LineTab& coax = showTab(0);
+    const QString z0 = utf8("Волновое сопротивление Z0, Ом\t") + result(coax, "Волновое сопротивление Z0, Ом").text();
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(&part<QPushButton>(coax, "copyButton"), Qt::LeftButton);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(z0)) << QApplication::clipboard()->text().toStdString();
+
+    QApplication::clipboard()->clear();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QGroupBox& results = part<QGroupBox>(coax, "resultsBox");
+    results.setFocus();
+    QTest::keySequence(&results, QKeySequence::Copy);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(z0)) << QApplication::clipboard()->text().toStdString();
+}
+
+class RussianLocaleTest : public testsupport::RussianLocale<LinecalcWindowTest> {};
+
+TEST_F(RussianLocaleTest, ResultsAndConvertedValuesShowTheComma)
+{
+    LineTab& coax = showTab(0);
+    type(coax, "frequencyEdit", "10.5"); // the full stop is read too
+    EXPECT_TRUE(result(coax, "Волновое сопротивление Z0, Ом").text().contains(QLatin1Char(',')));
+    choose(coax, "firstUnit", "м");
+    EXPECT_EQ(part<QLineEdit>(coax, "firstEdit").text(), utf8("0,0012"));
+}
+
+} // namespace
