@@ -24,7 +24,8 @@ LineSweep guideSweep(const std::vector<GuideMode>& modes, const MaterialEntries&
                      const OperationEntries& operation, std::size_t points)
 {
     const Material material = readMaterial(entries);
-    LineSweep sweep{bandPoints(operation, points), {}};
+    LineSweep sweep{bandPoints(operation, points), {}, {}};
+    for (std::size_t i = 1; i < modes.size(); ++i) sweep.higherModes.push_back({modes[i].name, modes[i].cutoff});
     for (const GuideMode& mode : modes) {
         if (sweep.curves.size() == curvesAtMost || !(mode.cutoff < sweep.frequencies.back())) break;
         SweepCurve curve{mode.name, {}, {}};
@@ -43,7 +44,7 @@ LineSweep guideSweep(const std::vector<GuideMode>& modes, const MaterialEntries&
 LineSweep coaxSweep(const CoaxEntries& entries, std::size_t points)
 {
     const CoaxialLine line = readCoax(entries);
-    LineSweep sweep{bandPoints(entries.operation, points), {}};
+    LineSweep sweep{bandPoints(entries.operation, points), {}, coaxialHigherModes(line, higherModesMarked - 1)};
     SweepCurve tem{"TEM", {}, {}};
     const double impedance = coaxialImpedance(line);
     for (double f : sweep.frequencies) {
@@ -56,12 +57,12 @@ LineSweep coaxSweep(const CoaxEntries& entries, std::size_t points)
 
 LineSweep rectSweep(const RectEntries& entries, std::size_t points)
 {
-    return guideSweep(rectangularModes(readRect(entries), curvesAtMost), entries.material, entries.operation, points);
+    return guideSweep(rectangularModes(readRect(entries), higherModesMarked), entries.material, entries.operation, points);
 }
 
 LineSweep circSweep(const CircEntries& entries, std::size_t points)
 {
-    return guideSweep(circularModes(readCirc(entries), curvesAtMost), entries.material, entries.operation, points);
+    return guideSweep(circularModes(readCirc(entries), higherModesMarked), entries.material, entries.operation, points);
 }
 
 } // namespace linecalc

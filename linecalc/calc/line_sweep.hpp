@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/mode_cutoffs.hpp"
 #include "linecalc/calc/line_entries.hpp"
 
 #include <cstddef>
@@ -19,13 +20,17 @@ struct SweepCurve {
 // The band's frequencies and a curve for each wave that propagates in it: the
 // coaxial line's TEM; the three lowest modes of a guide that propagate
 // anywhere in the band (fewer where fewer do).
+// With them the higher modes whose cutoffs the charts mark: all but the
+// fundamental of the lowest higherModesMarked.
 struct LineSweep {
     std::vector<double> frequencies; // Hz
     std::vector<SweepCurve> curves;
+    common::ModeCutoffs higherModes;
 };
 
 inline constexpr std::size_t chartPoints = 1000;
 inline constexpr std::size_t curvesAtMost = 3;
+inline constexpr std::size_t higherModesMarked = 10;
 
 // Throw as the tab's results do, and EntryError for a band that cannot be read.
 LineSweep coaxSweep(const CoaxEntries& entries, std::size_t points = chartPoints);

@@ -56,6 +56,7 @@ LineTab::LineTab(const LineSpec& spec, QWidget* parent)
     : QWidget(parent), spec_(spec), ui_(std::make_unique<Ui::LineTab>())
 {
     ui_->setupUi(this);
+    charts_ = std::make_unique<LineCharts>(*ui_->lossChart, *ui_->impedanceChart);
     setUpEntries();
     setUpMaterials();
     setUpUnits();
@@ -104,6 +105,9 @@ void LineTab::setUpEntries()
         edits_.at(entry)->setAccessibleName(name);
     };
     for (const auto& [entry, label] : labels) caption(entry, *label);
+    // Wide enough for a value of twelve digits and its exponent, and no wider, for the charts' room.
+    const int entryWidth = fontMetrics().horizontalAdvance(QStringLiteral("0,00000000000e-00"));
+    for (const auto& [entry, edit] : edits_) edit->setMaximumWidth(entryWidth);
     if (spec_.second) caption(*spec_.second, *ui.secondLabel);
     ui.fillingLabel->setText(QString::fromUtf8("Диэлектрик"));
     ui.fillingLabel->setBuddy(ui.fillingList);
@@ -224,6 +228,7 @@ void LineTab::setUpResults()
     ui.modesView->setModel(&modes_);
     ui.modesView->setAccessibleName(ui.modesBox->title());
     ui.modesView->verticalHeader()->setVisible(false);
+    ui.modesView->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui.modesView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
@@ -253,16 +258,20 @@ TabEntries LineTab::entries() const
 void LineTab::recompute()
 {
     const TabEntries typedNow = entries();
+    bool resultsShown = false;
     try {
         const LineResults results = spec_.results(typedNow);
         if (spec_.modes) modes_.show(spec_.modes(typedNow, static_cast<std::size_t>(ui_->modeCountBox->value())));
         showResults(results);
+        resultsShown = true;
+        charts_->show(spec_.sweep(typedNow));
     } catch (const common::CommandError& error) {
-        showFault(error);
+        showFault(error, resultsShown);
         return;
     }
     markEntry(std::nullopt);
     ui_->messageLabel->clear();
+    ui_->chartTabs->setEnabled(true);
 }
 
 void LineTab::showResults(const LineResults& results)
@@ -274,14 +283,16 @@ void LineTab::showResults(const LineResults& results)
     shown_ = results;
 }
 
-void LineTab::showFault(const common::CommandError& error)
+// What cannot be worked out keeps the last of it, greyed: the results, or the charts alone for a bad band.
+void LineTab::showFault(const common::CommandError& error, bool resultsShown)
 {
     const auto* entryError = dynamic_cast<const EntryError*>(&error);
     markEntry(entryError != nullptr ? std::optional(entryError->entry()) : std::nullopt);
     ui_->messageLabel->setText(entryError != nullptr ? text(error.what())
                                                      : QString::fromUtf8("Расчёт невозможен: ") + text(error.what()));
-    ui_->resultsBox->setEnabled(false);
-    ui_->modesView->setEnabled(false);
+    ui_->resultsBox->setEnabled(resultsShown);
+    ui_->modesView->setEnabled(resultsShown);
+    ui_->chartTabs->setEnabled(false);
 }
 
 void LineTab::markEntry(std::optional<Entry> bad)

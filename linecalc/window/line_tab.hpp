@@ -1,5 +1,6 @@
 #pragma once
 
+#include "linecalc/window/line_charts.hpp"
 #include "linecalc/window/line_specs.hpp"
 #include "linecalc/window/mode_table_model.hpp"
 
@@ -45,7 +46,7 @@ private:
     void connectChanges();
     void recompute();
     void showResults(const LineResults& results);
-    void showFault(const common::CommandError& error);
+    void showFault(const common::CommandError& error, bool resultsShown);
     void markEntry(std::optional<Entry> bad);
     QLineEdit* editOf(Entry entry) const;
     void followUnit(QComboBox& units, std::vector<QLineEdit*> edits);
@@ -55,6 +56,7 @@ private:
     std::map<Entry, QLineEdit*> edits_;
     std::vector<QLabel*> values_;
     ModeTableModel modes_;
+    std::unique_ptr<LineCharts> charts_;
     std::optional<LineResults> shown_;
 };
 

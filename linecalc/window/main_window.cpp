@@ -2,6 +2,7 @@
 
 #include "linecalc/window/line_tab.hpp"
 
+#include <QScreen>
 #include <QTabWidget>
 
 namespace linecalc {
@@ -11,6 +12,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), tabs_(new QTabWid
     setWindowTitle(QString::fromUtf8("Расчёт линий передачи"));
     for (const LineSpec* spec : {&coaxSpec(), &rectSpec(), &circSpec()}) tabs_->addTab(new LineTab(*spec), spec->title);
     setCentralWidget(tabs_);
+    // All of it where the screen has room; the layout's least where it has not.
+    resize(sizeHint().boundedTo(screen()->availableSize()));
 }
 
 LineTab& MainWindow::tab(int index) const { return *static_cast<LineTab*>(tabs_->widget(index)); }

@@ -5,6 +5,8 @@
 #include "qtdisplay/application_start.hpp"
 #include "support/russian_locale.hpp"
 
+#include <qcustomplot.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -12,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTest>
 
@@ -185,6 +189,53 @@ TEST_F(LinecalcWindowTest, CopyPutsTheResultsOnTheClipboard)
     results.setFocus();
     QTest::keySequence(&results, QKeySequence::Copy);
     EXPECT_TRUE(QApplication::clipboard()->text().contains(z0)) << QApplication::clipboard()->text().toStdString();
+}
+
+TEST_F(LinecalcWindowTest, WaveguideTableListsTheLowestModesByCutoff)
+{
+    LineTab& rect = showTab(1);
+    const QAbstractItemModel& modes = *part<QTableView>(rect, "modesView").model();
+    ASSERT_EQ(modes.rowCount(), 10);
+    EXPECT_EQ(modes.headerData(1, Qt::Horizontal).toString(), utf8("Критическая частота, ГГц"));
+    EXPECT_EQ(modes.index(0, 0).data().toString(), utf8("TE10"));
+    EXPECT_EQ(modes.index(0, 2).data().toString(), utf8("да"));
+    EXPECT_EQ(modes.index(1, 0).data().toString(), utf8("TE20"));
+    EXPECT_EQ(modes.index(1, 2).data().toString(), utf8("нет"));
+    // The fundamental's row says what its results say.
+    EXPECT_EQ(modes.index(0, 4).data().toString(), result(rect, "Сопротивление волны Zв, Ом").text());
+    part<QSpinBox>(rect, "modeCountBox").setValue(3);
+    EXPECT_EQ(modes.rowCount(), 3);
+    EXPECT_FALSE(part<QTableView>(showTab(0), "modesView").isVisibleTo(&window.tab(0)));
+}
+
+TEST_F(LinecalcWindowTest, ChartsShowACurveForEachWaveOfTheBand)
+{
+    LineTab& rect = showTab(1);
+    type(rect, "bandFromEdit", "5");
+    type(rect, "bandToEdit", "15"); // TE10 from 6.56 GHz, TE20 from 13.1, TE01 from 14.75
+    QCustomPlot& loss = part<QCustomPlot>(rect, "lossChart");
+    ASSERT_EQ(loss.graphCount(), 3);
+    EXPECT_EQ(loss.graph(1)->name(), utf8("TE20"));
+    EXPECT_EQ(loss.graph(0)->dataCount(), 1000);
+    EXPECT_EQ(loss.xAxis->label(), utf8("Частота, ГГц"));
+    EXPECT_EQ(loss.yAxis->label(), utf8("Затухание, дБ/м"));
+    EXPECT_NEAR(loss.xAxis->range().upper, 15, 1e-9);
+    EXPECT_EQ(part<QCustomPlot>(rect, "impedanceChart").graphCount(), 3);
+
+    type(rect, "bandToEdit", "10");
+    EXPECT_EQ(loss.graphCount(), 1);
+    EXPECT_EQ(part<QCustomPlot>(showTab(0), "lossChart").graphCount(), 1);
+}
+
+// A band that cannot be read leaves the results as they are and greys the charts alone.
+TEST_F(LinecalcWindowTest, BadBandGreysTheChartsAlone)
+{
+    LineTab& coax = showTab(0);
+    type(coax, "bandToEdit", "7");
+    EXPECT_TRUE(part<QLineEdit>(coax, "bandToEdit").styleSheet().contains(QLatin1String("border")));
+    EXPECT_EQ(part<QLabel>(coax, "messageLabel").text(), utf8("«Полоса до»: должна быть выше начала полосы."));
+    EXPECT_TRUE(part<QGroupBox>(coax, "resultsBox").isEnabled());
+    EXPECT_FALSE(part<QTabWidget>(coax, "chartTabs").isEnabled());
 }
 
 class RussianLocaleTest : public testsupport::RussianLocale<LinecalcWindowTest> {};
