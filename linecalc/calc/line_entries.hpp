@@ -66,7 +66,7 @@ struct RectEntries {
     TypedValue broadWall{"22,86", 1e-3};
     TypedValue narrowWall{"10,16", 1e-3};
     MaterialEntries material;
-    OperationEntries operation;
+    OperationEntries operation{.bandFrom = {"8,2", 1e9}, .bandTo = {"12,4", 1e9}}; // WR-90's band
 };
 
 struct CircEntries {

@@ -1,5 +1,7 @@
 #include "linecalc/window/line_specs.hpp"
 
+#include "linecalc/window/synthesis_panels.hpp"
+
 namespace linecalc {
 
 namespace {
@@ -23,6 +25,7 @@ const LineSpec& coaxSpec()
         [](const TabEntries& tab) { return coaxResults(coax(tab)); },
         {},
         [](const TabEntries& tab) { return coaxSweep(coax(tab)); },
+        coaxSynthesis,
     };
     return spec;
 }
@@ -40,6 +43,7 @@ const LineSpec& rectSpec()
         [](const TabEntries& tab) { return rectResults(rect(tab)); },
         [](const TabEntries& tab, std::size_t count) { return rectModeRows(rect(tab), count); },
         [](const TabEntries& tab) { return rectSweep(rect(tab)); },
+        standardGuideSynthesis,
     };
     return spec;
 }
@@ -57,6 +61,7 @@ const LineSpec& circSpec()
         [](const TabEntries& tab) { return circResults(circ(tab)); },
         [](const TabEntries& tab, std::size_t count) { return circModeRows(circ(tab), count); },
         [](const TabEntries& tab) { return circSweep(circ(tab)); },
+        radiusSynthesis,
     };
     return spec;
 }

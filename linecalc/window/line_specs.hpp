@@ -14,6 +14,10 @@
 
 namespace linecalc {
 
+class SynthesisPanel;
+// Puts SI dimensions into a tab's geometry: the first, and the second where the line has one.
+using SynthesisApply = std::function<void(double first, std::optional<double> second)>;
+
 // What one tab's entries hold, whatever its line: one or two dimensions.
 struct TabEntries {
     TypedValue first;
@@ -34,6 +38,7 @@ struct LineSpec {
     std::function<LineResults(const TabEntries&)> results;
     std::function<std::vector<ModeRow>(const TabEntries&, std::size_t count)> modes; // none for the TEM line
     std::function<LineSweep(const TabEntries&)> sweep;
+    SynthesisPanel* (*synthesis)(SynthesisApply apply);
 };
 
 const LineSpec& coaxSpec();

@@ -1,4 +1,5 @@
 #include "linecalc/window/line_tab.hpp"
+#include "linecalc/window/synthesis_panels.hpp"
 
 #include "ui_line_tab.h"
 
@@ -57,6 +58,8 @@ LineTab::LineTab(const LineSpec& spec, QWidget* parent)
 {
     ui_->setupUi(this);
     charts_ = std::make_unique<LineCharts>(*ui_->lossChart, *ui_->impedanceChart);
+    synthesis_ = spec.synthesis([this](double first, std::optional<double> second) { applyGeometry(first, second); });
+    ui_->synthesisLayout->addWidget(synthesis_);
     setUpEntries();
     setUpMaterials();
     setUpUnits();
@@ -258,6 +261,7 @@ TabEntries LineTab::entries() const
 void LineTab::recompute()
 {
     const TabEntries typedNow = entries();
+    synthesis_->refresh(typedNow);
     bool resultsShown = false;
     try {
         const LineResults results = spec_.results(typedNow);
@@ -298,6 +302,16 @@ void LineTab::showFault(const common::CommandError& error, bool resultsShown)
 void LineTab::markEntry(std::optional<Entry> bad)
 {
     for (const auto& [entry, edit] : edits_) edit->setStyleSheet(entry == bad ? QString::fromUtf8(badEntryFrame) : QString());
+}
+
+void LineTab::applyGeometry(double first, std::optional<double> second)
+{
+    Ui::LineTab& ui = *ui_;
+    const auto put = [](QLineEdit& edit, const QComboBox& units, double value) {
+        edit.setText(text(typedText(value / unitOf(units, lengthUnits()).inSi)));
+    };
+    put(*ui.firstEdit, *ui.firstUnit, first);
+    if (second) put(*ui.secondEdit, *ui.secondUnit, *second);
 }
 
 QString LineTab::resultText() const { return shown_ ? text(linecalc::resultText(*shown_)) : QString(); }

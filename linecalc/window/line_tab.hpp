@@ -50,6 +50,7 @@ private:
     void markEntry(std::optional<Entry> bad);
     QLineEdit* editOf(Entry entry) const;
     void followUnit(QComboBox& units, std::vector<QLineEdit*> edits);
+    void applyGeometry(double first, std::optional<double> second);
 
     const LineSpec& spec_;
     std::unique_ptr<Ui::LineTab> ui_;
@@ -57,6 +58,7 @@ private:
     std::vector<QLabel*> values_;
     ModeTableModel modes_;
     std::unique_ptr<LineCharts> charts_;
+    SynthesisPanel* synthesis_;
     std::optional<LineResults> shown_;
 };
 

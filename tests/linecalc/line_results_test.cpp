@@ -1,6 +1,7 @@
 #include "linecalc/calc/line_results.hpp"
 #include "linecalc/calc/line_sweep.hpp"
 #include "linecalc/calc/mode_table.hpp"
+#include "linecalc/calc/synthesis.hpp"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,46 @@ TEST(Sweeps, CurvesOfTheModesThatPropagateInTheBand)
     EXPECT_TRUE(std::isnan(sweep.curves[0].lossDb.front()));
     EXPECT_FALSE(std::isnan(sweep.curves[0].lossDb.back()));
     EXPECT_EQ(coaxSweep({}, 11).curves.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+using namespace linecalc;
+
+struct SynthesisRefusal {
+    const char* impedance;
+    const char* message;
+};
+
+class CoaxSynthesisRefusalTest : public ::testing::TestWithParam<SynthesisRefusal> {};
+
+TEST_P(CoaxSynthesisRefusalTest, NamesTheImpedance)
+{
+    try {
+        coaxSynthesis({}, {GetParam().impedance}, true);
+        FAIL() << "worked out";
+    } catch (const EntryError& error) {
+        EXPECT_EQ(error.entry(), Entry::impedance);
+        EXPECT_STREQ(error.what(), GetParam().message);
+    }
+}
+
+// 1e5 ohm asks for a = b exp(-1667): below the smallest double.
+INSTANTIATE_TEST_SUITE_P(
+    Impedances, CoaxSynthesisRefusalTest,
+    ::testing::Values(SynthesisRefusal{"0", "«Волновое сопротивление Z0»: должно быть больше нуля."},
+                      SynthesisRefusal{"x", "«Волновое сопротивление Z0»: «x» — не число."},
+                      SynthesisRefusal{"1e5", "«Волновое сопротивление Z0»: при таком сопротивлении радиус выходит "
+                                              "за пределы счёта."}));
+
+TEST(StandardGuides, NoneForABandNoGuideCarries)
+{
+    RectEntries rect;
+    rect.operation.bandFrom = {"5", 1e9};
+    rect.operation.bandTo = {"15", 1e9}; // an octave and a half: more than TE10's single-mode span
+    EXPECT_TRUE(standardGuides(rect).empty());
 }
 
 } // namespace

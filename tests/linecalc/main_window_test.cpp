@@ -90,6 +90,14 @@ protected:
         type(tab, "conductivityEdit", "5.8e7");
     }
 
+    static QList<QPushButton*> applyButtons(LineTab& tab)
+    {
+        QList<QPushButton*> buttons;
+        for (QPushButton* button : tab.findChildren<QPushButton*>())
+            if (button->text() == utf8("Применить")) buttons.push_back(button);
+        return buttons;
+    }
+
     MainWindow window;
 };
 
@@ -236,6 +244,59 @@ TEST_F(LinecalcWindowTest, BadBandGreysTheChartsAlone)
     EXPECT_EQ(part<QLabel>(coax, "messageLabel").text(), utf8("«Полоса до»: должна быть выше начала полосы."));
     EXPECT_TRUE(part<QGroupBox>(coax, "resultsBox").isEnabled());
     EXPECT_FALSE(part<QTabWidget>(coax, "chartTabs").isEnabled());
+}
+
+// Figures: python3 with mpmath. b = a exp(2 pi Z0 sqrt(eps_r) / eta0) for air's 1.0006; the least
+// loss b / a = 3.5911215 is the root of ln x = 1 + 1/x, Z0 = eta0 / (2 pi sqrt(eps_r)) ln x.
+TEST_F(LinecalcWindowTest, CoaxSynthesisAppliesTheOtherRadius)
+{
+    LineTab& coax = showTab(0);
+    type(coax, "firstEdit", "1.2");
+    for (QLineEdit* edit : coax.findChildren<QLineEdit*>())
+        if (edit->accessibleName() == utf8("Заданное волновое сопротивление Z0, Ом")) {
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("50"));
+        }
+    const QList<QPushButton*> applies = applyButtons(coax);
+    ASSERT_EQ(applies.size(), 3);
+    QTest::mouseClick(applies[0], Qt::LeftButton);
+    EXPECT_NEAR(*typedNumber(part<QLineEdit>(coax, "secondEdit").text().toStdString()), 2.76345561192, 1e-10);
+    EXPECT_NEAR(resultValue(coax, "Волновое сопротивление Z0, Ом"), 50, 5e-6);
+    QTest::mouseClick(applies[1], Qt::LeftButton);
+    EXPECT_NEAR(*typedNumber(part<QLineEdit>(coax, "secondEdit").text().toStdString()), 4.309345772, 1e-9);
+    EXPECT_NEAR(resultValue(coax, "Волновое сопротивление Z0, Ом"), 76.63182, 5e-5);
+}
+
+TEST_F(LinecalcWindowTest, StandardGuideSynthesisAppliesItsWalls)
+{
+    LineTab& rect = showTab(1);
+    type(rect, "firstEdit", "30");
+    type(rect, "bandFromEdit", "9");
+    type(rect, "bandToEdit", "11");
+    QComboBox* sizes = nullptr;
+    for (QComboBox* box : rect.findChildren<QComboBox*>())
+        if (box->accessibleName() == utf8("Стандартные сечения для полосы")) sizes = box;
+    ASSERT_NE(sizes, nullptr);
+    ASSERT_GT(sizes->count(), 0);
+    EXPECT_TRUE(sizes->itemText(0).startsWith(utf8("WR-90 (R100)"))) << sizes->itemText(0).toStdString();
+    choose(rect, "firstUnit", "дюйм");
+    QTest::mouseClick(applyButtons(rect).at(0), Qt::LeftButton);
+    EXPECT_NEAR(*typedNumber(part<QLineEdit>(rect, "firstEdit").text().toStdString()), 0.9, 1e-12);
+    EXPECT_NEAR(*typedNumber(part<QLineEdit>(rect, "secondEdit").text().toStdString()), 10.16, 1e-12);
+}
+
+// Figures: python3 with mpmath, air: 1.1 p'11 c / (2 pi 9 GHz sqrt(eps_r)) to 0.95 p01 c / (2 pi 10 GHz sqrt(eps_r)).
+TEST_F(LinecalcWindowTest, RadiusSynthesisAppliesTheMiddleOfTheRange)
+{
+    LineTab& circ = showTab(2);
+    type(circ, "bandFromEdit", "9");
+    type(circ, "bandToEdit", "10");
+    QTest::mouseClick(applyButtons(circ).at(0), Qt::LeftButton);
+    EXPECT_NEAR(*typedNumber(part<QLineEdit>(circ, "firstEdit").text().toStdString()), 10.8155901342, 1e-9);
+    bool shown = false;
+    for (QLabel* label : circ.findChildren<QLabel*>())
+        shown = shown || label->text().contains(utf8("R от 10.73391 до 10.89727 мм"));
+    EXPECT_TRUE(shown);
 }
 
 class RussianLocaleTest : public testsupport::RussianLocale<LinecalcWindowTest> {};
