@@ -10,11 +10,15 @@
 namespace linecalc {
 
 // One wave's loss and wave impedance over the band, point by point; NaN at
-// the points where it does not propagate, which a chart leaves out.
+// the points where it does not propagate, which a chart leaves out. And its
+// propagation constant gamma = alpha + j beta at every point, evanescent
+// (beta 0) below cutoff, for the section's S21 = exp(-gamma L).
 struct SweepCurve {
     std::string name;
-    std::vector<double> lossDb;    // dB/m
-    std::vector<double> impedance; // ohm
+    std::vector<double> lossDb;        // dB/m
+    std::vector<double> impedance;     // ohm
+    std::vector<double> attenuation;   // alpha, Np/m
+    std::vector<double> phaseConstant; // beta, rad/m
 };
 
 // The band's frequencies and a curve for each wave that propagates in it: the
@@ -26,6 +30,7 @@ struct LineSweep {
     std::vector<double> frequencies; // Hz
     std::vector<SweepCurve> curves;
     common::ModeCutoffs higherModes;
+    double sectionLength; // m, the tab's length, of the section a Touchstone file holds
 };
 
 inline constexpr std::size_t chartPoints = 1000;

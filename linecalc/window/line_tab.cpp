@@ -5,8 +5,14 @@
 
 #include "common/lines/materials.hpp"
 #include "linecalc/calc/material_names.hpp"
+#include "common/decimal_separator.hpp"
 #include "linecalc/calc/shown_numbers.hpp"
+#include "linecalc/calc/sweep_files.hpp"
 #include "linecalc/calc/units.hpp"
+
+#include "qtdisplay/command.hpp"
+#include "qtdisplay/file_writing.hpp"
+#include "qtdisplay/save_dialog.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -219,6 +225,7 @@ void LineTab::setUpResults()
     ui.resultsBox->addAction(copy);
     connect(copy, &QAction::triggered, this, &LineTab::copyResults);
     connect(ui.copyButton, &QPushButton::clicked, this, &LineTab::copyResults);
+    qtdisplay::bindCommand(ui.saveButton, &QPushButton::clicked, this, [this] { saveSweep(); });
     ui.messageLabel->setStyleSheet(QStringLiteral("color: #c00000;"));
     ui.messageLabel->setAccessibleName(QString::fromUtf8("Ошибка ввода"));
 
@@ -268,7 +275,8 @@ void LineTab::recompute()
         if (spec_.modes) modes_.show(spec_.modes(typedNow, static_cast<std::size_t>(ui_->modeCountBox->value())));
         showResults(results);
         resultsShown = true;
-        charts_->show(spec_.sweep(typedNow));
+        sweep_ = spec_.sweep(typedNow);
+        charts_->show(*sweep_);
     } catch (const common::CommandError& error) {
         showFault(error, resultsShown);
         return;
@@ -276,6 +284,7 @@ void LineTab::recompute()
     markEntry(std::nullopt);
     ui_->messageLabel->clear();
     ui_->chartTabs->setEnabled(true);
+    ui_->saveButton->setEnabled(true);
 }
 
 void LineTab::showResults(const LineResults& results)
@@ -297,6 +306,7 @@ void LineTab::showFault(const common::CommandError& error, bool resultsShown)
     ui_->resultsBox->setEnabled(resultsShown);
     ui_->modesView->setEnabled(resultsShown);
     ui_->chartTabs->setEnabled(false);
+    ui_->saveButton->setEnabled(false);
 }
 
 void LineTab::markEntry(std::optional<Entry> bad)
@@ -317,5 +327,28 @@ void LineTab::applyGeometry(double first, std::optional<double> second)
 QString LineTab::resultText() const { return shown_ ? text(linecalc::resultText(*shown_)) : QString(); }
 
 void LineTab::copyResults() const { QApplication::clipboard()->setText(resultText()); }
+
+} // namespace linecalc
+
+namespace linecalc {
+
+void LineTab::saveSweep()
+{
+    static const qtdisplay::FileKind kinds[] = {{QStringLiteral("CSV (*.csv)"), QStringLiteral("csv")},
+                                                {QStringLiteral("JSON (*.json)"), QStringLiteral("json")},
+                                                {QStringLiteral("Touchstone (*.s2p)"), QStringLiteral("s2p")}};
+    if (!sweep_) return;
+    const auto target = qtdisplay::askSaveTarget(window(), QString::fromUtf8("Сохранить расчёт по полосе"),
+                                                 spec_.title, kinds);
+    if (!target) return;
+    std::string text;
+    switch (target->kind) {
+    case 0: text = sweepCsv(*sweep_, common::decimalSeparator()); break;
+    case 1: text = sweepJson(*sweep_); break;
+    default: text = sectionTouchstone(*sweep_, spec_.title.toStdString()); break;
+    }
+    qtdisplay::writeFile(target->path, QByteArray::fromStdString(text));
+    qtdisplay::rememberSaveFolder(target->path);
+}
 
 } // namespace linecalc

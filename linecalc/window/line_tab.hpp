@@ -37,6 +37,8 @@ public:
     // The results shown as text, a line each: what "Копировать" puts on the clipboard.
     QString resultText() const;
     void copyResults() const;
+    // Asks for a file and saves the band's sweep into it: CSV, JSON or the section's Touchstone.
+    void saveSweep();
 
 private:
     void setUpEntries();
@@ -60,6 +62,7 @@ private:
     std::unique_ptr<LineCharts> charts_;
     SynthesisPanel* synthesis_;
     std::optional<LineResults> shown_;
+    std::optional<LineSweep> sweep_; // on the charts
 };
 
 } // namespace linecalc

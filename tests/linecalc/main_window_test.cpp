@@ -3,6 +3,8 @@
 
 #include "linecalc/calc/typed_entry.hpp"
 #include "qtdisplay/application_start.hpp"
+#include "support/chart_menu_driver.hpp"
+#include "support/message_box_catcher.hpp"
 #include "support/russian_locale.hpp"
 
 #include <qcustomplot.h>
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +20,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -297,6 +301,51 @@ TEST_F(LinecalcWindowTest, RadiusSynthesisAppliesTheMiddleOfTheRange)
     for (QLabel* label : circ.findChildren<QLabel*>())
         shown = shown || label->text().contains(utf8("R от 10.73391 до 10.89727 мм"));
     EXPECT_TRUE(shown);
+}
+
+struct SavedKind {
+    const char* suffix;
+    const char* begins; // what the file begins with
+    std::size_t lines;  // a header, then a line a point of the 1000; JSON one line
+};
+
+class SaveSweepTest : public LinecalcWindowTest, public ::testing::WithParamInterface<SavedKind> {};
+
+TEST_P(SaveSweepTest, SavesTheBandAsAskedByTheName)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sweep") + QString::fromLatin1(GetParam().suffix));
+    testsupport::SaveDialogAnswer answer(path);
+    LineTab& coax = showTab(0);
+    const std::optional<testsupport::ShownBox> box =
+        testsupport::boxShownBy([&] { QTest::mouseClick(&part<QPushButton>(coax, "saveButton"), Qt::LeftButton); });
+    EXPECT_FALSE(box) << box->text.toStdString();
+    EXPECT_EQ(answer.questions().size(), 1u);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_TRUE(saved.startsWith(GetParam().begins)) << saved.left(200).toStdString();
+    EXPECT_EQ(static_cast<std::size_t>(saved.count('\n')), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SaveSweepTest,
+                         ::testing::Values(SavedKind{".csv", "Частота (Гц),TEM: затухание (дБ/м),", 1001},
+                                           SavedKind{".json", "{\"frequency_hz\": [8e+09, ", 1},
+                                           SavedKind{".s2p", "! linecalc\n! Коаксиальная линия\n", 1005}));
+
+// A save that fails says why, with the system's reason, and writes nothing.
+TEST_F(LinecalcWindowTest, FailedSaveIsReported)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("missing/sweep.csv"));
+    testsupport::SaveDialogAnswer answer(path);
+    LineTab& coax = showTab(0);
+    const std::optional<testsupport::ShownBox> box =
+        testsupport::boxShownBy([&] { QTest::mouseClick(&part<QPushButton>(coax, "saveButton"), Qt::LeftButton); });
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->icon, QMessageBox::Critical);
+    EXPECT_FALSE(box->text.isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 class RussianLocaleTest : public testsupport::RussianLocale<LinecalcWindowTest> {};
