@@ -19,12 +19,17 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QSettings>
+#include <QSignalBlocker>
 
 namespace linecalc {
 
 namespace {
 
 QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+// The unit box's property: the place of the unit its entries' values are in.
+const char* const valuesUnit = "valuesUnit";
 
 const char* const badEntryFrame = "QLineEdit { border: 2px solid #c00000; }";
 
@@ -71,6 +76,7 @@ LineTab::LineTab(const LineSpec& spec, QWidget* parent)
     setUpUnits();
     setUpResults();
     connectChanges();
+    orderTabs();
     recompute();
 }
 
@@ -195,14 +201,16 @@ void LineTab::setUpUnits()
 }
 
 // A unit changed converts the values shown, so that the line stays the same.
+// The box keeps the unit its values are in, which a change without signals
+// (a restore) leaves as it puts them.
 void LineTab::followUnit(QComboBox& units, std::vector<QLineEdit*> edits)
 {
     const std::span<const Unit> list = unitsOf(units, *ui_->frequencyUnit, *ui_->bandUnit);
-    auto shown = std::make_shared<int>(units.currentIndex());
-    connect(&units, &QComboBox::currentIndexChanged, this, [list, shown, edits](int index) {
-        const Unit& from = list[static_cast<std::size_t>(*shown)];
+    units.setProperty(valuesUnit, units.currentIndex());
+    connect(&units, &QComboBox::currentIndexChanged, this, [list, &units, edits](int index) {
+        const Unit& from = list[static_cast<std::size_t>(units.property(valuesUnit).toInt())];
         const Unit& to = list[static_cast<std::size_t>(index)];
-        *shown = index;
+        units.setProperty(valuesUnit, index);
         for (QLineEdit* edit : edits) edit->setText(text(convertedText(edit->text().toStdString(), from, to)));
     });
 }
@@ -248,6 +256,57 @@ void LineTab::connectChanges()
     connect(ui_->fillingList, &QComboBox::currentIndexChanged, this, &LineTab::recompute);
     connect(ui_->metalList, &QComboBox::currentIndexChanged, this, &LineTab::recompute);
     connect(ui_->modeCountBox, &QSpinBox::valueChanged, this, &LineTab::recompute);
+}
+
+// The reading order: the entries column top to bottom, its synthesis, then the results and what shows the band.
+void LineTab::orderTabs()
+{
+    Ui::LineTab& ui = *ui_;
+    std::vector<QWidget*> order = {ui.firstEdit,       ui.firstUnit,          ui.secondEdit,      ui.secondUnit,
+                                   ui.fillingList,     ui.permittivityEdit,   ui.lossTangentEdit, ui.metalList,
+                                   ui.conductivityEdit, ui.roughnessEdit,     ui.frequencyEdit,   ui.frequencyUnit,
+                                   ui.lengthEdit,      ui.lengthUnit,         ui.breakdownFieldEdit, ui.bandFromEdit,
+                                   ui.bandUnit,        ui.bandToEdit};
+    for (QWidget* part : synthesis_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (part->focusPolicy() & Qt::TabFocus) order.push_back(part);
+    for (QWidget* part : std::initializer_list<QWidget*>{ui.resultsBox, ui.copyButton, ui.saveButton, ui.modeCountBox,
+                                                          ui.modesView, ui.chartTabs})
+        order.push_back(part);
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void LineTab::keepEntries(QSettings& settings) const
+{
+    settings.beginGroup(spec_.settingsGroup);
+    for (const QComboBox* box : findChildren<QComboBox*>())
+        if (!box->objectName().isEmpty()) settings.setValue(box->objectName(), box->currentIndex());
+    for (const QLineEdit* edit : findChildren<QLineEdit*>())
+        if (!edit->objectName().isEmpty()) settings.setValue(edit->objectName(), edit->text());
+    settings.setValue(ui_->modeCountBox->objectName(), ui_->modeCountBox->value());
+    settings.endGroup();
+}
+
+// The units first, unconverting, for the texts kept in them; then the
+// materials, which show their values; then every text as it was.
+void LineTab::restoreEntries(QSettings& settings)
+{
+    settings.beginGroup(spec_.settingsGroup);
+    const auto restoreIndex = [&settings](QComboBox& box) {
+        const int index = settings.value(box.objectName(), box.currentIndex()).toInt();
+        if (index >= 0 && index < box.count()) box.setCurrentIndex(index);
+    };
+    Ui::LineTab& ui = *ui_;
+    for (QComboBox* units : {ui.firstUnit, ui.secondUnit, ui.lengthUnit, ui.frequencyUnit, ui.bandUnit}) {
+        const QSignalBlocker unconverted(units);
+        restoreIndex(*units);
+        units->setProperty(valuesUnit, units->currentIndex());
+    }
+    restoreIndex(*ui.fillingList);
+    restoreIndex(*ui.metalList);
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        if (!edit->objectName().isEmpty()) edit->setText(settings.value(edit->objectName(), edit->text()).toString());
+    ui.modeCountBox->setValue(settings.value(ui.modeCountBox->objectName(), ui.modeCountBox->value()).toInt());
+    settings.endGroup();
 }
 
 TabEntries LineTab::entries() const

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QComboBox;
+class QSettings;
 class QLabel;
 class QLineEdit;
 
@@ -40,12 +41,18 @@ public:
     // Asks for a file and saves the band's sweep into it: CSV, JSON or the section's Touchstone.
     void saveSweep();
 
+    // The entries, their units, the materials chosen and the table's length as
+    // the user left them, in the tab's group of the program's settings.
+    void keepEntries(QSettings& settings) const;
+    void restoreEntries(QSettings& settings);
+
 private:
     void setUpEntries();
     void setUpMaterials();
     void setUpUnits();
     void setUpResults();
     void connectChanges();
+    void orderTabs();
     void recompute();
     void showResults(const LineResults& results);
     void showFault(const common::CommandError& error, bool resultsShown);

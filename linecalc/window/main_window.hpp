@@ -8,7 +8,7 @@ namespace linecalc {
 
 class LineTab;
 
-// The program's window: a tab for each line.
+// The program's window: a tab for each line, as the user left them.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -17,6 +17,10 @@ public:
 
     QTabWidget& tabs() const { return *tabs_; }
     LineTab& tab(int index) const;
+
+protected:
+    // What the user left comes back at the next start.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QTabWidget* tabs_;

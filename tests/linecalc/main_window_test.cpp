@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTabWidget>
@@ -32,6 +33,11 @@ namespace {
 using namespace linecalc;
 
 QString utf8(const char* text) { return QString::fromUtf8(text); }
+
+// Each test starts as a first start does: nothing kept from the one before.
+struct NothingKept {
+    NothingKept() { QSettings().clear(); }
+};
 
 class LinecalcWindowTest : public ::testing::Test {
 protected:
@@ -102,6 +108,7 @@ protected:
         return buttons;
     }
 
+    NothingKept nothingKept;
     MainWindow window;
 };
 
@@ -346,6 +353,71 @@ TEST_F(LinecalcWindowTest, FailedSaveIsReported)
     EXPECT_EQ(box->icon, QMessageBox::Critical);
     EXPECT_FALSE(box->text.isEmpty());
     EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(LinecalcWindowTest, EntriesUnitsAndTabComeBackAtTheNextStart)
+{
+    LineTab& coax = showTab(0);
+    choose(coax, "firstUnit", "мкм");
+    type(coax, "secondEdit", "5");
+    choose(coax, "fillingList", "Фторопласт-4 (PTFE)");
+    const QString z0 = result(coax, "Волновое сопротивление Z0, Ом").text();
+    showTab(2);
+    window.close();
+
+    MainWindow next;
+    EXPECT_EQ(next.tabs().currentIndex(), 2);
+    LineTab& again = next.tab(0);
+    EXPECT_EQ(part<QComboBox>(again, "firstUnit").currentText(), utf8("мкм"));
+    EXPECT_EQ(part<QLineEdit>(again, "firstEdit").text(), utf8("1200"));
+    EXPECT_EQ(part<QLineEdit>(again, "secondEdit").text(), utf8("5"));
+    EXPECT_EQ(part<QComboBox>(again, "fillingList").currentText(), utf8("Фторопласт-4 (PTFE)"));
+    EXPECT_EQ(result(again, "Волновое сопротивление Z0, Ом").text(), z0);
+    // The unit kept is the one its value is in: a change converts from it.
+    choose(again, "firstUnit", "мм");
+    EXPECT_EQ(part<QLineEdit>(again, "firstEdit").text(), utf8("1.2"));
+}
+
+TEST_F(LinecalcWindowTest, EveryEntryListAndViewIsNamedForAScreenReader)
+{
+    for (int i = 0; i < window.tabs().count(); ++i) {
+        LineTab& tab = window.tab(i);
+        std::vector<QWidget*> named;
+        for (QWidget* widget : tab.findChildren<QWidget*>())
+            if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                qobject_cast<QSpinBox*>(widget) || qobject_cast<QTableView*>(widget) ||
+                qobject_cast<QCustomPlot*>(widget))
+                named.push_back(widget);
+        ASSERT_GT(named.size(), 15u);
+        // A list's own popup and a spin box's own entry are parts of the named widget.
+        for (QWidget* widget : named) {
+            const bool part = qobject_cast<QComboBox*>(widget->parentWidget()) != nullptr ||
+                              qobject_cast<QSpinBox*>(widget->parentWidget()) != nullptr;
+            if (widget->isVisibleTo(&tab) && !part) {
+                EXPECT_FALSE(widget->accessibleName().isEmpty())
+                    << i << " " << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(part<QLineEdit>(window.tab(0), "frequencyEdit").accessibleName(), utf8("Частота f"));
+}
+
+// Tab goes down the entries column as it reads, then on to its synthesis and the results.
+TEST_F(LinecalcWindowTest, TabOrderFollowsTheReadingOrder)
+{
+    LineTab& coax = showTab(0);
+    std::vector<QString> order;
+    QWidget* widget = &part<QLineEdit>(coax, "firstEdit");
+    for (int step = 0; step < 200 && order.size() < 21; ++step, widget = widget->nextInFocusChain())
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&coax) && coax.isAncestorOf(widget))
+            order.push_back(widget->objectName().isEmpty() ? widget->accessibleName() : widget->objectName());
+    const std::vector<QString> expected = {
+        "firstEdit",         "firstUnit",        "secondEdit",     "secondUnit",      "fillingList",
+        "permittivityEdit",  "lossTangentEdit",  "metalList",      "conductivityEdit", "roughnessEdit",
+        "frequencyEdit",     "frequencyUnit",    "lengthEdit",     "lengthUnit",      "breakdownFieldEdit",
+        "bandFromEdit",      "bandUnit",         "bandToEdit",     utf8("Заданное волновое сопротивление Z0, Ом"),
+        utf8("Найти"),       utf8("Применить: Заданное Z0")};
+    EXPECT_EQ(order, expected);
 }
 
 class RussianLocaleTest : public testsupport::RussianLocale<LinecalcWindowTest> {};
