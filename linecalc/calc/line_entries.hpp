@@ -72,7 +72,8 @@ struct RectEntries {
 struct CircEntries {
     TypedValue radius{"12", 1e-3};
     MaterialEntries material;
-    OperationEntries operation;
+    // TE11 alone: from 7.32 GHz to TM01's 9.56 GHz, within the margins.
+    OperationEntries operation{.frequency = {"8,5", 1e9}, .bandFrom = {"8,1", 1e9}, .bandTo = {"9", 1e9}};
 };
 
 common::lines::CoaxialLine readCoax(const CoaxEntries& entries);

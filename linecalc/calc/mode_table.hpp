@@ -27,7 +27,8 @@ inline constexpr std::size_t shownModes = 10;
 std::vector<ModeRow> rectModeRows(const RectEntries& entries, std::size_t count = shownModes);
 std::vector<ModeRow> circModeRows(const CircEntries& entries, std::size_t count = shownModes);
 
-// The table's headings, and a row's texts under them.
+// The table's headings, short for the narrow column the table has (the
+// results name the same quantities in full), and a row's texts under them.
 std::vector<std::string> modeHeadings();
 std::vector<std::string> modeTexts(const ModeRow& row);
 

@@ -4,6 +4,8 @@
 
 #include <QCloseEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QSettings>
 #include <QTabWidget>
 
@@ -22,12 +24,22 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), tabs_(new QTabWid
     for (const LineSpec* spec : {&coaxSpec(), &rectSpec(), &circSpec()}) {
         auto* tab = new LineTab(*spec);
         tab->restoreEntries(settings);
-        tabs_->addTab(tab, spec->title);
+        lineTabs_.push_back(tab);
+        // A screen too small for the whole tab, or scaled up, scrolls it rather than cut it off.
+        auto* scrolled = new QScrollArea;
+        scrolled->setWidget(tab);
+        scrolled->setWidgetResizable(true);
+        scrolled->setFrameShape(QFrame::NoFrame);
+        tabs_->addTab(scrolled, spec->title);
     }
     tabs_->setCurrentIndex(settings.value(shownTabKey, 0).toInt());
     setCentralWidget(tabs_);
-    // All of it where the screen has room; the layout's least where it has not.
-    resize(sizeHint().boundedTo(screen()->availableSize()));
+    // All of a tab where the screen has room; the screen where it has not.
+    QSize tabSize;
+    for (const LineTab* tab : lineTabs_) tabSize = tabSize.expandedTo(tab->sizeHint());
+    // The tabs' frame and bar around the largest of them.
+    const QSize frame(8, tabs_->tabBar()->sizeHint().height() + 8);
+    resize((tabSize + frame).boundedTo(screen()->availableSize()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -38,6 +50,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
-LineTab& MainWindow::tab(int index) const { return *static_cast<LineTab*>(tabs_->widget(index)); }
+LineTab& MainWindow::tab(int index) const { return *lineTabs_.at(static_cast<std::size_t>(index)); }
 
 } // namespace linecalc

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <vector>
+
 class QTabWidget;
 
 namespace linecalc {
@@ -24,6 +26,7 @@ protected:
 
 private:
     QTabWidget* tabs_;
+    std::vector<LineTab*> lineTabs_;
 };
 
 } // namespace linecalc

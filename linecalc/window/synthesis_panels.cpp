@@ -108,12 +108,18 @@ public:
         auto* caption = new QLabel(QString::fromUtf8("Стандартные сечения для полосы"), this);
         caption->setBuddy(list_);
         list_->setAccessibleName(caption->text());
+        detail_->setAccessibleName(QString::fromUtf8("Выбранное сечение"));
         QPushButton* button = applyButton(*this, caption->text());
         layout->addWidget(caption, 0, 0, 1, 2);
         layout->addWidget(list_, 1, 0);
         layout->addWidget(button, 1, 1);
-        layout->addWidget(fault_, 2, 0, 1, 2);
+        layout->addWidget(detail_, 2, 0, 1, 2);
+        layout->addWidget(fault_, 3, 0, 1, 2);
         layout->setColumnStretch(0, 1);
+        // The list names the sizes; their walls and band show under it.
+        connect(list_, &QComboBox::currentIndexChanged, this, [this](int index) {
+            detail_->setText(index < 0 ? QString() : text(choices_[static_cast<std::size_t>(index)].detail));
+        });
         connect(button, &QPushButton::clicked, this, [this] {
             const int index = list_->currentIndex();
             if (index >= 0) apply(choices_[index].broadWall, choices_[index].narrowWall);
@@ -125,7 +131,7 @@ protected:
     {
         choices_ = standardGuides({entries.first, entries.second, entries.material, entries.operation});
         list_->clear();
-        for (const StandardChoice& choice : choices_) list_->addItem(text(choice.name + ": " + choice.detail));
+        for (const StandardChoice& choice : choices_) list_->addItem(text(choice.name));
         fault_->setText(choices_.empty() ? QString::fromUtf8("Ни одно стандартное сечение не пропускает эту полосу "
                                                              "одной волной TE10.")
                                          : QString());
@@ -141,6 +147,7 @@ protected:
 
 private:
     QComboBox* list_ = new QComboBox(this);
+    QLabel* detail_ = new QLabel(this);
     QLabel* fault_ = faultLabel(*this);
     std::vector<StandardChoice> choices_;
 };

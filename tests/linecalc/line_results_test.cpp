@@ -77,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [] {
                        CircEntries circ;
                        circ.material = vacuumAndTypedMetal("5,8e7");
+                       circ.operation.frequency = {"10", 1e9};
                        return circResults(circ);
                    },
                    553.021393702792, 0.0702245996929377}));

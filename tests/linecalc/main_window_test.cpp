@@ -215,7 +215,7 @@ TEST_F(LinecalcWindowTest, WaveguideTableListsTheLowestModesByCutoff)
     LineTab& rect = showTab(1);
     const QAbstractItemModel& modes = *part<QTableView>(rect, "modesView").model();
     ASSERT_EQ(modes.rowCount(), 10);
-    EXPECT_EQ(modes.headerData(1, Qt::Horizontal).toString(), utf8("Критическая частота, ГГц"));
+    EXPECT_EQ(modes.headerData(1, Qt::Horizontal).toString(), utf8("fкр, ГГц"));
     EXPECT_EQ(modes.index(0, 0).data().toString(), utf8("TE10"));
     EXPECT_EQ(modes.index(0, 2).data().toString(), utf8("да"));
     EXPECT_EQ(modes.index(1, 0).data().toString(), utf8("TE20"));
