@@ -3,9 +3,9 @@
 
 #include "ui_line_tab.h"
 
+#include "common/decimal_separator.hpp"
 #include "common/lines/materials.hpp"
 #include "linecalc/calc/material_names.hpp"
-#include "common/decimal_separator.hpp"
 #include "linecalc/calc/shown_numbers.hpp"
 #include "linecalc/calc/sweep_files.hpp"
 #include "linecalc/calc/units.hpp"
@@ -37,11 +37,6 @@ const char* const badEntryFrame = "QLineEdit { border: 2px solid #c00000; }";
 const Unit& unitOf(const QComboBox& box, std::span<const Unit> units)
 {
     return units[static_cast<std::size_t>(box.currentIndex())];
-}
-
-std::span<const Unit> unitsOf(const QComboBox& box, const QComboBox& frequencyUnit, const QComboBox& bandUnit)
-{
-    return &box == &frequencyUnit || &box == &bandUnit ? frequencyUnits() : lengthUnits();
 }
 
 void fillUnits(QComboBox& box, std::span<const Unit> units, std::size_t shown)
@@ -193,19 +188,18 @@ void LineTab::setUpUnits()
     ui.lengthUnit->setAccessibleName(unitName + ui.lengthLabel->text());
     ui.frequencyUnit->setAccessibleName(unitName + ui.frequencyLabel->text());
     ui.bandUnit->setAccessibleName(unitName + QString::fromUtf8("Полоса"));
-    followUnit(*ui.firstUnit, {ui.firstEdit});
-    followUnit(*ui.secondUnit, {ui.secondEdit});
-    followUnit(*ui.lengthUnit, {ui.lengthEdit});
-    followUnit(*ui.frequencyUnit, {ui.frequencyEdit});
-    followUnit(*ui.bandUnit, {ui.bandFromEdit, ui.bandToEdit});
+    followUnit(*ui.firstUnit, lengthUnits(), {ui.firstEdit});
+    followUnit(*ui.secondUnit, lengthUnits(), {ui.secondEdit});
+    followUnit(*ui.lengthUnit, lengthUnits(), {ui.lengthEdit});
+    followUnit(*ui.frequencyUnit, frequencyUnits(), {ui.frequencyEdit});
+    followUnit(*ui.bandUnit, frequencyUnits(), {ui.bandFromEdit, ui.bandToEdit});
 }
 
 // A unit changed converts the values shown, so that the line stays the same.
 // The box keeps the unit its values are in, which a change without signals
 // (a restore) leaves as it puts them.
-void LineTab::followUnit(QComboBox& units, std::vector<QLineEdit*> edits)
+void LineTab::followUnit(QComboBox& units, std::span<const Unit> list, std::vector<QLineEdit*> edits)
 {
-    const std::span<const Unit> list = unitsOf(units, *ui_->frequencyUnit, *ui_->bandUnit);
     units.setProperty(valuesUnit, units.currentIndex());
     connect(&units, &QComboBox::currentIndexChanged, this, [list, &units, edits](int index) {
         const Unit& from = list[static_cast<std::size_t>(units.property(valuesUnit).toInt())];
@@ -312,14 +306,13 @@ void LineTab::restoreEntries(QSettings& settings)
 TabEntries LineTab::entries() const
 {
     const Ui::LineTab& ui = *ui_;
-    const auto fixed = [](const QLineEdit& edit, double unit) { return typed(edit, unit); };
     return {typed(*ui.firstEdit, unitOf(*ui.firstUnit, lengthUnits()).inSi),
             typed(*ui.secondEdit, unitOf(*ui.secondUnit, lengthUnits()).inSi),
-            {static_cast<std::size_t>(ui.fillingList->currentIndex()), fixed(*ui.permittivityEdit, 1),
-             fixed(*ui.lossTangentEdit, 1), static_cast<std::size_t>(ui.metalList->currentIndex()),
-             fixed(*ui.conductivityEdit, 1), fixed(*ui.roughnessEdit, 1e-6)},
+            {static_cast<std::size_t>(ui.fillingList->currentIndex()), typed(*ui.permittivityEdit, 1),
+             typed(*ui.lossTangentEdit, 1), static_cast<std::size_t>(ui.metalList->currentIndex()),
+             typed(*ui.conductivityEdit, 1), typed(*ui.roughnessEdit, 1e-6)},
             {typed(*ui.frequencyEdit, unitOf(*ui.frequencyUnit, frequencyUnits()).inSi),
-             typed(*ui.lengthEdit, unitOf(*ui.lengthUnit, lengthUnits()).inSi), fixed(*ui.breakdownFieldEdit, 1e6),
+             typed(*ui.lengthEdit, unitOf(*ui.lengthUnit, lengthUnits()).inSi), typed(*ui.breakdownFieldEdit, 1e6),
              typed(*ui.bandFromEdit, unitOf(*ui.bandUnit, frequencyUnits()).inSi),
              typed(*ui.bandToEdit, unitOf(*ui.bandUnit, frequencyUnits()).inSi)}};
 }
@@ -387,10 +380,6 @@ QString LineTab::resultText() const { return shown_ ? text(linecalc::resultText(
 
 void LineTab::copyResults() const { QApplication::clipboard()->setText(resultText()); }
 
-} // namespace linecalc
-
-namespace linecalc {
-
 void LineTab::saveSweep()
 {
     static const qtdisplay::FileKind kinds[] = {{QStringLiteral("CSV (*.csv)"), QStringLiteral("csv")},
@@ -400,13 +389,13 @@ void LineTab::saveSweep()
     const auto target = qtdisplay::askSaveTarget(window(), QString::fromUtf8("Сохранить расчёт по полосе"),
                                                  spec_.title, kinds);
     if (!target) return;
-    std::string text;
+    std::string contents;
     switch (target->kind) {
-    case 0: text = sweepCsv(*sweep_, common::decimalSeparator()); break;
-    case 1: text = sweepJson(*sweep_); break;
-    default: text = sectionTouchstone(*sweep_, spec_.title.toStdString()); break;
+    case 0: contents = sweepCsv(*sweep_, common::decimalSeparator()); break;
+    case 1: contents = sweepJson(*sweep_); break;
+    default: contents = sectionTouchstone(*sweep_, spec_.title.toStdString()); break;
     }
-    qtdisplay::writeFile(target->path, QByteArray::fromStdString(text));
+    qtdisplay::writeFile(target->path, QByteArray::fromStdString(contents));
     qtdisplay::rememberSaveFolder(target->path);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "linecalc/calc/units.hpp"
 #include "linecalc/window/line_charts.hpp"
 #include "linecalc/window/line_specs.hpp"
 #include "linecalc/window/mode_table_model.hpp"
@@ -9,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QComboBox;
@@ -33,7 +35,6 @@ public:
     explicit LineTab(const LineSpec& spec, QWidget* parent = nullptr);
     ~LineTab() override;
 
-    const LineSpec& spec() const { return spec_; }
     TabEntries entries() const;
     // The results shown as text, a line each: what "Копировать" puts on the clipboard.
     QString resultText() const;
@@ -58,7 +59,7 @@ private:
     void showFault(const common::CommandError& error, bool resultsShown);
     void markEntry(std::optional<Entry> bad);
     QLineEdit* editOf(Entry entry) const;
-    void followUnit(QComboBox& units, std::vector<QLineEdit*> edits);
+    void followUnit(QComboBox& units, std::span<const Unit> list, std::vector<QLineEdit*> edits);
     void applyGeometry(double first, std::optional<double> second);
 
     const LineSpec& spec_;
