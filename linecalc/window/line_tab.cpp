@@ -149,29 +149,31 @@ void LineTab::setUpMaterials()
     for (const common::lines::NamedMetal& metal : common::lines::metals())
         ui.metalList->addItem(text(russianName(metal.name)));
     ui.metalList->addItem(text(otherMaterial));
-    // A handbook's material shows its values, which only "Другой" lets the user type.
-    const auto showFilling = [&ui](int index) {
-        const auto table = common::lines::fillings();
-        const bool typed = index == static_cast<int>(table.size());
-        ui.permittivityEdit->setEnabled(typed);
-        ui.lossTangentEdit->setEnabled(typed);
-        if (typed) return;
-        const common::lines::Filling filling = table[static_cast<std::size_t>(index)].filling;
-        ui.permittivityEdit->setText(text(typedText(filling.permittivity)));
-        ui.lossTangentEdit->setText(text(typedText(filling.lossTangent)));
-    };
-    const auto showMetal = [&ui](int index) {
-        const auto table = common::lines::metals();
-        const bool typed = index == static_cast<int>(table.size());
-        ui.conductivityEdit->setEnabled(typed);
-        if (!typed) ui.conductivityEdit->setText(text(typedText(table[static_cast<std::size_t>(index)].conductivity)));
-    };
-    connect(ui.fillingList, &QComboBox::currentIndexChanged, this, showFilling);
-    connect(ui.metalList, &QComboBox::currentIndexChanged, this, showMetal);
+    connect(ui.fillingList, &QComboBox::currentIndexChanged, this, &LineTab::showMaterials);
+    connect(ui.metalList, &QComboBox::currentIndexChanged, this, &LineTab::showMaterials);
     ui.fillingList->setCurrentIndex(static_cast<int>(spec_.defaults.material.filling));
     ui.metalList->setCurrentIndex(static_cast<int>(spec_.defaults.material.metal));
-    showFilling(ui.fillingList->currentIndex());
-    showMetal(ui.metalList->currentIndex());
+    showMaterials();
+}
+
+// A handbook's material shows its values, which only "Другой" lets the user type.
+void LineTab::showMaterials()
+{
+    Ui::LineTab& ui = *ui_;
+    const auto fillings = common::lines::fillings();
+    const auto filling = static_cast<std::size_t>(ui.fillingList->currentIndex());
+    const bool typedFilling = filling == fillings.size();
+    ui.permittivityEdit->setEnabled(typedFilling);
+    ui.lossTangentEdit->setEnabled(typedFilling);
+    if (!typedFilling) {
+        ui.permittivityEdit->setText(text(typedText(fillings[filling].filling.permittivity)));
+        ui.lossTangentEdit->setText(text(typedText(fillings[filling].filling.lossTangent)));
+    }
+    const auto metals = common::lines::metals();
+    const auto metal = static_cast<std::size_t>(ui.metalList->currentIndex());
+    const bool typedMetal = metal == metals.size();
+    ui.conductivityEdit->setEnabled(typedMetal);
+    if (!typedMetal) ui.conductivityEdit->setText(text(typedText(metals[metal].conductivity)));
 }
 
 void LineTab::setUpUnits()
@@ -269,38 +271,44 @@ void LineTab::orderTabs()
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
+std::vector<QComboBox*> LineTab::choiceBoxes() const
+{
+    const Ui::LineTab& ui = *ui_;
+    return {ui.firstUnit, ui.secondUnit, ui.lengthUnit, ui.frequencyUnit, ui.bandUnit, ui.fillingList, ui.metalList};
+}
+
 void LineTab::keepEntries(QSettings& settings) const
 {
     settings.beginGroup(spec_.settingsGroup);
-    for (const QComboBox* box : findChildren<QComboBox*>())
-        if (!box->objectName().isEmpty()) settings.setValue(box->objectName(), box->currentIndex());
-    for (const QLineEdit* edit : findChildren<QLineEdit*>())
-        if (!edit->objectName().isEmpty()) settings.setValue(edit->objectName(), edit->text());
+    for (const QComboBox* box : choiceBoxes()) settings.setValue(box->objectName(), box->currentIndex());
+    for (const auto& [entry, edit] : edits_) settings.setValue(edit->objectName(), edit->text());
     settings.setValue(ui_->modeCountBox->objectName(), ui_->modeCountBox->value());
     settings.endGroup();
 }
 
-// The units first, unconverting, for the texts kept in them; then the
-// materials, which show their values; then every text as it was.
+// The units and the materials first, without a word: the units without
+// converting, for the values kept are in them, and the materials' values
+// shown as they are chosen. Then every text as it was, and one recompute.
 void LineTab::restoreEntries(QSettings& settings)
 {
     settings.beginGroup(spec_.settingsGroup);
-    const auto restoreIndex = [&settings](QComboBox& box) {
-        const int index = settings.value(box.objectName(), box.currentIndex()).toInt();
-        if (index >= 0 && index < box.count()) box.setCurrentIndex(index);
-    };
-    Ui::LineTab& ui = *ui_;
-    for (QComboBox* units : {ui.firstUnit, ui.secondUnit, ui.lengthUnit, ui.frequencyUnit, ui.bandUnit}) {
-        const QSignalBlocker unconverted(units);
-        restoreIndex(*units);
-        units->setProperty(valuesUnit, units->currentIndex());
+    for (QComboBox* box : choiceBoxes()) {
+        const QSignalBlocker quiet(box);
+        const int index = settings.value(box->objectName(), box->currentIndex()).toInt();
+        if (index >= 0 && index < box->count()) box->setCurrentIndex(index);
+        if (box->property(valuesUnit).isValid()) box->setProperty(valuesUnit, box->currentIndex());
     }
-    restoreIndex(*ui.fillingList);
-    restoreIndex(*ui.metalList);
-    for (QLineEdit* edit : findChildren<QLineEdit*>())
-        if (!edit->objectName().isEmpty()) edit->setText(settings.value(edit->objectName(), edit->text()).toString());
-    ui.modeCountBox->setValue(settings.value(ui.modeCountBox->objectName(), ui.modeCountBox->value()).toInt());
+    showMaterials();
+    for (const auto& [entry, edit] : edits_) {
+        const QSignalBlocker quiet(edit);
+        edit->setText(settings.value(edit->objectName(), edit->text()).toString());
+    }
+    {
+        const QSignalBlocker quiet(ui_->modeCountBox);
+        ui_->modeCountBox->setValue(settings.value(ui_->modeCountBox->objectName(), ui_->modeCountBox->value()).toInt());
+    }
     settings.endGroup();
+    recompute();
 }
 
 TabEntries LineTab::entries() const

@@ -50,6 +50,8 @@ public:
 private:
     void setUpEntries();
     void setUpMaterials();
+    void showMaterials();
+    std::vector<QComboBox*> choiceBoxes() const;
     void setUpUnits();
     void setUpResults();
     void connectChanges();

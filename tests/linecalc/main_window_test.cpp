@@ -361,7 +361,11 @@ TEST_F(LinecalcWindowTest, EntriesUnitsAndTabComeBackAtTheNextStart)
     choose(coax, "firstUnit", "мкм");
     type(coax, "secondEdit", "5");
     choose(coax, "fillingList", "Фторопласт-4 (PTFE)");
+    choose(coax, "metalList", "Другой");
+    type(coax, "conductivityEdit", "3e7");
     const QString z0 = result(coax, "Волновое сопротивление Z0, Ом").text();
+    const QString loss = result(coax, "Полные потери, дБ/м").text();
+    part<QSpinBox>(window.tab(1), "modeCountBox").setValue(4);
     showTab(2);
     window.close();
 
@@ -372,7 +376,11 @@ TEST_F(LinecalcWindowTest, EntriesUnitsAndTabComeBackAtTheNextStart)
     EXPECT_EQ(part<QLineEdit>(again, "firstEdit").text(), utf8("1200"));
     EXPECT_EQ(part<QLineEdit>(again, "secondEdit").text(), utf8("5"));
     EXPECT_EQ(part<QComboBox>(again, "fillingList").currentText(), utf8("Фторопласт-4 (PTFE)"));
+    EXPECT_EQ(part<QLineEdit>(again, "conductivityEdit").text(), utf8("3e7"));
+    EXPECT_TRUE(part<QLineEdit>(again, "conductivityEdit").isEnabled());
     EXPECT_EQ(result(again, "Волновое сопротивление Z0, Ом").text(), z0);
+    EXPECT_EQ(result(again, "Полные потери, дБ/м").text(), loss);
+    EXPECT_EQ(part<QTableView>(next.tab(1), "modesView").model()->rowCount(), 4);
     // The unit kept is the one its value is in: a change converts from it.
     choose(again, "firstUnit", "мм");
     EXPECT_EQ(part<QLineEdit>(again, "firstEdit").text(), utf8("1.2"));
