@@ -22,9 +22,9 @@ struct ResultRow {
     std::string (*value)(const LineResults&);
 };
 
-std::string number(double value) { return shownNumber(value); }
-
-// eps_eff = (c beta / omega)^2: the permittivity of a TEM line of the mode's phase velocity.
+// eps_eff = (c beta / omega)^2: the permittivity of a TEM line of the mode's
+// phase velocity; eps_r (1 - (fc / f)^2) for a guide's mode (Pozar,
+// Microwave Engineering), 0 below its cutoff.
 double effectivePermittivity(const LineResults& r)
 {
     const double ratio = r.wave.phaseConstant * speedOfLight / (2 * std::numbers::pi * r.frequency);
@@ -33,29 +33,29 @@ double effectivePermittivity(const LineResults& r)
 
 const std::array rows{
     ResultRow{"Тип волны", true, true, [](const LineResults& r) { return r.fundamental; }},
-    ResultRow{"Критическая частота, ГГц", false, true, [](const LineResults& r) { return number(r.cutoff / 1e9); }},
-    ResultRow{"Волновое сопротивление Z0, Ом", true, false, [](const LineResults& r) { return number(r.impedance); }},
-    ResultRow{"Сопротивление волны Zв, Ом", false, true, [](const LineResults& r) { return number(r.impedance); }},
+    ResultRow{"Критическая частота, ГГц", false, true, [](const LineResults& r) { return shownNumber(r.cutoff / 1e9); }},
+    ResultRow{"Волновое сопротивление Z0, Ом", true, false, [](const LineResults& r) { return shownNumber(r.impedance); }},
+    ResultRow{"Сопротивление волны Zв, Ом", false, true, [](const LineResults& r) { return shownNumber(r.impedance); }},
     ResultRow{"Эффективная проницаемость εэфф", true, true,
-              [](const LineResults& r) { return number(effectivePermittivity(r)); }},
-    ResultRow{"Фазовая скорость, м/с", true, true, [](const LineResults& r) { return number(r.wave.phaseVelocity); }},
+              [](const LineResults& r) { return shownNumber(effectivePermittivity(r)); }},
+    ResultRow{"Фазовая скорость, м/с", true, true, [](const LineResults& r) { return shownNumber(r.wave.phaseVelocity); }},
     ResultRow{"Длина волны в линии, мм", true, true,
-              [](const LineResults& r) { return number(r.wave.guideWavelength * 1e3); }},
+              [](const LineResults& r) { return shownNumber(r.wave.guideWavelength * 1e3); }},
     ResultRow{"Фазовая постоянная β, рад/м", true, true,
-              [](const LineResults& r) { return number(r.wave.phaseConstant); }},
+              [](const LineResults& r) { return shownNumber(r.wave.phaseConstant); }},
     ResultRow{"Потери в проводниках, дБ/м", true, true,
-              [](const LineResults& r) { return number(r.wave.conductorAttenuation * decibelsPerNeper); }},
+              [](const LineResults& r) { return shownNumber(r.wave.conductorAttenuation * decibelsPerNeper); }},
     ResultRow{"Потери в диэлектрике, дБ/м", true, true,
-              [](const LineResults& r) { return number(r.wave.dielectricAttenuation * decibelsPerNeper); }},
-    ResultRow{"Полные потери, дБ/м", true, true, [](const LineResults& r) { return number(r.wave.attenuationDb); }},
-    ResultRow{"Потери на длине L, дБ", true, true, [](const LineResults& r) { return number(r.section.lossDb); }},
+              [](const LineResults& r) { return shownNumber(r.wave.dielectricAttenuation * decibelsPerNeper); }},
+    ResultRow{"Полные потери, дБ/м", true, true, [](const LineResults& r) { return shownNumber(r.wave.attenuationDb); }},
+    ResultRow{"Потери на длине L, дБ", true, true, [](const LineResults& r) { return shownNumber(r.section.lossDb); }},
     ResultRow{"Коэффициент передачи K", true, true,
-              [](const LineResults& r) { return number(r.section.transmission); }},
-    ResultRow{"Фаза βL, рад", true, true, [](const LineResults& r) { return number(r.section.phase); }},
+              [](const LineResults& r) { return shownNumber(r.section.transmission); }},
+    ResultRow{"Фаза βL, рад", true, true, [](const LineResults& r) { return shownNumber(r.section.phase); }},
     ResultRow{"Первый высший тип волны", true, true, [](const LineResults& r) { return r.nextMode; }},
     ResultRow{"Одномодовый режим до, ГГц", true, true,
-              [](const LineResults& r) { return number(r.singleModeLimit / 1e9); }},
-    ResultRow{"Предельная мощность, кВт", true, true, [](const LineResults& r) { return number(r.peakPower / 1e3); }},
+              [](const LineResults& r) { return shownNumber(r.singleModeLimit / 1e9); }},
+    ResultRow{"Предельная мощность, кВт", true, true, [](const LineResults& r) { return shownNumber(r.peakPower / 1e3); }},
 };
 
 bool shown(const ResultRow& row, LineKind kind) { return kind == LineKind::coaxial ? row.coaxial : row.waveguide; }

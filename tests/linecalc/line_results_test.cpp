@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -81,6 +82,21 @@ INSTANTIATE_TEST_SUITE_P(
                        return circResults(circ);
                    },
                    553.021393702792, 0.0702245996929377}));
+
+// eps_r (1 - (fc / f)^2) with fc = c / (2 a), a = 22.86 mm: 6.557140376 GHz; PTFE's eps_r 2.08 shifts fc by 1/sqrt(2.08).
+TEST(GuideResults, EffectivePermittivityOfTheFilledGuide)
+{
+    RectEntries rect;
+    rect.material.filling = 2; // PTFE, eps_r 2.08
+    const LineResults results = rectResults(rect);
+    const double fc = 6557140376.202975 / std::sqrt(2.08);
+    EXPECT_NEAR(results.cutoff, fc, 1e-3);
+    const double expected = 2.08 * (1 - (fc / 1e10) * (fc / 1e10));
+    ASSERT_EQ(resultCaptions(LineKind::waveguide).at(3), "Эффективная проницаемость εэфф");
+    const std::optional<double> shown = typedNumber(resultValues(results).at(3));
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_NEAR(*shown, expected, 5e-7);
+}
 
 TEST(CircularGuideResults, NextModeIsTm01AtItsCutoff)
 {
