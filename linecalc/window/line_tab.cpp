@@ -216,10 +216,9 @@ void LineTab::setUpResults()
     Ui::LineTab& ui = *ui_;
     for (const std::string& caption : resultCaptions(spec_.kind)) {
         auto* value = new QLabel(ui.resultsBox);
-        value->setAccessibleName(text(caption));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ui.resultsForm->addRow(text(caption), value);
-        values_.push_back(value);
+        values_.push_back(std::make_unique<qtdisplay::NamedCaption>(*value, text(caption)));
     }
     ui.resultsBox->setFocusPolicy(Qt::StrongFocus);
     ui.resultsBox->setAccessibleName(ui.resultsBox->title());
@@ -350,7 +349,7 @@ void LineTab::recompute()
 void LineTab::showResults(const LineResults& results)
 {
     const std::vector<std::string> values = resultValues(results);
-    for (std::size_t i = 0; i < values.size(); ++i) values_[i]->setText(text(values[i]));
+    for (std::size_t i = 0; i < values.size(); ++i) values_[i]->setCaption(values[i]);
     ui_->resultsBox->setEnabled(true);
     ui_->modesView->setEnabled(true);
     shown_ = results;

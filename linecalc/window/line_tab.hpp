@@ -4,6 +4,7 @@
 #include "linecalc/window/line_charts.hpp"
 #include "linecalc/window/line_specs.hpp"
 #include "linecalc/window/mode_table_model.hpp"
+#include "qtdisplay/named_caption.hpp"
 
 #include <QWidget>
 
@@ -67,7 +68,8 @@ private:
     const LineSpec& spec_;
     std::unique_ptr<Ui::LineTab> ui_;
     std::map<Entry, QLineEdit*> edits_;
-    std::vector<QLabel*> values_;
+    // The results' values, each named for a screen reader with its caption and value.
+    std::vector<std::unique_ptr<qtdisplay::NamedCaption>> values_;
     ModeTableModel modes_;
     std::unique_ptr<LineCharts> charts_;
     SynthesisPanel* synthesis_;

@@ -77,11 +77,11 @@ protected:
         box.setCurrentIndex(index);
     }
 
-    // The result's label, found by the caption a screen reader names it by.
+    // The result's label, found by the caption a screen reader names it by, before its value.
     static QLabel& result(LineTab& tab, const char* caption)
     {
         for (QLabel* label : tab.findChildren<QLabel*>())
-            if (label->accessibleName() == utf8(caption) && label->buddy() == nullptr) return *label;
+            if (label->accessibleName() == utf8(caption) + QStringLiteral(": ") + label->text()) return *label;
         throw std::runtime_error(caption);
     }
 
@@ -408,6 +408,9 @@ TEST_F(LinecalcWindowTest, EveryEntryListAndViewIsNamedForAScreenReader)
         }
     }
     EXPECT_EQ(part<QLineEdit>(window.tab(0), "frequencyEdit").accessibleName(), utf8("Частота f"));
+    // A result is spoken with its caption and its value, air and copper of the lists.
+    EXPECT_EQ(result(window.tab(0), "Волновое сопротивление Z0, Ом").accessibleName(),
+              utf8("Волновое сопротивление Z0, Ом: 77.87969"));
 }
 
 // Tab goes down the entries column as it reads, then on to its synthesis and the results.
