@@ -38,7 +38,7 @@ std::vector<ModeRow> circModeRows(const CircEntries& entries, std::size_t count)
 
 std::vector<std::string> modeHeadings()
 {
-    return {"Тип волны", "fкр, ГГц", "Распростр.", "λв, мм", "Zв, Ом", "Потери, дБ/м"};
+    return {"Тип", "fкр, ГГц", "Распростр.", "λв, мм", "Zв, Ом", "Потери, дБ/м"};
 }
 
 std::vector<std::string> modeTexts(const ModeRow& row)
