@@ -1,9 +1,11 @@
 #include "linecalc/window/line_tab.hpp"
 #include "linecalc/window/main_window.hpp"
 
+#include "common/system_reason.hpp"
 #include "linecalc/calc/typed_entry.hpp"
 #include "qtdisplay/application_start.hpp"
 #include "support/chart_menu_driver.hpp"
+#include "support/full_file_system.hpp"
 #include "support/message_box_catcher.hpp"
 #include "support/russian_locale.hpp"
 
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
 
 namespace {
@@ -429,6 +433,22 @@ TEST_F(LinecalcWindowTest, TabOrderFollowsTheReadingOrder)
         "bandFromEdit",      "bandUnit",         "bandToEdit",     utf8("Заданное волновое сопротивление Z0, Ом"),
         utf8("Найти"),       utf8("Применить: Заданное Z0")};
     EXPECT_EQ(order, expected);
+}
+
+// A full disk fails the save with the system's reason, and leaves no part of the file.
+TEST_F(LinecalcWindowTest, SaveOnAFullDiskIsReportedAndLeavesNothing)
+{
+    const testsupport::FullFileSystem full;
+    if (!full.reasonNotMade().empty()) GTEST_SKIP() << "no full file system: " << full.reasonNotMade();
+    const QString path = QDir(full.path()).filePath(QStringLiteral("section.s2p"));
+    testsupport::SaveDialogAnswer answer(path);
+    LineTab& rect = showTab(1);
+    const std::optional<testsupport::ShownBox> box =
+        testsupport::boxShownBy([&] { QTest::mouseClick(&part<QPushButton>(rect, "saveButton"), Qt::LeftButton); });
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->icon, QMessageBox::Critical);
+    EXPECT_TRUE(box->text.contains(QString::fromStdString(common::systemReason(ENOSPC)))) << box->text.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 class RussianLocaleTest : public testsupport::RussianLocale<LinecalcWindowTest> {};
