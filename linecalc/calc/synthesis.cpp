@@ -35,13 +35,13 @@ std::vector<CoaxChoice> coaxSynthesis(const CoaxEntries& entries, const TypedVal
     } catch (const common::CommandError&) {
         throw EntryError(Entry::impedance, "при таком сопротивлении радиус выходит за пределы счёта");
     }
-    const auto withRatio = [&](const char* name, double ratio) {
+    const auto withRatio = [&](std::string_view name, double ratio) {
         const CoaxialLine line = outerGiven ? CoaxialLine{kept / ratio, kept, material.filling, material.wall}
                                             : CoaxialLine{kept, kept * ratio, material.filling, material.wall};
-        return CoaxChoice{name, line.innerRadius, line.outerRadius, coaxialImpedance(line)};
+        return CoaxChoice{std::string(name), line.innerRadius, line.outerRadius, coaxialImpedance(line)};
     };
-    return {CoaxChoice{"Заданное Z0", outerGiven ? other : kept, outerGiven ? kept : other, z0},
-            withRatio("Наименьшие потери", leastLossRatio()), withRatio("Наибольшая мощность", mostPowerRatio())};
+    return {CoaxChoice{std::string(coaxChoiceNames[0]), outerGiven ? other : kept, outerGiven ? kept : other, z0},
+            withRatio(coaxChoiceNames[1], leastLossRatio()), withRatio(coaxChoiceNames[2], mostPowerRatio())};
 }
 
 std::vector<StandardChoice> standardGuides(const RectEntries& entries)

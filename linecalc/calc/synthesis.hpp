@@ -2,11 +2,17 @@
 
 #include "linecalc/calc/line_entries.hpp"
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The tabs' "Синтез": dimensions worked out from what a line is to do.
 namespace linecalc {
+
+// The coaxial synthesis's three lines, in the order it gives them.
+inline constexpr std::array<std::string_view, 3> coaxChoiceNames{"Заданное Z0", "Наименьшие потери",
+                                                                 "Наибольшая мощность"};
 
 // A line of the coaxial tab's radius, its other radius worked out.
 struct CoaxChoice {

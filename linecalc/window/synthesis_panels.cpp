@@ -48,7 +48,7 @@ public:
         for (std::size_t i = 0; i < choiceLabels_.size(); ++i) {
             choiceLabels_[i] = new QLabel(this);
             choiceLabels_[i]->setWordWrap(true);
-            QPushButton* button = applyButton(*this, QString::fromUtf8(names_[i]));
+            QPushButton* button = applyButton(*this, QString::fromUtf8(coaxChoiceNames[i]));
             choices->addWidget(choiceLabels_[i], static_cast<int>(i), 0);
             choices->addWidget(button, static_cast<int>(i), 1);
             connect(button, &QPushButton::clicked, this, [this, i] {
@@ -71,7 +71,7 @@ protected:
         choices_ = coaxSynthesis({entries.first, entries.second, entries.material, entries.operation},
                                  {impedance_->text().toStdString()}, found_->currentIndex() == 1);
         for (std::size_t i = 0; i < choices_.size(); ++i)
-            choiceLabels_[i]->setText(QString::fromUtf8(names_[i]) + ": " + text(choiceText(choices_[i])));
+            choiceLabels_[i]->setText(text(choices_[i].name + ": " + choiceText(choices_[i])));
         fault_->clear();
         setChoicesEnabled(true);
     }
@@ -91,10 +91,9 @@ private:
         for (QLabel* label : choiceLabels_) label->setEnabled(enabled);
     }
 
-    static constexpr std::array<const char*, 3> names_{"Заданное Z0", "Наименьшие потери", "Наибольшая мощность"};
     QLineEdit* impedance_ = new QLineEdit(this);
     QComboBox* found_ = new QComboBox(this);
-    std::array<QLabel*, 3> choiceLabels_{};
+    std::array<QLabel*, coaxChoiceNames.size()> choiceLabels_{};
     QLabel* fault_ = faultLabel(*this);
     std::vector<CoaxChoice> choices_;
 };
