@@ -1,4 +1,4 @@
-# Installs both programs the way a Linux desktop finds them (a menu entry, an icon and the
+# Installs the programs with a window the way a Linux desktop finds them (a menu entry, an icon and the
 # software-centre metadata beside each binary), each with its manual page, and the package's
 # licence and changelog, and packs exactly that into a Debian package with `cpack -G DEB`. The
 # binaries link Qt and QCustomPlot from the system's packages.
@@ -24,7 +24,7 @@ function(waveguides_install_program program)
 endfunction()
 
 # The programs with a window: each also has a menu entry, an icon and software-centre metadata.
-set(WAVEGUIDES_DESKTOP_PROGRAMS circguide coaxrect)
+set(WAVEGUIDES_DESKTOP_PROGRAMS circguide coaxrect linecalc)
 # One reverse-DNS id a program names its desktop entry, its icon and its metadata by.
 set(WAVEGUIDES_ID_PREFIX org.waveguides)
 
@@ -53,13 +53,15 @@ set(CPACK_PACKAGE_NAME waveguides)
 set(CPACK_PACKAGE_CONTACT "Waveguide calculators team <waveguides@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Loss and phase calculators for waveguide and coaxial line sections")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Two desktop calculators for microwave engineers: circguide for a length of
+    "Desktop calculators for microwave engineers: circguide for a length of
 circular waveguide, coaxrect for a coaxial line and a rectangular waveguide
 side by side. Given the dimensions of a line, the length of a section and the
 operating band, each sweeps the band and shows the amplitude transfer
 coefficient due to the loss in the metal walls and the phase across the
-section, as charts and as lists of numbers. waveguide-sweep runs the same
-sweeps from the command line, for scripts and circuit simulators.")
+section, as charts and as lists of numbers. linecalc designs coaxial lines
+and waveguides of real fillings and metals with exact constants: impedance,
+losses, modes and dimensions, live as they are typed. waveguide-sweep runs
+the same sweeps from the command line, for scripts and circuit simulators.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

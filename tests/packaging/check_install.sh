@@ -13,10 +13,11 @@ set -euo pipefail
 mode=$1 build=$2 work=$3 version=$4
 
 # The menu names are the windows' own Russian titles.
-declare -A window_title=([circguide]="Круглый волновод" [coaxrect]="Квэр")
+declare -A window_title=([circguide]="Круглый волновод" [coaxrect]="Квэр" [linecalc]="Расчёт линий передачи")
 # What their --help says they do.
 declare -A description=([circguide]="Коэффициент передачи и фаза отрезка круглого волновода"
-                        [coaxrect]="Коэффициент передачи и фаза коаксиальной линии и прямоугольного волновода")
+                        [coaxrect]="Коэффициент передачи и фаза коаксиальной линии и прямоугольного волновода"
+                        [linecalc]="Расчёт коаксиальных линий и волноводов с реальными материалами: волновое сопротивление, потери, типы волн, синтез размеров")
 id_prefix=org.waveguides
 doc=share/doc/waveguides
 

@@ -1,0 +1,84 @@
+#include "linecalc/calc/synthesis.hpp"
+
+#include "common/lines/circular_synthesis.hpp"
+#include "common/lines/coax_line.hpp"
+#include "common/lines/standard_waveguides.hpp"
+#include "linecalc/calc/shown_numbers.hpp"
+
+namespace linecalc {
+
+namespace {
+
+using namespace common::lines;
+
+double keptRadius(const CoaxEntries& entries, bool outerGiven)
+{
+    const Entry entry = outerGiven ? Entry::outerRadius : Entry::innerRadius;
+    const double radius = readValue(entry, outerGiven ? entries.outerRadius : entries.innerRadius);
+    return require(entry, radius, radius > 0, "должно быть больше нуля");
+}
+
+std::string millimetres(double metres) { return shownNumber(metres * 1e3); }
+
+} // namespace
+
+std::vector<CoaxChoice> coaxSynthesis(const CoaxEntries& entries, const TypedValue& impedance, bool outerGiven)
+{
+    const double kept = keptRadius(entries, outerGiven);
+    const Material material = readMaterial(entries.material);
+    const double z0 = readValue(Entry::impedance, impedance);
+    require(Entry::impedance, z0, z0 > 0, "должно быть больше нуля");
+    double other = 0;
+    try {
+        other = outerGiven ? coaxialInnerRadius(z0, kept, material.filling)
+                           : coaxialOuterRadius(z0, kept, material.filling);
+    } catch (const common::CommandError&) {
+        throw EntryError(Entry::impedance, "при таком сопротивлении радиус выходит за пределы счёта");
+    }
+    const auto withRatio = [&](std::string_view name, double ratio) {
+        const CoaxialLine line = outerGiven ? CoaxialLine{kept / ratio, kept, material.filling, material.wall}
+                                            : CoaxialLine{kept, kept * ratio, material.filling, material.wall};
+        return CoaxChoice{std::string(name), line.innerRadius, line.outerRadius, coaxialImpedance(line)};
+    };
+    return {CoaxChoice{std::string(coaxChoiceNames[0]), outerGiven ? other : kept, outerGiven ? kept : other, z0},
+            withRatio(coaxChoiceNames[1], leastLossRatio()), withRatio(coaxChoiceNames[2], mostPowerRatio())};
+}
+
+std::vector<StandardChoice> standardGuides(const RectEntries& entries)
+{
+    const Band band = readBand(entries.operation);
+    std::vector<StandardChoice> choices;
+    for (const StandardFit& fit : standardWaveguidesFor(band.from, band.to)) {
+        const StandardWaveguide& size = *fit.waveguide;
+        const RectangularGuide guide = size.guide();
+        choices.push_back({std::string(size.eia) + " (" + std::string(size.iec) + ")",
+                           shownNumber(size.aMillimetres()) + " × " + shownNumber(size.bMillimetres()) + " мм, " +
+                               shownNumber(size.lowestFrequency / 1e9) + "–" +
+                               shownNumber(size.highestFrequency / 1e9) + " ГГц",
+                           guide.a, guide.b});
+    }
+    return choices;
+}
+
+RadiusChoice singleModeRadii(const CircEntries& entries)
+{
+    const Band band = readBand(entries.operation);
+    const Material material = readMaterial(entries.material);
+    const std::optional<RadiusRange> radii =
+        common::lines::singleModeRadii(band.from, band.to, material.filling.permittivity);
+    if (!radii) throw EntryError(Entry::bandTo, "ни один радиус не пропускает эту полосу одной волной TE11");
+    return {radii->smallest, radii->largest};
+}
+
+std::string choiceText(const CoaxChoice& choice)
+{
+    return "a = " + millimetres(choice.innerRadius) + " мм, b = " + millimetres(choice.outerRadius) +
+           " мм, Z0 = " + shownNumber(choice.impedance) + " Ом";
+}
+
+std::string choiceText(const RadiusChoice& choice)
+{
+    return "R от " + millimetres(choice.smallest) + " до " + millimetres(choice.largest) + " мм";
+}
+
+} // namespace linecalc

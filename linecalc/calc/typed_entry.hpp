@@ -1,0 +1,62 @@
+#pragma once
+
+#include "common/errors.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace linecalc {
+
+// The entries of the window's tabs, each of which a reading may refuse.
+enum class Entry {
+    innerRadius,
+    outerRadius,
+    broadWall,
+    narrowWall,
+    radius,
+    permittivity,
+    lossTangent,
+    conductivity,
+    roughness,
+    frequency,
+    length,
+    breakdownField,
+    bandFrom,
+    bandTo,
+    impedance,
+};
+
+// The entry's caption as the window shows it, without its unit: "Частота f".
+std::string_view entryCaption(Entry entry);
+
+// An entry that cannot be read, or whose value the line cannot have; the
+// message names the entry and says why, in Russian: «Частота f»: должна быть больше нуля.
+class EntryError : public common::CommandError {
+public:
+    EntryError(Entry entry, std::string_view reason);
+    Entry entry() const { return entry_; }
+
+private:
+    Entry entry_;
+};
+
+// A number as typed: blanks around, a sign, digits with "," or "." as the
+// decimal point, an optional exponent ("1,5e-3"). The value, finite; none for
+// anything else.
+std::optional<double> typedNumber(std::string_view text);
+
+// An entry's text and the SI value of the unit it is typed in.
+struct TypedValue {
+    std::string text;
+    double unit = 1;
+};
+
+// The entry's SI value, finite. Throws EntryError for a text that is empty,
+// no number, or beyond a double, typed (1e-400 too) or in SI units.
+double readValue(Entry entry, const TypedValue& typed);
+
+// The value, or EntryError with the reason when it does not hold.
+double require(Entry entry, double value, bool holds, std::string_view reason);
+
+} // namespace linecalc

@@ -1,0 +1,409 @@
+#include "linecalc/window/line_tab.hpp"
+#include "linecalc/window/synthesis_panels.hpp"
+
+#include "ui_line_tab.h"
+
+#include "common/decimal_separator.hpp"
+#include "common/lines/materials.hpp"
+#include "linecalc/calc/material_names.hpp"
+#include "linecalc/calc/shown_numbers.hpp"
+#include "linecalc/calc/sweep_files.hpp"
+#include "linecalc/calc/units.hpp"
+
+#include "qtdisplay/command.hpp"
+#include "qtdisplay/file_writing.hpp"
+#include "qtdisplay/save_dialog.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QSettings>
+#include <QSignalBlocker>
+
+namespace linecalc {
+
+namespace {
+
+QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+// The unit box's property: the place of the unit its entries' values are in.
+const char* const valuesUnit = "valuesUnit";
+
+const char* const badEntryFrame = "QLineEdit { border: 2px solid #c00000; }";
+
+// The unit a box shows, by its place in the list.
+const Unit& unitOf(const QComboBox& box, std::span<const Unit> units)
+{
+    return units[static_cast<std::size_t>(box.currentIndex())];
+}
+
+void fillUnits(QComboBox& box, std::span<const Unit> units, std::size_t shown)
+{
+    for (const Unit& unit : units) box.addItem(text(unit.name));
+    box.setCurrentIndex(static_cast<int>(shown));
+}
+
+// The place of the metre in the length units: a section's length is typed in metres first.
+std::size_t metres()
+{
+    const auto units = lengthUnits();
+    return static_cast<std::size_t>(std::ranges::find(units, 1.0, &Unit::inSi) - units.begin());
+}
+
+// A default as the user's regional settings write it.
+QString shownDefault(const TypedValue& value) { return text(typedText(typedNumber(value.text).value_or(0))); }
+
+TypedValue typed(const QLineEdit& edit, double unit) { return {edit.text().toStdString(), unit}; }
+
+} // namespace
+
+LineTab::LineTab(const LineSpec& spec, QWidget* parent)
+    : QWidget(parent), spec_(spec), ui_(std::make_unique<Ui::LineTab>())
+{
+    ui_->setupUi(this);
+    charts_ = std::make_unique<LineCharts>(*ui_->lossChart, *ui_->impedanceChart);
+    synthesis_ = spec.synthesis([this](double first, std::optional<double> second) { applyGeometry(first, second); });
+    ui_->synthesisLayout->addWidget(synthesis_);
+    setUpEntries();
+    setUpMaterials();
+    setUpUnits();
+    setUpResults();
+    connectChanges();
+    orderTabs();
+    recompute();
+}
+
+LineTab::~LineTab() = default;
+
+void LineTab::setUpEntries()
+{
+    Ui::LineTab& ui = *ui_;
+    edits_ = {{spec_.first, ui.firstEdit},
+              {Entry::permittivity, ui.permittivityEdit},
+              {Entry::lossTangent, ui.lossTangentEdit},
+              {Entry::conductivity, ui.conductivityEdit},
+              {Entry::roughness, ui.roughnessEdit},
+              {Entry::frequency, ui.frequencyEdit},
+              {Entry::length, ui.lengthEdit},
+              {Entry::breakdownField, ui.breakdownFieldEdit},
+              {Entry::bandFrom, ui.bandFromEdit},
+              {Entry::bandTo, ui.bandToEdit}};
+    if (spec_.second) edits_[*spec_.second] = ui.secondEdit;
+    ui.secondLabel->setVisible(spec_.second.has_value());
+    ui.secondEdit->setVisible(spec_.second.has_value());
+    ui.secondUnit->setVisible(spec_.second.has_value());
+    // The captions the messages name the entries by, with the units no box gives.
+    const std::map<Entry, QLabel*> labels = {{spec_.first, ui.firstLabel},
+                                            {Entry::permittivity, ui.permittivityLabel},
+                                            {Entry::lossTangent, ui.lossTangentLabel},
+                                            {Entry::conductivity, ui.conductivityLabel},
+                                            {Entry::roughness, ui.roughnessLabel},
+                                            {Entry::frequency, ui.frequencyLabel},
+                                            {Entry::length, ui.lengthLabel},
+                                            {Entry::breakdownField, ui.breakdownFieldLabel},
+                                            {Entry::bandFrom, ui.bandFromLabel},
+                                            {Entry::bandTo, ui.bandToLabel}};
+    const std::map<Entry, const char*> fixedUnits = {
+        {Entry::conductivity, ", См/м"}, {Entry::roughness, ", мкм"}, {Entry::breakdownField, ", МВ/м"}};
+    const auto caption = [&](Entry entry, QLabel& label) {
+        const QString name = text(entryCaption(entry));
+        const auto unit = fixedUnits.find(entry);
+        label.setText(name + (unit == fixedUnits.end() ? QString() : QString::fromUtf8(unit->second)));
+        label.setBuddy(edits_.at(entry));
+        edits_.at(entry)->setAccessibleName(name);
+    };
+    for (const auto& [entry, label] : labels) caption(entry, *label);
+    // Wide enough for a value of twelve digits and its exponent, and no wider, for the charts' room.
+    const int entryWidth = fontMetrics().horizontalAdvance(QStringLiteral("0,00000000000e-00"));
+    for (const auto& [entry, edit] : edits_) edit->setMaximumWidth(entryWidth);
+    if (spec_.second) caption(*spec_.second, *ui.secondLabel);
+    ui.fillingLabel->setText(QString::fromUtf8("Диэлектрик"));
+    ui.fillingLabel->setBuddy(ui.fillingList);
+    ui.fillingList->setAccessibleName(ui.fillingLabel->text());
+    ui.metalLabel->setText(QString::fromUtf8("Металл"));
+    ui.metalLabel->setBuddy(ui.metalList);
+    ui.metalList->setAccessibleName(ui.metalLabel->text());
+
+    const TabEntries& defaults = spec_.defaults;
+    ui.firstEdit->setText(shownDefault(defaults.first));
+    ui.secondEdit->setText(shownDefault(defaults.second));
+    ui.permittivityEdit->setText(shownDefault(defaults.material.permittivity));
+    ui.lossTangentEdit->setText(shownDefault(defaults.material.lossTangent));
+    ui.conductivityEdit->setText(shownDefault(defaults.material.conductivity));
+    ui.roughnessEdit->setText(shownDefault(defaults.material.roughness));
+    ui.frequencyEdit->setText(shownDefault(defaults.operation.frequency));
+    ui.lengthEdit->setText(shownDefault(defaults.operation.length));
+    ui.breakdownFieldEdit->setText(shownDefault(defaults.operation.breakdownField));
+    ui.bandFromEdit->setText(shownDefault(defaults.operation.bandFrom));
+    ui.bandToEdit->setText(shownDefault(defaults.operation.bandTo));
+}
+
+void LineTab::setUpMaterials()
+{
+    Ui::LineTab& ui = *ui_;
+    for (const common::lines::NamedFilling& filling : common::lines::fillings())
+        ui.fillingList->addItem(text(russianName(filling.name)));
+    ui.fillingList->addItem(text(otherMaterial));
+    for (const common::lines::NamedMetal& metal : common::lines::metals())
+        ui.metalList->addItem(text(russianName(metal.name)));
+    ui.metalList->addItem(text(otherMaterial));
+    connect(ui.fillingList, &QComboBox::currentIndexChanged, this, &LineTab::showMaterials);
+    connect(ui.metalList, &QComboBox::currentIndexChanged, this, &LineTab::showMaterials);
+    ui.fillingList->setCurrentIndex(static_cast<int>(spec_.defaults.material.filling));
+    ui.metalList->setCurrentIndex(static_cast<int>(spec_.defaults.material.metal));
+    showMaterials();
+}
+
+// A handbook's material shows its values, which only "Другой" lets the user type.
+void LineTab::showMaterials()
+{
+    Ui::LineTab& ui = *ui_;
+    const auto fillings = common::lines::fillings();
+    const auto filling = static_cast<std::size_t>(ui.fillingList->currentIndex());
+    const bool typedFilling = filling == fillings.size();
+    ui.permittivityEdit->setEnabled(typedFilling);
+    ui.lossTangentEdit->setEnabled(typedFilling);
+    if (!typedFilling) {
+        ui.permittivityEdit->setText(text(typedText(fillings[filling].filling.permittivity)));
+        ui.lossTangentEdit->setText(text(typedText(fillings[filling].filling.lossTangent)));
+    }
+    const auto metals = common::lines::metals();
+    const auto metal = static_cast<std::size_t>(ui.metalList->currentIndex());
+    const bool typedMetal = metal == metals.size();
+    ui.conductivityEdit->setEnabled(typedMetal);
+    if (!typedMetal) ui.conductivityEdit->setText(text(typedText(metals[metal].conductivity)));
+}
+
+void LineTab::setUpUnits()
+{
+    Ui::LineTab& ui = *ui_;
+    fillUnits(*ui.firstUnit, lengthUnits(), 0);
+    fillUnits(*ui.secondUnit, lengthUnits(), 0);
+    fillUnits(*ui.lengthUnit, lengthUnits(), metres());
+    fillUnits(*ui.frequencyUnit, frequencyUnits(), 0);
+    fillUnits(*ui.bandUnit, frequencyUnits(), 0);
+    const QString unitName = QString::fromUtf8("Единица: ");
+    ui.firstUnit->setAccessibleName(unitName + ui.firstLabel->text());
+    ui.secondUnit->setAccessibleName(unitName + ui.secondLabel->text());
+    ui.lengthUnit->setAccessibleName(unitName + ui.lengthLabel->text());
+    ui.frequencyUnit->setAccessibleName(unitName + ui.frequencyLabel->text());
+    ui.bandUnit->setAccessibleName(unitName + QString::fromUtf8("Полоса"));
+    followUnit(*ui.firstUnit, lengthUnits(), {ui.firstEdit});
+    followUnit(*ui.secondUnit, lengthUnits(), {ui.secondEdit});
+    followUnit(*ui.lengthUnit, lengthUnits(), {ui.lengthEdit});
+    followUnit(*ui.frequencyUnit, frequencyUnits(), {ui.frequencyEdit});
+    followUnit(*ui.bandUnit, frequencyUnits(), {ui.bandFromEdit, ui.bandToEdit});
+}
+
+// A unit changed converts the values shown, so that the line stays the same.
+// The box keeps the unit its values are in, which a change without signals
+// (a restore) leaves as it puts them.
+void LineTab::followUnit(QComboBox& units, std::span<const Unit> list, std::vector<QLineEdit*> edits)
+{
+    units.setProperty(valuesUnit, units.currentIndex());
+    connect(&units, &QComboBox::currentIndexChanged, this, [list, &units, edits](int index) {
+        const Unit& from = list[static_cast<std::size_t>(units.property(valuesUnit).toInt())];
+        const Unit& to = list[static_cast<std::size_t>(index)];
+        units.setProperty(valuesUnit, index);
+        for (QLineEdit* edit : edits) edit->setText(text(convertedText(edit->text().toStdString(), from, to)));
+    });
+}
+
+void LineTab::setUpResults()
+{
+    Ui::LineTab& ui = *ui_;
+    for (const std::string& caption : resultCaptions(spec_.kind)) {
+        auto* value = new QLabel(ui.resultsBox);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ui.resultsForm->addRow(text(caption), value);
+        values_.push_back(std::make_unique<qtdisplay::NamedCaption>(*value, text(caption)));
+    }
+    ui.resultsBox->setFocusPolicy(Qt::StrongFocus);
+    ui.resultsBox->setAccessibleName(ui.resultsBox->title());
+    auto* copy = new QAction(QString::fromUtf8("Копировать"), ui.resultsBox);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    ui.resultsBox->addAction(copy);
+    connect(copy, &QAction::triggered, this, &LineTab::copyResults);
+    connect(ui.copyButton, &QPushButton::clicked, this, &LineTab::copyResults);
+    qtdisplay::bindCommand(ui.saveButton, &QPushButton::clicked, this, [this] { saveSweep(); });
+    ui.messageLabel->setStyleSheet(QStringLiteral("color: #c00000;"));
+    ui.messageLabel->setAccessibleName(QString::fromUtf8("Ошибка ввода"));
+
+    ui.modesBox->setVisible(static_cast<bool>(spec_.modes));
+    ui.modeCountLabel->setText(QString::fromUtf8("Показать типов волн"));
+    ui.modeCountLabel->setBuddy(ui.modeCountBox);
+    ui.modeCountBox->setRange(1, static_cast<int>(common::lines::rectangularModesAtMost));
+    ui.modeCountBox->setValue(static_cast<int>(shownModes));
+    ui.modeCountBox->setAccessibleName(ui.modeCountLabel->text());
+    ui.modesView->setModel(&modes_);
+    ui.modesView->setAccessibleName(ui.modesBox->title());
+    ui.modesView->verticalHeader()->setVisible(false);
+    ui.modesView->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui.modesView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
+void LineTab::connectChanges()
+{
+    for (const auto& [entry, edit] : edits_) connect(edit, &QLineEdit::textChanged, this, &LineTab::recompute);
+    connect(ui_->fillingList, &QComboBox::currentIndexChanged, this, &LineTab::recompute);
+    connect(ui_->metalList, &QComboBox::currentIndexChanged, this, &LineTab::recompute);
+    connect(ui_->modeCountBox, &QSpinBox::valueChanged, this, &LineTab::recompute);
+}
+
+// The reading order: the entries column top to bottom, its synthesis, then the results and what shows the band.
+void LineTab::orderTabs()
+{
+    Ui::LineTab& ui = *ui_;
+    std::vector<QWidget*> order = {ui.firstEdit,       ui.firstUnit,          ui.secondEdit,      ui.secondUnit,
+                                   ui.fillingList,     ui.permittivityEdit,   ui.lossTangentEdit, ui.metalList,
+                                   ui.conductivityEdit, ui.roughnessEdit,     ui.frequencyEdit,   ui.frequencyUnit,
+                                   ui.lengthEdit,      ui.lengthUnit,         ui.breakdownFieldEdit, ui.bandFromEdit,
+                                   ui.bandUnit,        ui.bandToEdit};
+    for (QWidget* part : synthesis_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (part->focusPolicy() & Qt::TabFocus) order.push_back(part);
+    for (QWidget* part : std::initializer_list<QWidget*>{ui.resultsBox, ui.copyButton, ui.saveButton, ui.modeCountBox,
+                                                          ui.modesView, ui.chartTabs})
+        order.push_back(part);
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+std::vector<QComboBox*> LineTab::choiceBoxes() const
+{
+    const Ui::LineTab& ui = *ui_;
+    return {ui.firstUnit, ui.secondUnit, ui.lengthUnit, ui.frequencyUnit, ui.bandUnit, ui.fillingList, ui.metalList};
+}
+
+void LineTab::keepEntries(QSettings& settings) const
+{
+    settings.beginGroup(spec_.settingsGroup);
+    for (const QComboBox* box : choiceBoxes()) settings.setValue(box->objectName(), box->currentIndex());
+    for (const auto& [entry, edit] : edits_) settings.setValue(edit->objectName(), edit->text());
+    settings.setValue(ui_->modeCountBox->objectName(), ui_->modeCountBox->value());
+    settings.endGroup();
+}
+
+// The units and the materials first, without a word: the units without
+// converting, for the values kept are in them, and the materials' values
+// shown as they are chosen. Then every text as it was, and one recompute.
+void LineTab::restoreEntries(QSettings& settings)
+{
+    settings.beginGroup(spec_.settingsGroup);
+    for (QComboBox* box : choiceBoxes()) {
+        const QSignalBlocker quiet(box);
+        const int index = settings.value(box->objectName(), box->currentIndex()).toInt();
+        if (index >= 0 && index < box->count()) box->setCurrentIndex(index);
+        if (box->property(valuesUnit).isValid()) box->setProperty(valuesUnit, box->currentIndex());
+    }
+    showMaterials();
+    for (const auto& [entry, edit] : edits_) {
+        const QSignalBlocker quiet(edit);
+        edit->setText(settings.value(edit->objectName(), edit->text()).toString());
+    }
+    {
+        const QSignalBlocker quiet(ui_->modeCountBox);
+        ui_->modeCountBox->setValue(settings.value(ui_->modeCountBox->objectName(), ui_->modeCountBox->value()).toInt());
+    }
+    settings.endGroup();
+    recompute();
+}
+
+TabEntries LineTab::entries() const
+{
+    const Ui::LineTab& ui = *ui_;
+    return {typed(*ui.firstEdit, unitOf(*ui.firstUnit, lengthUnits()).inSi),
+            typed(*ui.secondEdit, unitOf(*ui.secondUnit, lengthUnits()).inSi),
+            {static_cast<std::size_t>(ui.fillingList->currentIndex()), typed(*ui.permittivityEdit, 1),
+             typed(*ui.lossTangentEdit, 1), static_cast<std::size_t>(ui.metalList->currentIndex()),
+             typed(*ui.conductivityEdit, 1), typed(*ui.roughnessEdit, 1e-6)},
+            {typed(*ui.frequencyEdit, unitOf(*ui.frequencyUnit, frequencyUnits()).inSi),
+             typed(*ui.lengthEdit, unitOf(*ui.lengthUnit, lengthUnits()).inSi), typed(*ui.breakdownFieldEdit, 1e6),
+             typed(*ui.bandFromEdit, unitOf(*ui.bandUnit, frequencyUnits()).inSi),
+             typed(*ui.bandToEdit, unitOf(*ui.bandUnit, frequencyUnits()).inSi)}};
+}
+
+void LineTab::recompute()
+{
+    const TabEntries typedNow = entries();
+    synthesis_->refresh(typedNow);
+    bool resultsShown = false;
+    try {
+        const LineResults results = spec_.results(typedNow);
+        if (spec_.modes) modes_.show(spec_.modes(typedNow, static_cast<std::size_t>(ui_->modeCountBox->value())));
+        showResults(results);
+        resultsShown = true;
+        sweep_ = spec_.sweep(typedNow);
+        charts_->show(*sweep_);
+    } catch (const common::CommandError& error) {
+        showFault(error, resultsShown);
+        return;
+    }
+    markEntry(std::nullopt);
+    ui_->messageLabel->clear();
+    ui_->chartTabs->setEnabled(true);
+    ui_->saveButton->setEnabled(true);
+}
+
+void LineTab::showResults(const LineResults& results)
+{
+    const std::vector<std::string> values = resultValues(results);
+    for (std::size_t i = 0; i < values.size(); ++i) values_[i]->setCaption(values[i]);
+    ui_->resultsBox->setEnabled(true);
+    ui_->modesView->setEnabled(true);
+    shown_ = results;
+}
+
+// What cannot be worked out keeps the last of it, greyed: the results, or the charts alone for a bad band.
+void LineTab::showFault(const common::CommandError& error, bool resultsShown)
+{
+    const auto* entryError = dynamic_cast<const EntryError*>(&error);
+    markEntry(entryError != nullptr ? std::optional(entryError->entry()) : std::nullopt);
+    ui_->messageLabel->setText(entryError != nullptr ? text(error.what())
+                                                     : QString::fromUtf8("Расчёт невозможен: ") + text(error.what()));
+    ui_->resultsBox->setEnabled(resultsShown);
+    ui_->modesView->setEnabled(resultsShown);
+    ui_->chartTabs->setEnabled(false);
+    ui_->saveButton->setEnabled(false);
+}
+
+void LineTab::markEntry(std::optional<Entry> bad)
+{
+    for (const auto& [entry, edit] : edits_) edit->setStyleSheet(entry == bad ? QString::fromUtf8(badEntryFrame) : QString());
+}
+
+void LineTab::applyGeometry(double first, std::optional<double> second)
+{
+    Ui::LineTab& ui = *ui_;
+    const auto put = [](QLineEdit& edit, const QComboBox& units, double value) {
+        edit.setText(text(typedText(value / unitOf(units, lengthUnits()).inSi)));
+    };
+    put(*ui.firstEdit, *ui.firstUnit, first);
+    if (second) put(*ui.secondEdit, *ui.secondUnit, *second);
+}
+
+QString LineTab::resultText() const { return shown_ ? text(linecalc::resultText(*shown_)) : QString(); }
+
+void LineTab::copyResults() const { QApplication::clipboard()->setText(resultText()); }
+
+void LineTab::saveSweep()
+{
+    static const qtdisplay::FileKind kinds[] = {{QStringLiteral("CSV (*.csv)"), QStringLiteral("csv")},
+                                                {QStringLiteral("JSON (*.json)"), QStringLiteral("json")},
+                                                {QStringLiteral("Touchstone (*.s2p)"), QStringLiteral("s2p")}};
+    if (!sweep_) return;
+    const auto target = qtdisplay::askSaveTarget(window(), QString::fromUtf8("Сохранить расчёт по полосе"),
+                                                 spec_.title, kinds);
+    if (!target) return;
+    std::string contents;
+    switch (target->kind) {
+    case 0: contents = sweepCsv(*sweep_, common::decimalSeparator()); break;
+    case 1: contents = sweepJson(*sweep_); break;
+    default: contents = sectionTouchstone(*sweep_, spec_.title.toStdString()); break;
+    }
+    qtdisplay::writeFile(target->path, QByteArray::fromStdString(contents));
+    qtdisplay::rememberSaveFolder(target->path);
+}
+
+} // namespace linecalc

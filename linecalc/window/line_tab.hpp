@@ -1,0 +1,80 @@
+#pragma once
+
+#include "linecalc/calc/units.hpp"
+#include "linecalc/window/line_charts.hpp"
+#include "linecalc/window/line_specs.hpp"
+#include "linecalc/window/mode_table_model.hpp"
+#include "qtdisplay/named_caption.hpp"
+
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+class QComboBox;
+class QSettings;
+class QLabel;
+class QLineEdit;
+
+namespace Ui {
+class LineTab;
+}
+
+namespace linecalc {
+
+// One line's tab: its entries, the results that follow every change of
+// them, the table of modes of a waveguide, and the charts over the band. An
+// entry that cannot be read is framed red and named under the results, which
+// keep the last line's, greyed.
+class LineTab : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LineTab(const LineSpec& spec, QWidget* parent = nullptr);
+    ~LineTab() override;
+
+    TabEntries entries() const;
+    // The results shown as text, a line each: what "Копировать" puts on the clipboard.
+    QString resultText() const;
+    void copyResults() const;
+    // Asks for a file and saves the band's sweep into it: CSV, JSON or the section's Touchstone.
+    void saveSweep();
+
+    // The entries, their units, the materials chosen and the table's length as
+    // the user left them, in the tab's group of the program's settings.
+    void keepEntries(QSettings& settings) const;
+    void restoreEntries(QSettings& settings);
+
+private:
+    void setUpEntries();
+    void setUpMaterials();
+    void showMaterials();
+    std::vector<QComboBox*> choiceBoxes() const;
+    void setUpUnits();
+    void setUpResults();
+    void connectChanges();
+    void orderTabs();
+    void recompute();
+    void showResults(const LineResults& results);
+    void showFault(const common::CommandError& error, bool resultsShown);
+    void markEntry(std::optional<Entry> bad);
+    QLineEdit* editOf(Entry entry) const;
+    void followUnit(QComboBox& units, std::span<const Unit> list, std::vector<QLineEdit*> edits);
+    void applyGeometry(double first, std::optional<double> second);
+
+    const LineSpec& spec_;
+    std::unique_ptr<Ui::LineTab> ui_;
+    std::map<Entry, QLineEdit*> edits_;
+    // The results' values, each named for a screen reader with its caption and value.
+    std::vector<std::unique_ptr<qtdisplay::NamedCaption>> values_;
+    ModeTableModel modes_;
+    std::unique_ptr<LineCharts> charts_;
+    SynthesisPanel* synthesis_;
+    std::optional<LineResults> shown_;
+    std::optional<LineSweep> sweep_; // on the charts
+};
+
+} // namespace linecalc

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "linecalc/window/line_specs.hpp"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace linecalc {
+
+// A tab's "Синтез": it works out dimensions from the tab's entries at every
+// change of them (and of its own), and its "Применить" puts them into the
+// tab's geometry, SI values, the second where the line has one.
+class SynthesisPanel : public QWidget {
+public:
+    using Apply = SynthesisApply;
+
+    explicit SynthesisPanel(Apply apply) : apply_(std::move(apply)) {}
+    void refresh(const TabEntries& entries);
+
+protected:
+    // Shows what the entries give; throws EntryError for what they cannot.
+    virtual void show(const TabEntries& entries) = 0;
+    virtual void showFault(const QString& message, std::optional<Entry> entry) = 0;
+    void apply(double first, std::optional<double> second = std::nullopt) const { apply_(first, second); }
+    void refreshAgain() { refresh(entries_); }
+
+private:
+    Apply apply_;
+    TabEntries entries_;
+};
+
+// The coaxial line: the other radius for a typed Z0, and the two ready choices.
+SynthesisPanel* coaxSynthesis(SynthesisApply apply);
+// The rectangular guide: the standard sizes that carry the band in TE10 alone.
+SynthesisPanel* standardGuideSynthesis(SynthesisApply apply);
+// The circular guide: the radii that carry the band in TE11 alone.
+SynthesisPanel* radiusSynthesis(SynthesisApply apply);
+
+} // namespace linecalc

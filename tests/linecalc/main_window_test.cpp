@@ -1,0 +1,465 @@
+#include "linecalc/window/line_tab.hpp"
+#include "linecalc/window/main_window.hpp"
+
+#include "common/system_reason.hpp"
+#include "linecalc/calc/typed_entry.hpp"
+#include "qtdisplay/application_start.hpp"
+#include "support/chart_menu_driver.hpp"
+#include "support/full_file_system.hpp"
+#include "support/message_box_catcher.hpp"
+#include "support/russian_locale.hpp"
+
+#include <qcustomplot.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <optional>
+
+namespace {
+
+using namespace linecalc;
+
+QString utf8(const char* text) { return QString::fromUtf8(text); }
+
+// Each test starts as a first start does: nothing kept from the one before.
+struct NothingKept {
+    NothingKept() { QSettings().clear(); }
+};
+
+class LinecalcWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { qtdisplay::prepareApplication(); }
+
+    LinecalcWindowTest() { window.show(); }
+
+    LineTab& showTab(int index)
+    {
+        window.tabs().setCurrentIndex(index);
+        return window.tab(index);
+    }
+
+    template <typename Widget>
+    static Widget& part(LineTab& tab, const char* name)
+    {
+        auto* widget = tab.findChild<Widget*>(QString::fromLatin1(name));
+        if (widget == nullptr) throw std::runtime_error(name);
+        return *widget;
+    }
+
+    // Selects the text of an entry and types over it, as a user does.
+    static void type(LineTab& tab, const char* entry, const char* text)
+    {
+        QLineEdit& edit = part<QLineEdit>(tab, entry);
+        edit.setFocus();
+        edit.selectAll();
+        QTest::keyClick(&edit, Qt::Key_Delete);
+        QTest::keyClicks(&edit, utf8(text));
+    }
+
+    static void choose(LineTab& tab, const char* list, const char* item)
+    {
+        QComboBox& box = part<QComboBox>(tab, list);
+        const int index = box.findText(utf8(item));
+        ASSERT_GE(index, 0) << item;
+        box.setCurrentIndex(index);
+    }
+
+    // The result's label, found by the caption a screen reader names it by, before its value.
+    static QLabel& result(LineTab& tab, const char* caption)
+    {
+        for (QLabel* label : tab.findChildren<QLabel*>())
+            if (label->accessibleName() == utf8(caption) + QStringLiteral(": ") + label->text()) return *label;
+        throw std::runtime_error(caption);
+    }
+
+    static double resultValue(LineTab& tab, const char* caption)
+    {
+        const std::optional<double> value = typedNumber(result(tab, caption).text().toStdString());
+        if (!value) throw std::runtime_error(caption);
+        return *value;
+    }
+
+    // The issue's own figures are for eps_r 1 and annealed copper of 5.8e7 S/m.
+    static void vacuumAndIacsCopper(LineTab& tab)
+    {
+        choose(tab, "fillingList", "Вакуум");
+        choose(tab, "metalList", "Другой");
+        type(tab, "conductivityEdit", "5.8e7");
+    }
+
+    static QList<QPushButton*> applyButtons(LineTab& tab)
+    {
+        QList<QPushButton*> buttons;
+        for (QPushButton* button : tab.findChildren<QPushButton*>())
+            if (button->text() == utf8("Применить")) buttons.push_back(button);
+        return buttons;
+    }
+
+    NothingKept nothingKept;
+    MainWindow window;
+};
+
+TEST_F(LinecalcWindowTest, TitleAndTabsInRussian)
+{
+    EXPECT_EQ(window.windowTitle(), utf8("Расчёт линий передачи"));
+    ASSERT_EQ(window.tabs().count(), 3);
+    EXPECT_EQ(window.tabs().tabText(0), utf8("Коаксиальная линия"));
+    EXPECT_EQ(window.tabs().tabText(1), utf8("Прямоугольный волновод"));
+    EXPECT_EQ(window.tabs().tabText(2), utf8("Круглый волновод"));
+}
+
+// Figures: python3 with mpmath, Z0 = eta0 / (2 pi) ln(b/a), alpha_c = Rs (1/a + 1/b) / (2 eta0 ln(b/a)).
+TEST_F(LinecalcWindowTest, CoaxFiguresFollowTheTyping)
+{
+    LineTab& coax = showTab(0);
+    type(coax, "firstEdit", "1.2");
+    type(coax, "secondEdit", "4.4");
+    type(coax, "frequencyEdit", "10");
+    vacuumAndIacsCopper(coax);
+    EXPECT_NEAR(resultValue(coax, "Волновое сопротивление Z0, Ом"), 77.9030479, 5e-6);
+    EXPECT_NEAR(resultValue(coax, "Полные потери, дБ/м"), 0.245510443, 5e-8);
+    EXPECT_TRUE(part<QLabel>(coax, "messageLabel").text().isEmpty());
+}
+
+TEST_F(LinecalcWindowTest, ChangingAUnitConvertsTheShownValue)
+{
+    LineTab& coax = showTab(0);
+    const double z0 = resultValue(coax, "Волновое сопротивление Z0, Ом");
+    choose(coax, "firstUnit", "мкм");
+    EXPECT_EQ(part<QLineEdit>(coax, "firstEdit").text(), utf8("1200"));
+    choose(coax, "secondUnit", "м");
+    EXPECT_EQ(typedNumber(part<QLineEdit>(coax, "secondEdit").text().toStdString()), 0.0044);
+    EXPECT_DOUBLE_EQ(resultValue(coax, "Волновое сопротивление Z0, Ом"), z0);
+    choose(coax, "frequencyUnit", "МГц");
+    EXPECT_EQ(part<QLineEdit>(coax, "frequencyEdit").text(), utf8("10000"));
+}
+
+TEST_F(LinecalcWindowTest, BadEntryIsMarkedAndTheLastResultsStayGreyed)
+{
+    LineTab& coax = showTab(0);
+    const QString shown = result(coax, "Полные потери, дБ/м").text();
+    type(coax, "secondEdit", "1");
+    QLineEdit& b = part<QLineEdit>(coax, "secondEdit");
+    EXPECT_TRUE(b.styleSheet().contains(QLatin1String("border")));
+    EXPECT_EQ(part<QLabel>(coax, "messageLabel").text(),
+              utf8("«Внутренний радиус внешнего проводника b»: должен быть больше радиуса внутреннего проводника."));
+    EXPECT_FALSE(part<QGroupBox>(coax, "resultsBox").isEnabled());
+    EXPECT_EQ(result(coax, "Полные потери, дБ/м").text(), shown);
+
+    type(coax, "secondEdit", "4.4");
+    EXPECT_TRUE(b.styleSheet().isEmpty());
+    EXPECT_TRUE(part<QLabel>(coax, "messageLabel").text().isEmpty());
+    EXPECT_TRUE(part<QGroupBox>(coax, "resultsBox").isEnabled());
+}
+
+TEST_F(LinecalcWindowTest, ListedMaterialShowsItsValuesAndOtherLetsThemBeTyped)
+{
+    LineTab& coax = showTab(0);
+    choose(coax, "fillingList", "Фторопласт-4 (PTFE)");
+    QLineEdit& eps = part<QLineEdit>(coax, "permittivityEdit");
+    EXPECT_EQ(typedNumber(eps.text().toStdString()), 2.08);
+    EXPECT_FALSE(eps.isEnabled());
+    choose(coax, "fillingList", "Другой");
+    EXPECT_TRUE(eps.isEnabled());
+    type(coax, "permittivityEdit", "4");
+    EXPECT_NEAR(resultValue(coax, "Эффективная проницаемость εэфф"), 4, 1e-12);
+}
+
+// Figures: python3 with mpmath, TE10 of a = 0.9 in, b = 0.4 in: Z_TE = k eta0 / beta,
+// alpha_c = Rs (2 b pi^2 + a^3 k^2) / (a^3 b beta k eta0) (Pozar, Microwave Engineering).
+TEST_F(LinecalcWindowTest, Wr90FiguresFollowTheTyping)
+{
+    LineTab& rect = showTab(1);
+    choose(rect, "firstUnit", "дюйм");
+    choose(rect, "secondUnit", "дюйм");
+    type(rect, "firstEdit", "0.9");
+    type(rect, "secondEdit", "0.4");
+    vacuumAndIacsCopper(rect);
+    EXPECT_NEAR(resultValue(rect, "Полные потери, дБ/м"), 0.108385337, 5e-8);
+    EXPECT_NEAR(resultValue(rect, "Сопротивление волны Zв, Ом"), 498.974376, 5e-4);
+}
+
+// Both ways of copying: the button, and Ctrl+C while the results have the focus.
+TEST_F(LinecalcWindowTest, CopyPutsTheResultsOnTheClipboard)
+{
+    LineTab& coax = showTab(0);
+    const QString z0 = utf8("Волновое сопротивление Z0, Ом\t") + result(coax, "Волновое сопротивление Z0, Ом").text();
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(&part<QPushButton>(coax, "copyButton"), Qt::LeftButton);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(z0)) << QApplication::clipboard()->text().toStdString();
+
+    QApplication::clipboard()->clear();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QGroupBox& results = part<QGroupBox>(coax, "resultsBox");
+    results.setFocus();
+    QTest::keySequence(&results, QKeySequence::Copy);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(z0)) << QApplication::clipboard()->text().toStdString();
+}
+
+TEST_F(LinecalcWindowTest, WaveguideTableListsTheLowestModesByCutoff)
+{
+    LineTab& rect = showTab(1);
+    const QAbstractItemModel& modes = *part<QTableView>(rect, "modesView").model();
+    ASSERT_EQ(modes.rowCount(), 10);
+    EXPECT_EQ(modes.headerData(1, Qt::Horizontal).toString(), utf8("fкр, ГГц"));
+    EXPECT_EQ(modes.index(0, 0).data().toString(), utf8("TE10"));
+    EXPECT_EQ(modes.index(0, 2).data().toString(), utf8("да"));
+    EXPECT_EQ(modes.index(1, 0).data().toString(), utf8("TE20"));
+    EXPECT_EQ(modes.index(1, 2).data().toString(), utf8("нет"));
+    // The fundamental's row says what its results say.
+    EXPECT_EQ(modes.index(0, 4).data().toString(), result(rect, "Сопротивление волны Zв, Ом").text());
+    part<QSpinBox>(rect, "modeCountBox").setValue(3);
+    EXPECT_EQ(modes.rowCount(), 3);
+    EXPECT_FALSE(part<QTableView>(showTab(0), "modesView").isVisibleTo(&window.tab(0)));
+}
+
+TEST_F(LinecalcWindowTest, ChartsShowACurveForEachWaveOfTheBand)
+{
+    LineTab& rect = showTab(1);
+    type(rect, "bandFromEdit", "5");
+    type(rect, "bandToEdit", "15"); // TE10 from 6.56 GHz, TE20 from 13.1, TE01 from 14.75
+    QCustomPlot& loss = part<QCustomPlot>(rect, "lossChart");
+    ASSERT_EQ(loss.graphCount(), 3);
+    EXPECT_EQ(loss.graph(1)->name(), utf8("TE20"));
+    EXPECT_EQ(loss.graph(0)->dataCount(), 1000);
+    EXPECT_EQ(loss.xAxis->label(), utf8("Частота, ГГц"));
+    EXPECT_EQ(loss.yAxis->label(), utf8("Затухание, дБ/м"));
+    EXPECT_NEAR(loss.xAxis->range().upper, 15, 1e-9);
+    EXPECT_EQ(part<QCustomPlot>(rect, "impedanceChart").graphCount(), 3);
+
+    type(rect, "bandToEdit", "10");
+    EXPECT_EQ(loss.graphCount(), 1);
+    EXPECT_EQ(part<QCustomPlot>(showTab(0), "lossChart").graphCount(), 1);
+}
+
+// A band that cannot be read leaves the results as they are and greys the charts alone.
+TEST_F(LinecalcWindowTest, BadBandGreysTheChartsAlone)
+{
+    LineTab& coax = showTab(0);
+    type(coax, "bandToEdit", "7");
+    EXPECT_TRUE(part<QLineEdit>(coax, "bandToEdit").styleSheet().contains(QLatin1String("border")));
+    EXPECT_EQ(part<QLabel>(coax, "messageLabel").text(), utf8("«Полоса до»: должна быть выше начала полосы."));
+    EXPECT_TRUE(part<QGroupBox>(coax, "resultsBox").isEnabled());
+    EXPECT_FALSE(part<QTabWidget>(coax, "chartTabs").isEnabled());
+}
+
+// Figures: python3 with mpmath. b = a exp(2 pi Z0 sqrt(eps_r) / eta0) for air's 1.0006; the least
+// loss b / a = 3.5911215 is the root of ln x = 1 + 1/x, Z0 = eta0 / (2 pi sqrt(eps_r)) ln x.
+TEST_F(LinecalcWindowTest, CoaxSynthesisAppliesTheOtherRadius)
+{
+    LineTab& coax = showTab(0);
+    type(coax, "firstEdit", "1.2");
+    for (QLineEdit* edit : coax.findChildren<QLineEdit*>())
+        if (edit->accessibleName() == utf8("Заданное волновое сопротивление Z0, Ом")) {
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("50"));
+        }
+    const QList<QPushButton*> applies = applyButtons(coax);
+    ASSERT_EQ(applies.size(), 3);
+    QTest::mouseClick(applies[0], Qt::LeftButton);
+    EXPECT_NEAR(*typedNumber(part<QLineEdit>(coax, "secondEdit").text().toStdString()), 2.76345561192, 1e-10);
+    EXPECT_NEAR(resultValue(coax, "Волновое сопротивление Z0, Ом"), 50, 5e-6);
+    QTest::mouseClick(applies[1], Qt::LeftButton);
+    EXPECT_NEAR(*typedNumber(part<QLineEdit>(coax, "secondEdit").text().toStdString()), 4.309345772, 1e-9);
+    EXPECT_NEAR(resultValue(coax, "Волновое сопротивление Z0, Ом"), 76.63182, 5e-5);
+}
+
+TEST_F(LinecalcWindowTest, StandardGuideSynthesisAppliesItsWalls)
+{
+    LineTab& rect = showTab(1);
+    type(rect, "firstEdit", "30");
+    type(rect, "bandFromEdit", "9");
+    type(rect, "bandToEdit", "11");
+    QComboBox* sizes = nullptr;
+    for (QComboBox* box : rect.findChildren<QComboBox*>())
+        if (box->accessibleName() == utf8("Стандартные сечения для полосы")) sizes = box;
+    ASSERT_NE(sizes, nullptr);
+    ASSERT_GT(sizes->count(), 0);
+    EXPECT_TRUE(sizes->itemText(0).startsWith(utf8("WR-90 (R100)"))) << sizes->itemText(0).toStdString();
+    choose(rect, "firstUnit", "дюйм");
+    QTest::mouseClick(applyButtons(rect).at(0), Qt::LeftButton);
+    EXPECT_NEAR(*typedNumber(part<QLineEdit>(rect, "firstEdit").text().toStdString()), 0.9, 1e-12);
+    EXPECT_NEAR(*typedNumber(part<QLineEdit>(rect, "secondEdit").text().toStdString()), 10.16, 1e-12);
+}
+
+// Figures: python3 with mpmath, air: 1.1 p'11 c / (2 pi 9 GHz sqrt(eps_r)) to 0.95 p01 c / (2 pi 10 GHz sqrt(eps_r)).
+TEST_F(LinecalcWindowTest, RadiusSynthesisAppliesTheMiddleOfTheRange)
+{
+    LineTab& circ = showTab(2);
+    type(circ, "bandFromEdit", "9");
+    type(circ, "bandToEdit", "10");
+    QTest::mouseClick(applyButtons(circ).at(0), Qt::LeftButton);
+    EXPECT_NEAR(*typedNumber(part<QLineEdit>(circ, "firstEdit").text().toStdString()), 10.8155901342, 1e-9);
+    bool shown = false;
+    for (QLabel* label : circ.findChildren<QLabel*>())
+        shown = shown || label->text().contains(utf8("R от 10.73391 до 10.89727 мм"));
+    EXPECT_TRUE(shown);
+}
+
+struct SavedKind {
+    const char* suffix;
+    const char* begins; // what the file begins with
+    std::size_t lines;  // a header, then a line a point of the 1000; JSON one line
+};
+
+class SaveSweepTest : public LinecalcWindowTest, public ::testing::WithParamInterface<SavedKind> {};
+
+TEST_P(SaveSweepTest, SavesTheBandAsAskedByTheName)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sweep") + QString::fromLatin1(GetParam().suffix));
+    testsupport::SaveDialogAnswer answer(path);
+    LineTab& coax = showTab(0);
+    const std::optional<testsupport::ShownBox> box =
+        testsupport::boxShownBy([&] { QTest::mouseClick(&part<QPushButton>(coax, "saveButton"), Qt::LeftButton); });
+    EXPECT_FALSE(box) << box->text.toStdString();
+    EXPECT_EQ(answer.questions().size(), 1u);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_TRUE(saved.startsWith(GetParam().begins)) << saved.left(200).toStdString();
+    EXPECT_EQ(static_cast<std::size_t>(saved.count('\n')), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SaveSweepTest,
+                         ::testing::Values(SavedKind{".csv", "Частота (Гц),TEM: затухание (дБ/м),", 1001},
+                                           SavedKind{".json", "{\"frequency_hz\": [8e+09, ", 1},
+                                           SavedKind{".s2p", "! linecalc\n! Коаксиальная линия\n", 1005}));
+
+// A save that fails says why, with the system's reason, and writes nothing.
+TEST_F(LinecalcWindowTest, FailedSaveIsReported)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("missing/sweep.csv"));
+    testsupport::SaveDialogAnswer answer(path);
+    LineTab& coax = showTab(0);
+    const std::optional<testsupport::ShownBox> box =
+        testsupport::boxShownBy([&] { QTest::mouseClick(&part<QPushButton>(coax, "saveButton"), Qt::LeftButton); });
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->icon, QMessageBox::Critical);
+    EXPECT_FALSE(box->text.isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(LinecalcWindowTest, EntriesUnitsAndTabComeBackAtTheNextStart)
+{
+    LineTab& coax = showTab(0);
+    choose(coax, "firstUnit", "мкм");
+    type(coax, "secondEdit", "5");
+    choose(coax, "fillingList", "Фторопласт-4 (PTFE)");
+    choose(coax, "metalList", "Другой");
+    type(coax, "conductivityEdit", "3e7");
+    const QString z0 = result(coax, "Волновое сопротивление Z0, Ом").text();
+    const QString loss = result(coax, "Полные потери, дБ/м").text();
+    part<QSpinBox>(window.tab(1), "modeCountBox").setValue(4);
+    showTab(2);
+    window.close();
+
+    MainWindow next;
+    EXPECT_EQ(next.tabs().currentIndex(), 2);
+    LineTab& again = next.tab(0);
+    EXPECT_EQ(part<QComboBox>(again, "firstUnit").currentText(), utf8("мкм"));
+    EXPECT_EQ(part<QLineEdit>(again, "firstEdit").text(), utf8("1200"));
+    EXPECT_EQ(part<QLineEdit>(again, "secondEdit").text(), utf8("5"));
+    EXPECT_EQ(part<QComboBox>(again, "fillingList").currentText(), utf8("Фторопласт-4 (PTFE)"));
+    EXPECT_EQ(part<QLineEdit>(again, "conductivityEdit").text(), utf8("3e7"));
+    EXPECT_TRUE(part<QLineEdit>(again, "conductivityEdit").isEnabled());
+    EXPECT_EQ(result(again, "Волновое сопротивление Z0, Ом").text(), z0);
+    EXPECT_EQ(result(again, "Полные потери, дБ/м").text(), loss);
+    EXPECT_EQ(part<QTableView>(next.tab(1), "modesView").model()->rowCount(), 4);
+    // The unit kept is the one its value is in: a change converts from it.
+    choose(again, "firstUnit", "мм");
+    EXPECT_EQ(part<QLineEdit>(again, "firstEdit").text(), utf8("1.2"));
+}
+
+TEST_F(LinecalcWindowTest, EveryEntryListAndViewIsNamedForAScreenReader)
+{
+    for (int i = 0; i < window.tabs().count(); ++i) {
+        LineTab& tab = window.tab(i);
+        std::vector<QWidget*> named;
+        for (QWidget* widget : tab.findChildren<QWidget*>())
+            if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                qobject_cast<QSpinBox*>(widget) || qobject_cast<QTableView*>(widget) ||
+                qobject_cast<QCustomPlot*>(widget))
+                named.push_back(widget);
+        ASSERT_GT(named.size(), 15u);
+        // A list's own popup and a spin box's own entry are parts of the named widget.
+        for (QWidget* widget : named) {
+            const bool part = qobject_cast<QComboBox*>(widget->parentWidget()) != nullptr ||
+                              qobject_cast<QSpinBox*>(widget->parentWidget()) != nullptr;
+            if (widget->isVisibleTo(&tab) && !part) {
+                EXPECT_FALSE(widget->accessibleName().isEmpty())
+                    << i << " " << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(part<QLineEdit>(window.tab(0), "frequencyEdit").accessibleName(), utf8("Частота f"));
+    // A result is spoken with its caption and its value, air and copper of the lists.
+    EXPECT_EQ(result(window.tab(0), "Волновое сопротивление Z0, Ом").accessibleName(),
+              utf8("Волновое сопротивление Z0, Ом: 77.87969"));
+}
+
+// Tab goes down the entries column as it reads, then on to its synthesis and the results.
+TEST_F(LinecalcWindowTest, TabOrderFollowsTheReadingOrder)
+{
+    LineTab& coax = showTab(0);
+    std::vector<QString> order;
+    QWidget* widget = &part<QLineEdit>(coax, "firstEdit");
+    for (int step = 0; step < 200 && order.size() < 21; ++step, widget = widget->nextInFocusChain())
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&coax) && coax.isAncestorOf(widget))
+            order.push_back(widget->objectName().isEmpty() ? widget->accessibleName() : widget->objectName());
+    const std::vector<QString> expected = {
+        "firstEdit",         "firstUnit",        "secondEdit",     "secondUnit",      "fillingList",
+        "permittivityEdit",  "lossTangentEdit",  "metalList",      "conductivityEdit", "roughnessEdit",
+        "frequencyEdit",     "frequencyUnit",    "lengthEdit",     "lengthUnit",      "breakdownFieldEdit",
+        "bandFromEdit",      "bandUnit",         "bandToEdit",     utf8("Заданное волновое сопротивление Z0, Ом"),
+        utf8("Найти"),       utf8("Применить: Заданное Z0")};
+    EXPECT_EQ(order, expected);
+}
+
+// A full disk fails the save with the system's reason, and leaves no part of the file.
+TEST_F(LinecalcWindowTest, SaveOnAFullDiskIsReportedAndLeavesNothing)
+{
+    const testsupport::FullFileSystem full;
+    if (!full.reasonNotMade().empty()) GTEST_SKIP() << "no full file system: " << full.reasonNotMade();
+    const QString path = QDir(full.path()).filePath(QStringLiteral("section.s2p"));
+    testsupport::SaveDialogAnswer answer(path);
+    LineTab& rect = showTab(1);
+    const std::optional<testsupport::ShownBox> box =
+        testsupport::boxShownBy([&] { QTest::mouseClick(&part<QPushButton>(rect, "saveButton"), Qt::LeftButton); });
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->icon, QMessageBox::Critical);
+    EXPECT_TRUE(box->text.contains(QString::fromStdString(common::systemReason(ENOSPC)))) << box->text.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+class RussianLocaleTest : public testsupport::RussianLocale<LinecalcWindowTest> {};
+
+TEST_F(RussianLocaleTest, ResultsAndConvertedValuesShowTheComma)
+{
+    LineTab& coax = showTab(0);
+    type(coax, "frequencyEdit", "10.5"); // the full stop is read too
+    EXPECT_TRUE(result(coax, "Волновое сопротивление Z0, Ом").text().contains(QLatin1Char(',')));
+    choose(coax, "firstUnit", "м");
+    EXPECT_EQ(part<QLineEdit>(coax, "firstEdit").text(), utf8("0,0012"));
+}
+
+} // namespace

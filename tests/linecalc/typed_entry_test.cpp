@@ -1,0 +1,147 @@
+#include "linecalc/calc/line_entries.hpp"
+#include "linecalc/calc/shown_numbers.hpp"
+#include "linecalc/calc/typed_entry.hpp"
+#include "linecalc/calc/units.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace {
+
+using namespace linecalc;
+
+struct NumberCase {
+    const char* text;
+    std::optional<double> value;
+};
+
+class TypedNumberTest : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(TypedNumberTest, ReadsWhatAnEngineerTypes)
+{
+    EXPECT_EQ(typedNumber(GetParam().text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TypedNumberTest,
+                         ::testing::Values(NumberCase{"1,2", 1.2}, NumberCase{" 1.5e-3 ", 1.5e-3},
+                                           NumberCase{"+2", 2.0}, NumberCase{"-0,5", -0.5}, NumberCase{",5", 0.5},
+                                           NumberCase{"", std::nullopt}, NumberCase{"   ", std::nullopt},
+                                           NumberCase{"inf", std::nullopt}, NumberCase{"nan", std::nullopt},
+                                           NumberCase{"0x10", std::nullopt}, NumberCase{"1e400", std::nullopt},
+                                           NumberCase{"1e-400", std::nullopt}, NumberCase{"1,2,3", std::nullopt},
+                                           NumberCase{"12 мм", std::nullopt}, NumberCase{"+-1", std::nullopt}));
+
+// Which entry a bad text names, and why.
+struct RefusalCase {
+    const char* what;
+    std::function<void(CoaxEntries&)> spoil;
+    Entry entry;
+    const char* message;
+};
+
+void PrintTo(const RefusalCase& refusal, std::ostream* out) { *out << refusal.what; }
+
+class CoaxRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(CoaxRefusalTest, NamesTheEntryAndWhy)
+{
+    CoaxEntries coax;
+    GetParam().spoil(coax);
+    try {
+        readCoax(coax);
+        readOperation(coax.operation);
+        readBand(coax.operation);
+        FAIL() << "read";
+    } catch (const EntryError& error) {
+        EXPECT_EQ(error.entry(), GetParam().entry);
+        EXPECT_STREQ(error.what(), GetParam().message);
+    }
+}
+
+constexpr std::size_t typedHere = 100; // past the lists: "Другой"
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, CoaxRefusalTest,
+    ::testing::Values(
+        RefusalCase{"empty", [](CoaxEntries& c) { c.innerRadius.text = ""; }, Entry::innerRadius,
+                    "«Радиус внутреннего проводника a»: не заполнено."},
+        RefusalCase{"no number", [](CoaxEntries& c) { c.outerRadius.text = "4,4x"; }, Entry::outerRadius,
+                    "«Внутренний радиус внешнего проводника b»: «4,4x» — не число."},
+        RefusalCase{"b inside a", [](CoaxEntries& c) { c.outerRadius.text = "1"; }, Entry::outerRadius,
+                    "«Внутренний радиус внешнего проводника b»: должен быть больше радиуса внутреннего проводника."},
+        RefusalCase{"zero radius", [](CoaxEntries& c) { c.innerRadius.text = "0"; }, Entry::innerRadius,
+                    "«Радиус внутреннего проводника a»: должно быть больше нуля."},
+        RefusalCase{"beyond a double in metres", [](CoaxEntries& c) { c.outerRadius = {"1e306", 1e3}; },
+                    Entry::outerRadius, "«Внутренний радиус внешнего проводника b»: число вне пределов счёта."},
+        RefusalCase{"eps below 1",
+                    [](CoaxEntries& c) {
+                        c.material.filling = typedHere;
+                        c.material.permittivity.text = "0,9";
+                    },
+                    Entry::permittivity, "«Диэлектрическая проницаемость ε»: должна быть не меньше 1."},
+        RefusalCase{"negative tan delta",
+                    [](CoaxEntries& c) {
+                        c.material.filling = typedHere;
+                        c.material.lossTangent.text = "-1e-4";
+                    },
+                    Entry::lossTangent, "«Тангенс угла потерь tg δ»: не может быть отрицательным."},
+        RefusalCase{"zero sigma",
+                    [](CoaxEntries& c) {
+                        c.material.metal = typedHere;
+                        c.material.conductivity.text = "0";
+                    },
+                    Entry::conductivity, "«Удельная проводимость σ»: должно быть больше нуля."},
+        RefusalCase{"frequency", [](CoaxEntries& c) { c.operation.frequency.text = "-1"; }, Entry::frequency,
+                    "«Частота f»: должно быть больше нуля."},
+        RefusalCase{"band upside down", [](CoaxEntries& c) { c.operation.bandTo.text = "7"; }, Entry::bandTo,
+                    "«Полоса до»: должна быть выше начала полосы."}));
+
+// A handbook material is read from the list, whatever its entries hold.
+TEST(MaterialEntries, ListedMaterialIgnoresTypedValues)
+{
+    MaterialEntries material;
+    material.filling = 2; // PTFE
+    material.permittivity.text = "not read";
+    material.metal = 1;
+    material.conductivity.text = "";
+    const Material read = readMaterial(material);
+    EXPECT_EQ(read.filling.permittivity, 2.08);
+    EXPECT_EQ(read.wall.conductivity, 5.813e7);
+}
+
+struct ConversionCase {
+    const char* text;
+    std::size_t from;
+    std::size_t to;
+    const char* converted;
+};
+
+class UnitConversionTest : public ::testing::TestWithParam<ConversionCase> {};
+
+TEST_P(UnitConversionTest, SameQuantityInTheOtherUnit)
+{
+    const auto units = lengthUnits();
+    EXPECT_EQ(convertedText(GetParam().text, units[GetParam().from], units[GetParam().to]), GetParam().converted);
+}
+
+// мм, мкм, mil, дюйм, м; a mil is 25.4 um exactly.
+INSTANTIATE_TEST_SUITE_P(Lengths, UnitConversionTest,
+                         ::testing::Values(ConversionCase{"1,2", 0, 4, "0.0012"}, ConversionCase{"50", 2, 0, "1.27"},
+                                           ConversionCase{"22.86", 0, 3, "0.9"}, ConversionCase{"0.0012", 4, 0, "1.2"},
+                                           ConversionCase{"1", 3, 1, "25400"}, ConversionCase{"abc", 0, 4, "abc"}));
+
+TEST(ShownNumbers, SevenDigitsAndPowersOfTen)
+{
+    EXPECT_EQ(shownNumber(77.90304793), "77.90305");
+    EXPECT_EQ(shownNumber(299792458.0), "2.997925·10⁸");
+    EXPECT_EQ(shownNumber(1.5e-7), "1.5·10⁻⁷");
+    EXPECT_EQ(shownNumber(0), "0");
+    EXPECT_EQ(shownNumber(INFINITY), "∞");
+    EXPECT_EQ(shownNumber(NAN), "—");
+}
+
+} // namespace
