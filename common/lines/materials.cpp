@@ -9,16 +9,17 @@ namespace {
 
 // eps_r and tan delta at 10 GHz: Pozar, Microwave Engineering, 4th ed.,
 // Appendix G (dielectric constants and loss tangents), which takes most of
-// them from von Hippel, Dielectric Materials and Applications. Vacuum is
-// exact; air's eps_r is that of dry air at sea level as Ulaby, Fundamentals
-// of Applied Electromagnetics, tabulates it, its loss too small to count.
+// them from von Hippel, Dielectric Materials and Applications. Air is taken
+// as vacuum, as line handbooks take an air-filled line: dry air at sea level
+// has 1.0006 (Ulaby, Fundamentals of Applied Electromagnetics), which lowers a
+// line's impedance by 0.03 % and is for a typed eps_r to say.
 // Measured elsewhere they agree within the spread of samples: cross-linked
 // polystyrene 2.54 / 0.0005 at 10.7 GHz and PTFE 2.05 / 0.0002 at 10 GHz
 // (Riddle, Baker-Jarvis and Krupka, IEEE Trans. MTT 51(3), 2003), fused
 // quartz 3.78 / 0.0001 (McMahill's Mcalc substrate table).
 constexpr std::array namedFillings{
     NamedFilling{"vacuum", {1.0, 0.0}},
-    NamedFilling{"air", {1.0006, 0.0}},
+    NamedFilling{"air", {1.0, 0.0}},
     NamedFilling{"ptfe", {2.08, 0.0004}},          // Teflon
     NamedFilling{"polyethylene", {2.25, 0.0004}},
     NamedFilling{"polystyrene", {2.54, 0.00033}},
@@ -29,10 +30,12 @@ constexpr std::array namedFillings{
 };
 
 // Conductivities at 20 degrees C: Pozar, Microwave Engineering, 4th ed.,
-// Appendix F (conductivities for some materials).
+// Appendix F (conductivities for some materials); copper that of the
+// International Annealed Copper Standard, 100 % IACS = 58.0 MS/m (IEC 60028),
+// what copper lines are specified by (Pozar's figure is 5.813e7).
 constexpr std::array namedMetals{
     NamedMetal{"silver", 6.173e7},
-    NamedMetal{"copper", 5.813e7},
+    NamedMetal{"copper", 5.8e7},
     NamedMetal{"gold", 4.098e7},
     NamedMetal{"aluminium", 3.816e7},
     NamedMetal{"brass", 2.564e7},

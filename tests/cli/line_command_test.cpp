@@ -310,7 +310,7 @@ TEST(LineMaterials, NamesGiveTheTablesFigures)
     EXPECT_EQ(csvOf(circ({"--f", "30GHz", "--filling", "fused quartz", "--metal", "stainless steel"})).rows,
               csvOf(circ({"--f", "30GHz", "--er", "3.78", "--tand", "1e-4", "--sigma", "1.1e6"})).rows);
     EXPECT_EQ(csvOf(wr90({"--f", "10GHz", "--filling", "ptfe", "--metal", "copper"})).rows,
-              csvOf(wr90({"--f", "10GHz", "--er", "2.08", "--tand", "4e-4", "--sigma", "5.813e7"})).rows);
+              csvOf(wr90({"--f", "10GHz", "--er", "2.08", "--tand", "4e-4", "--sigma", "5.8e7"})).rows);
 }
 
 // A filled guide's modes lose in the filling too: alpha_d = k^2 tan d / (2 beta)

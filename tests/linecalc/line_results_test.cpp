@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                        return coaxResults(coax);
                    },
                    77.9030479324057, 0.245510442730806},
-        // The handbook's air (eps_r 1.0006) and copper (5.813e7 S/m) of the lists.
+        // The lists' air and copper are the same line.
         FigureCase{"coax 1.2/4.4 mm, air, copper, 10 GHz",
                    [] {
                        CoaxEntries coax;
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                        coax.material.metal = 1;
                        return coaxResults(coax);
                    },
-                   77.8796875296818, 0.245309323073430},
+                   77.9030479324057, 0.245510442730806},
         FigureCase{"WR-90, vacuum, 5.8e7 S/m, 10 GHz",
                    [] {
                        RectEntries rect;
@@ -115,7 +115,7 @@ TEST(ResultTexts, ValuesMatchTheirCaptions)
     EXPECT_EQ(resultValues(coaxResults({})).size(), resultCaptions(LineKind::coaxial).size());
     EXPECT_EQ(resultValues(rectResults({})).size(), resultCaptions(LineKind::waveguide).size());
     const std::string text = resultText(coaxResults({}));
-    EXPECT_NE(text.find("Волновое сопротивление Z0, Ом\t77.87969\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Волновое сопротивление Z0, Ом\t77.90305\n"), std::string::npos) << text;
 }
 
 // Below its cutoff the guide's fundamental carries nothing: no wavelength, only the evanescent decay.

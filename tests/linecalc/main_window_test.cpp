@@ -96,12 +96,11 @@ protected:
         return *value;
     }
 
-    // The issue's own figures are for eps_r 1 and annealed copper of 5.8e7 S/m.
-    static void vacuumAndIacsCopper(LineTab& tab)
+    // What a user chooses for an air-filled copper line.
+    static void airAndCopper(LineTab& tab)
     {
-        choose(tab, "fillingList", "Вакуум");
-        choose(tab, "metalList", "Другой");
-        type(tab, "conductivityEdit", "5.8e7");
+        choose(tab, "fillingList", "Воздух");
+        choose(tab, "metalList", "Медь");
     }
 
     static QList<QPushButton*> applyButtons(LineTab& tab)
@@ -132,7 +131,7 @@ TEST_F(LinecalcWindowTest, CoaxFiguresFollowTheTyping)
     type(coax, "firstEdit", "1.2");
     type(coax, "secondEdit", "4.4");
     type(coax, "frequencyEdit", "10");
-    vacuumAndIacsCopper(coax);
+    airAndCopper(coax);
     EXPECT_NEAR(resultValue(coax, "Волновое сопротивление Z0, Ом"), 77.9030479, 5e-6);
     EXPECT_NEAR(resultValue(coax, "Полные потери, дБ/м"), 0.245510443, 5e-8);
     EXPECT_TRUE(part<QLabel>(coax, "messageLabel").text().isEmpty());
@@ -191,7 +190,7 @@ TEST_F(LinecalcWindowTest, Wr90FiguresFollowTheTyping)
     choose(rect, "secondUnit", "дюйм");
     type(rect, "firstEdit", "0.9");
     type(rect, "secondEdit", "0.4");
-    vacuumAndIacsCopper(rect);
+    airAndCopper(rect);
     EXPECT_NEAR(resultValue(rect, "Полные потери, дБ/м"), 0.108385337, 5e-8);
     EXPECT_NEAR(resultValue(rect, "Сопротивление волны Zв, Ом"), 498.974376, 5e-4);
 }
@@ -261,7 +260,7 @@ TEST_F(LinecalcWindowTest, BadBandGreysTheChartsAlone)
     EXPECT_FALSE(part<QTabWidget>(coax, "chartTabs").isEnabled());
 }
 
-// Figures: python3 with mpmath. b = a exp(2 pi Z0 sqrt(eps_r) / eta0) for air's 1.0006; the least
+// Figures: python3 with mpmath. b = a exp(2 pi Z0 sqrt(eps_r) / eta0) for air's 1; the least
 // loss b / a = 3.5911215 is the root of ln x = 1 + 1/x, Z0 = eta0 / (2 pi sqrt(eps_r)) ln x.
 TEST_F(LinecalcWindowTest, CoaxSynthesisAppliesTheOtherRadius)
 {
@@ -275,11 +274,11 @@ TEST_F(LinecalcWindowTest, CoaxSynthesisAppliesTheOtherRadius)
     const QList<QPushButton*> applies = applyButtons(coax);
     ASSERT_EQ(applies.size(), 3);
     QTest::mouseClick(applies[0], Qt::LeftButton);
-    EXPECT_NEAR(*typedNumber(part<QLineEdit>(coax, "secondEdit").text().toStdString()), 2.76345561192, 1e-10);
+    EXPECT_NEAR(*typedNumber(part<QLineEdit>(coax, "secondEdit").text().toStdString()), 2.76276445985, 1e-10);
     EXPECT_NEAR(resultValue(coax, "Волновое сопротивление Z0, Ом"), 50, 5e-6);
     QTest::mouseClick(applies[1], Qt::LeftButton);
     EXPECT_NEAR(*typedNumber(part<QLineEdit>(coax, "secondEdit").text().toStdString()), 4.309345772, 1e-9);
-    EXPECT_NEAR(resultValue(coax, "Волновое сопротивление Z0, Ом"), 76.63182, 5e-5);
+    EXPECT_NEAR(resultValue(coax, "Волновое сопротивление Z0, Ом"), 76.65481, 5e-5);
 }
 
 TEST_F(LinecalcWindowTest, StandardGuideSynthesisAppliesItsWalls)
@@ -307,10 +306,10 @@ TEST_F(LinecalcWindowTest, RadiusSynthesisAppliesTheMiddleOfTheRange)
     type(circ, "bandFromEdit", "9");
     type(circ, "bandToEdit", "10");
     QTest::mouseClick(applyButtons(circ).at(0), Qt::LeftButton);
-    EXPECT_NEAR(*typedNumber(part<QLineEdit>(circ, "firstEdit").text().toStdString()), 10.8155901342, 1e-9);
+    EXPECT_NEAR(*typedNumber(part<QLineEdit>(circ, "firstEdit").text().toStdString()), 10.8188343247, 1e-9);
     bool shown = false;
     for (QLabel* label : circ.findChildren<QLabel*>())
-        shown = shown || label->text().contains(utf8("R от 10.73391 до 10.89727 мм"));
+        shown = shown || label->text().contains(utf8("R от 10.73713 до 10.90054 мм"));
     EXPECT_TRUE(shown);
 }
 
@@ -414,7 +413,7 @@ TEST_F(LinecalcWindowTest, EveryEntryListAndViewIsNamedForAScreenReader)
     EXPECT_EQ(part<QLineEdit>(window.tab(0), "frequencyEdit").accessibleName(), utf8("Частота f"));
     // A result is spoken with its caption and its value, air and copper of the lists.
     EXPECT_EQ(result(window.tab(0), "Волновое сопротивление Z0, Ом").accessibleName(),
-              utf8("Волновое сопротивление Z0, Ом: 77.87969"));
+              utf8("Волновое сопротивление Z0, Ом: 77.90305"));
 }
 
 // Tab goes down the entries column as it reads, then on to its synthesis and the results.

@@ -37,13 +37,13 @@ TEST(SweepJson, ExactValuesAndNullBelowCutoff)
     rect.operation.bandTo = {"15", 1e9};
     const std::string json = sweepJson(rectSweep(rect, 3));
     EXPECT_TRUE(json.starts_with("{\"frequency_hz\": [5e+09, 1e+10, 1.5e+10], \"waves\": "
-                                 "[{\"mode\": \"TE10\", \"loss_db_per_m\": [null, 0.1082"))
+                                 "[{\"mode\": \"TE10\", \"loss_db_per_m\": [null, 0.1083853"))
         << json;
     EXPECT_NE(json.find("{\"mode\": \"TE20\", \"loss_db_per_m\": [null, null, "), std::string::npos) << json;
 }
 
-// S21 of a matched section is exp(-alpha L): at 10 GHz the TEM's 0.245309323073430 dB/m (python3 with
-// mpmath, air 1.0006 and copper 5.813e7 S/m, as the line results' figure) over the 2 m typed.
+// S21 of a matched section is exp(-alpha L): at 10 GHz the TEM's 0.245510442730806 dB/m (python3 with
+// mpmath, air and copper of 5.8e7 S/m, as the line results' figure) over the 2 m typed.
 TEST(SectionTouchstone, MagnitudeIsTheLossOverTheLength)
 {
     CoaxEntries coax;
@@ -57,7 +57,7 @@ TEST(SectionTouchstone, MagnitudeIsTheLossOverTheLength)
     double f = 0, s11 = 0, s11Angle = 0, s21 = 0;
     fields >> f >> s11 >> s11Angle >> s21;
     EXPECT_EQ(s11, 0);
-    EXPECT_NEAR(s21, std::pow(10.0, -2 * 0.245309323073430 / 20), 1e-12);
+    EXPECT_NEAR(s21, std::pow(10.0, -2 * 0.245510442730806 / 20), 1e-12);
 }
 
 } // namespace

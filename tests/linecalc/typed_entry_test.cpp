@@ -110,7 +110,7 @@ TEST(MaterialEntries, ListedMaterialIgnoresTypedValues)
     material.conductivity.text = "";
     const Material read = readMaterial(material);
     EXPECT_EQ(read.filling.permittivity, 2.08);
-    EXPECT_EQ(read.wall.conductivity, 5.813e7);
+    EXPECT_EQ(read.wall.conductivity, 5.8e7);
 }
 
 struct ConversionCase {

@@ -17,7 +17,7 @@ TEST(Materials, NamesFindTheHandbookValues)
     EXPECT_EQ(fillingNamed("ptfe")->lossTangent, 0.0004);
     ASSERT_TRUE(fillingNamed("rexolite"));
     EXPECT_EQ(fillingNamed("rexolite")->permittivity, 2.54);
-    EXPECT_EQ(conductivityNamed("copper"), 5.813e7);
+    EXPECT_EQ(conductivityNamed("copper"), 5.8e7);
     EXPECT_EQ(conductivityNamed("silver"), 6.173e7);
 }
 
