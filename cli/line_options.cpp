@@ -205,8 +205,7 @@ extern const std::string firstOrderNote =
 
 double roughnessOf(const Material& material, double frequency)
 {
-    return common::lines::roughnessFactor(material.roughness,
-                                          common::lines::skinDepth(frequency, material.conductivity));
+    return common::lines::roughnessAt({material.conductivity, material.roughness}, frequency);
 }
 
 const std::vector<ReportColumn>& waveguideModeColumns()

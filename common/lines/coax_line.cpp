@@ -81,7 +81,7 @@ double coaxialConductorAttenuation(const CoaxialLine& line, double frequency)
     checkCoaxialLine(line);
     checkFrequency(frequency);
     const double rs = surfaceResistance(frequency, line.wall.conductivity);
-    const double rough = roughnessFactor(line.wall.rmsRoughness, skinDepth(frequency, line.wall.conductivity));
+    const double rough = roughnessAt(line.wall, frequency);
     // Rs / a + Rs / b rather than Rs (1 / a + 1 / b): an Rs that rounds to 0
     // at the lowest frequencies times a 1 / a beyond a double would be NaN.
     const double wallsPerLength = rs / line.innerRadius + rs / line.outerRadius;

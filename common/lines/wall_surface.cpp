@@ -34,4 +34,9 @@ double roughnessFactor(double rmsRoughness, double skinDepth)
     return 1 + 2 / std::numbers::pi * std::atan(1.4 * relative * relative);
 }
 
+double roughnessAt(const Wall& wall, double frequency)
+{
+    return roughnessFactor(wall.rmsRoughness, skinDepth(frequency, wall.conductivity));
+}
+
 } // namespace common::lines

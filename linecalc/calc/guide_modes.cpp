@@ -33,9 +33,8 @@ GuidedWave modeWave(const GuideMode& mode, double frequency, const Material& mat
 {
     double walls = 0;
     if (frequency > mode.cutoff) {
-        const double conductivity = material.wall.conductivity;
-        const double roughness = roughnessFactor(material.wall.rmsRoughness, skinDepth(frequency, conductivity));
-        walls = mode.wallLoss(frequency, surfaceResistance(frequency, conductivity)) * roughness;
+        walls = mode.wallLoss(frequency, surfaceResistance(frequency, material.wall.conductivity)) *
+                roughnessAt(material.wall, frequency);
     }
     return guidedMode(mode.kind, mode.cutoff, frequency, material.filling, walls);
 }
