@@ -158,6 +158,7 @@ public:
         auto* layout = new QGridLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         range_->setAccessibleName(QString::fromUtf8("Радиусы для полосы"));
+        range_->setWordWrap(true); // a long range would widen the tab past the window
         QPushButton* button = applyButton(*this, range_->accessibleName());
         layout->addWidget(range_, 0, 0);
         layout->addWidget(button, 0, 1);

@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <optional>
 
@@ -122,6 +124,17 @@ TEST_F(LinecalcWindowTest, TitleAndTabsInRussian)
     EXPECT_EQ(window.tabs().tabText(0), utf8("Коаксиальная линия"));
     EXPECT_EQ(window.tabs().tabText(1), utf8("Прямоугольный волновод"));
     EXPECT_EQ(window.tabs().tabText(2), utf8("Круглый волновод"));
+}
+
+// The tabs share one form, and the waveguides' results are as wide as the
+// coaxial line's: a text that widens one tab beyond the others (the circular
+// synthesis's radius range was one) makes the window scroll sideways and cut
+// off its table and chart.
+TEST_F(LinecalcWindowTest, NoTabIsWiderThanTheCoaxialOne)
+{
+    const int coaxWidth = showTab(0).minimumSizeHint().width();
+    for (int index = 1; index < window.tabs().count(); ++index)
+        EXPECT_LE(showTab(index).minimumSizeHint().width(), coaxWidth) << window.tabs().tabText(index).toStdString();
 }
 
 // Figures: python3 with mpmath, Z0 = eta0 / (2 pi) ln(b/a), alpha_c = Rs (1/a + 1/b) / (2 eta0 ln(b/a)).
