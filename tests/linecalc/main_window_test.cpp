@@ -287,8 +287,9 @@ TEST_F(ThreeWavesTest, HoverReadsTheSecondCurve)
 }
 
 // The curves' highest loss is TE01's, just above its cutoff near the band's top; the lowest
-// frequency with a loss is the first point above TE10's cutoff, c / 2a = 6.5571 GHz for
-// a = 22.86 mm, the points 10/999 GHz apart.
+// frequency with a loss is the first point above TE10's cutoff, c / (2a sqrt(eps_r)) =
+// 6.5552 GHz for a = 22.86 mm and air's 1.0006 (Pozar, Microwave Engineering, 3.3), the
+// points 10/999 GHz apart.
 TEST_F(ThreeWavesTest, ShowAllCoversEveryCurve)
 {
     double highest = 0;
@@ -296,10 +297,20 @@ TEST_F(ThreeWavesTest, ShowAllCoversEveryCurve)
     loss.xAxis->setRange(6, 7);
     loss.yAxis->setRange(0, 0.01);
     QTest::mouseDClick(&loss, Qt::LeftButton, Qt::NoModifier, loss.rect().center());
-    EXPECT_NEAR(loss.xAxis->range().lower, 6.5571 + 0.005, 0.006);
+    EXPECT_NEAR(loss.xAxis->range().lower, 6.5552 + 0.005, 0.0051);
     EXPECT_NEAR(loss.xAxis->range().upper, 15, 1e-9);
     EXPECT_DOUBLE_EQ(loss.yAxis->range().upper, highest);
     EXPECT_GT(highest, highestOf(*loss.graph(0)));
+}
+
+// The legend names each curve from under the axes, where it hides neither curves nor marks.
+TEST_F(ThreeWavesTest, LegendNamesTheCurvesUnderTheAxes)
+{
+    ASSERT_TRUE(loss.legend->visible());
+    ASSERT_EQ(loss.legend->itemCount(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(loss.legend->hasItemWithPlottable(loss.graph(i))) << i;
+    EXPECT_GE(loss.legend->outerRect().top(), loss.axisRect()->outerRect().bottom());
+    EXPECT_LE(loss.legend->outerRect().bottom(), loss.height());
 }
 
 // A column a wave, on the band's frequencies: a header, then a line a point.
