@@ -48,4 +48,6 @@ std::string cutoffReadout(const ModeCutoff& mode)
     return mode.name + ": fкр = " + formatNumber(mode.frequency);
 }
 
+std::string curvePointReadout(const std::string& curve, const std::string& xLine) { return curve + ": " + xLine; }
+
 } // namespace common

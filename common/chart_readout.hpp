@@ -17,4 +17,8 @@ std::string transferReadout(double k);
 // "TE21: fкр = 14582540302.4431".
 std::string cutoffReadout(const ModeCutoff& mode);
 
+// The read-out's x line of a point on one of a chart's several curves,
+// after the curve's name, as a cutoff line's is: "TE20: f = 9.5".
+std::string curvePointReadout(const std::string& curve, const std::string& xLine);
+
 } // namespace common

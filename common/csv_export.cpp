@@ -2,7 +2,11 @@
 
 #include "common/number_display.hpp"
 
+#include <algorithm>
 #include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace common {
 
@@ -46,6 +50,76 @@ void appendField(std::string& out, std::string_view field, const QuoteSet& quote
     out += '"';
 }
 
+bool shareTheirX(std::span<const CsvCurve> curves)
+{
+    const auto sameX = [](ChartPoint a, ChartPoint b) { return a.x == b.x; };
+    return std::ranges::all_of(curves, [&](const CsvCurve& curve) {
+        return std::ranges::equal(curve.points, curves.front().points, sameX);
+    });
+}
+
+std::string namedColumn(std::string_view column, std::string_view curve)
+{
+    return std::string(curve) + ": " + std::string(column);
+}
+
+// A table made a field at a time, each row written out as it ends.
+class CsvTable {
+public:
+    explicit CsvTable(char decimalSeparator) : csv_(decimalSeparator) {}
+
+    void add(std::string field) { fields_.push_back(std::move(field)); }
+
+    void endRow()
+    {
+        const std::vector<std::string_view> row(fields_.begin(), fields_.end());
+        csv_.appendRow(text_, row);
+        fields_.clear();
+    }
+
+    const std::string& text() const { return text_; }
+
+private:
+    CsvWriter csv_;
+    std::string text_;
+    std::vector<std::string> fields_;
+};
+
+std::string sharedXText(const CsvColumns& columns, std::span<const CsvCurve> curves, char decimalSeparator)
+{
+    CsvTable table(decimalSeparator);
+    table.add(std::string(columns.x));
+    for (const CsvCurve& curve : curves) table.add(namedColumn(columns.y, curve.name));
+    table.endRow();
+    for (std::size_t row = 0; row < curves.front().points.size(); ++row) {
+        table.add(formatNumber(curves.front().points[row].x, decimalSeparator));
+        for (const CsvCurve& curve : curves) table.add(formatNumber(curve.points[row].y, decimalSeparator));
+        table.endRow();
+    }
+    return table.text();
+}
+
+std::string ownXText(const CsvColumns& columns, std::span<const CsvCurve> curves, char decimalSeparator)
+{
+    CsvTable table(decimalSeparator);
+    for (const CsvCurve& curve : curves) {
+        table.add(namedColumn(columns.x, curve.name));
+        table.add(namedColumn(columns.y, curve.name));
+    }
+    table.endRow();
+    const std::size_t rows = std::ranges::max(curves, {}, [](const CsvCurve& curve) { return curve.points.size(); })
+                                 .points.size();
+    for (std::size_t row = 0; row < rows; ++row) {
+        for (const CsvCurve& curve : curves) {
+            const bool held = row < curve.points.size();
+            table.add(held ? formatNumber(curve.points[row].x, decimalSeparator) : std::string());
+            table.add(held ? formatNumber(curve.points[row].y, decimalSeparator) : std::string());
+        }
+        table.endRow();
+    }
+    return table.text();
+}
+
 } // namespace
 
 CsvWriter::CsvWriter(char decimalSeparator)
@@ -74,6 +148,14 @@ std::string csvText(const CsvColumns& columns, std::span<const ChartPoint> point
         csv.appendRow(text, row);
     }
     return text;
+}
+
+std::string curvesCsvText(const CsvColumns& columns, std::span<const CsvCurve> curves, char decimalSeparator)
+{
+    if (curves.size() <= 1)
+        return csvText(columns, curves.empty() ? std::span<const ChartPoint>() : curves.front().points, decimalSeparator);
+    return shareTheirX(curves) ? sharedXText(columns, curves, decimalSeparator)
+                               : ownXText(columns, curves, decimalSeparator);
 }
 
 } // namespace common

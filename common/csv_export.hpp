@@ -35,4 +35,16 @@ struct CsvColumns {
 // number as the number display shows it with the given decimal separator.
 std::string csvText(const CsvColumns& columns, std::span<const ChartPoint> points, char decimalSeparator);
 
+// One of a chart's curves, under the name its legend gives it.
+struct CsvCurve {
+    std::string_view name; // "TE10"
+    std::span<const ChartPoint> points;
+};
+
+// A chart's curves as CSV, side by side. One curve is the file above. Curves
+// on the same x, point by point, share the x column, each with a y column
+// headed "name: y"; curves on different x have an x and a y column each,
+// "name: x" and "name: y", a curve's fields left empty past its last point.
+std::string curvesCsvText(const CsvColumns& columns, std::span<const CsvCurve> curves, char decimalSeparator);
+
 } // namespace common

@@ -81,10 +81,25 @@ QByteArray pdfOf(QCustomPlot& chart)
 
 QByteArray pictureOf(QCustomPlot& chart, PictureKind kind) { return kind == png ? pngOf(chart) : pdfOf(chart); }
 
+// The chart's curves as the saved data names them, each by its name.
+struct CurvesOf {
+    explicit CurvesOf(const QCustomPlot& chart)
+    {
+        for (int i = 0; i < chart.graphCount(); ++i) {
+            names.push_back(chart.graph(i)->name().toStdString());
+            points.push_back(pointsOf(*chart.graph(i)));
+        }
+        for (std::size_t i = 0; i < points.size(); ++i) named.push_back({names[i], points[i]});
+    }
+
+    std::vector<std::string> names;
+    std::vector<std::vector<common::ChartPoint>> points;
+    std::vector<common::CsvCurve> named;
+};
+
 class ChartMenuItems final : public ChartMenu {
 public:
-    ChartMenuItems(QCustomPlot& chart, const RepeatCountingGraph& curve, const ChartColumns& columns)
-        : ChartMenu(&chart), chart_(chart), curve_(curve), columns_(columns)
+    ChartMenuItems(QCustomPlot& chart, const ChartColumns& columns) : ChartMenu(&chart), chart_(chart), columns_(columns)
     {
         addCommand(u"Сохранить рисунок…"_s, [this] { savePicture(); });
         addCommand(u"Копировать рисунок"_s, [this] { copyPicture(); });
@@ -122,7 +137,7 @@ private:
     {
         const std::string x = columns_.x.toStdString();
         const std::string y = columns_.y.toStdString();
-        const std::string csv = common::csvText({x, y}, curve_.points(), common::decimalSeparator());
+        const std::string csv = common::curvesCsvText({x, y}, CurvesOf(chart_).named, common::decimalSeparator());
         const QByteArray bytes = utf8ByteOrderMark + QByteArray::fromStdString(csv);
         save(u"Сохранить данные"_s, columns_.name, dataKinds, [&](std::size_t) { return bytes; });
     }
@@ -152,7 +167,6 @@ private:
     }
 
     QCustomPlot& chart_;
-    const RepeatCountingGraph& curve_;
     const ChartColumns columns_;
     QAction* touchstone_;
     SweepSource sweep_;
@@ -160,9 +174,9 @@ private:
 
 } // namespace
 
-ChartMenu& attachChartMenu(QCustomPlot& chart, const RepeatCountingGraph& curve, const ChartColumns& columns)
+ChartMenu& attachChartMenu(QCustomPlot& chart, const ChartColumns& columns)
 {
-    return *new ChartMenuItems(chart, curve, columns);
+    return *new ChartMenuItems(chart, columns);
 }
 
 } // namespace qtdisplay

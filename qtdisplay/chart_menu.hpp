@@ -52,7 +52,7 @@ public:
 };
 
 // Gives the chart its menu, for the mouse handling to open; the data it saves
-// is the curve's.
-ChartMenu& attachChartMenu(QCustomPlot& chart, const RepeatCountingGraph& curve, const ChartColumns& columns);
+// is its curves', each named by its name where there are several.
+ChartMenu& attachChartMenu(QCustomPlot& chart, const ChartColumns& columns);
 
 } // namespace qtdisplay

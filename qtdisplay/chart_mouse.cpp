@@ -23,10 +23,17 @@ namespace {
 
 constexpr double hoverDistance = 8; // pixels
 
+struct NearPoint {
+    const QCPGraph* curve;
+    QCPGraphData point;
+    double squaredDistance; // pixels squared
+};
+
 // The point nearest the mouse when the curve passes within reach of it. The
 // points are sorted by x: only those within reach in x, and the one either
-// side whose line may cross the reach, are looked at.
-std::optional<QCPGraphData> nearestPoint(const QCPGraph& graph, QPointF mouse)
+// side whose line may cross the reach, are looked at. A point without a
+// value is not drawn, and is not near.
+std::optional<NearPoint> nearestPoint(const QCPGraph& graph, QPointF mouse)
 {
     const QCPAxis& x = *graph.keyAxis();
     if (!x.axisRect()->rect().contains(mouse.toPoint())) return std::nullopt;
@@ -36,21 +43,31 @@ std::optional<QCPGraphData> nearestPoint(const QCPGraph& graph, QPointF mouse)
     const auto end = data.findEnd(toKey);
     const auto pixelOf = [&graph](const QCPGraphData& p) { return QCPVector2D(graph.coordsToPixels(p.key, p.value)); };
     const QCPVector2D at(mouse);
-    std::optional<QCPGraphData> nearest;
-    double nearestSquared = 0;
+    std::optional<NearPoint> nearest;
     bool curveInReach = false;
     for (auto it = data.findBegin(fromKey); it != end; ++it) {
         const QCPVector2D pixel = pixelOf(*it);
         const double squared = (pixel - at).lengthSquared();
-        if (!nearest || squared < nearestSquared) {
-            nearest = *it;
-            nearestSquared = squared;
-        }
+        if (std::isnan(squared)) continue;
+        if (!nearest || squared < nearest->squaredDistance) nearest = NearPoint{&graph, *it, squared};
         const auto next = std::next(it);
         const double curveSquared = next == end ? squared : at.distanceSquaredToLine(pixel, pixelOf(*next));
         curveInReach = curveInReach || curveSquared <= hoverDistance * hoverDistance;
     }
     return curveInReach ? nearest : std::nullopt;
+}
+
+// Of the points of the shown curves within reach of the mouse, the nearest.
+std::optional<NearPoint> nearestPoint(const QCustomPlot& chart, QPointF mouse)
+{
+    std::optional<NearPoint> nearest;
+    for (int i = 0; i < chart.graphCount(); ++i) {
+        const QCPGraph& curve = *chart.graph(i);
+        if (!curve.realVisibility()) continue;
+        const auto near = nearestPoint(curve, mouse);
+        if (near && (!nearest || near->squaredDistance < nearest->squaredDistance)) nearest = near;
+    }
+    return nearest;
 }
 
 class ChartMouse : public QObject {
@@ -121,14 +138,22 @@ private:
     {
         if (event->buttons() != Qt::NoButton || chart_.graphCount() == 0) return;
         QStringList lines;
-        if (const auto point = nearestPoint(*chart_.graph(0), event->position()))
-            lines << hover_.prefix + QString::fromStdString(common::formatNumber(point->key)) << valueText(point->value);
+        if (const auto near = nearestPoint(chart_, event->position()))
+            lines << xText(*near) << valueText(near->point.value);
         if (const auto mode = modeUnder(event->position())) lines << QString::fromStdString(common::cutoffReadout(*mode));
         if (lines.isEmpty()) {
             QToolTip::hideText();
             return;
         }
         QToolTip::showText(event->globalPosition().toPoint(), lines.join('\n'), &chart_);
+    }
+
+    // A chart of several curves names the one the point lies on.
+    QString xText(const NearPoint& near) const
+    {
+        const std::string x = (hover_.prefix + QString::fromStdString(common::formatNumber(near.point.key))).toStdString();
+        if (chart_.graphCount() == 1) return QString::fromStdString(x);
+        return QString::fromStdString(common::curvePointReadout(near.curve->name().toStdString(), x));
     }
 
     QString valueText(double y) const
@@ -159,8 +184,11 @@ private:
 
 void showAllPoints(QCustomPlot& chart)
 {
-    if (chart.graphCount() == 0 || chart.graph(0)->dataCount() == 0) return;
-    chart.graph(0)->rescaleAxes();
+    bool anyPoints = false;
+    for (int i = 0; i < chart.graphCount(); ++i)
+        anyPoints = anyPoints || (chart.graph(i)->realVisibility() && chart.graph(i)->dataCount() > 0);
+    if (!anyPoints) return;
+    chart.rescaleAxes(true);
     markViewOfAllPoints(chart);
     chart.replot(QCustomPlot::rpQueuedReplot);
 }

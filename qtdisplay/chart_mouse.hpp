@@ -23,12 +23,14 @@ struct HoverText {
 
 // The mouse handling users of charts expect: left-drag zooms to a rectangle,
 // right-drag pans, a right-click without a drag opens the menu, the wheel
-// zooms, a double-click shows all points again, and resting near the curve
-// shows that point's x, after the prefix, and y; resting near a cutoff line
-// of the marks, while they are shown, names its mode.
+// zooms, a double-click shows all points again, and resting near a shown
+// curve shows the nearest point's x, after the prefix, and y, the curve named
+// by its name where the chart has several; resting near a cutoff line of the
+// marks, while they are shown, names its mode.
 void attachChartMouse(QCustomPlot& chart, const HoverText& hover, QMenu& menu, const ModeMarks& marks);
 
-// Both axes back to the ranges of all points; nothing without points.
+// Both axes back to the ranges of all points of the shown curves; nothing
+// without points.
 void showAllPoints(QCustomPlot& chart);
 
 } // namespace qtdisplay

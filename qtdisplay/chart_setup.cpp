@@ -59,7 +59,7 @@ ChartParts setUpChart(QCustomPlot& chart, const ChartLook& look)
     graph->setPen(look.line);
     graph->setLineStyle(QCPGraph::lsLine);
     graph->setScatterStyle(QCPScatterStyle::ssNone);
-    ChartMenu& menu = attachChartMenu(chart, *graph, look.columns);
+    ChartMenu& menu = attachChartMenu(chart, look.columns);
     ModeMarks& marks = addModeMarks(chart, *chart.xAxis, look.background);
     attachChartMouse(chart, {look.hoverPrefix, look.valueReadout}, menu, marks);
     return {*graph, menu, marks};

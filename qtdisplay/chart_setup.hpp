@@ -40,7 +40,7 @@ struct ChartLook {
     ChartColumns columns = {};          // of the saved data
 };
 
-// What the caller of the set-up goes on with: the chart's one curve, its
+// What the caller of the set-up goes on with: the chart's first curve, its
 // menu, where the Touchstone file is offered, and the marks of the higher
 // modes' cutoffs.
 struct ChartParts {

@@ -196,4 +196,13 @@ void RepeatCountingGraph::getOptimizedLineData(QVector<QCPGraphData>* lineData,
     QCPGraph::getOptimizedLineData(lineData, cut.constBegin(), cut.constEnd());
 }
 
+std::vector<common::ChartPoint> pointsOf(const QCPGraph& curve)
+{
+    if (const auto* counting = dynamic_cast<const RepeatCountingGraph*>(&curve)) return counting->points();
+    std::vector<common::ChartPoint> all;
+    all.reserve(std::size_t(curve.dataCount()));
+    for (const QCPGraphData& point : *curve.data()) all.push_back({point.key, point.value});
+    return all;
+}
+
 } // namespace qtdisplay

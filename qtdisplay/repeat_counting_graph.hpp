@@ -50,4 +50,8 @@ private:
     std::vector<Repeats> repeats_;
 };
 
+// Every point of any curve in order: a repeat-counting curve's repeats
+// included, another curve's data as it stands.
+std::vector<common::ChartPoint> pointsOf(const QCPGraph& curve);
+
 } // namespace qtdisplay

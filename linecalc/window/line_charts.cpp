@@ -14,6 +14,20 @@ constexpr double gigahertz = 1e9;
 
 const std::array<QColor, curvesAtMost> curveColours{QColor(200, 0, 0), QColor(0, 70, 200), QColor(0, 140, 60)};
 
+// In a row of its own under the axes, the legend covers neither the curves
+// nor the marks' names.
+void putLegendUnderTheAxes(QCustomPlot& plot)
+{
+    plot.axisRect()->insetLayout()->take(plot.legend);
+    const int row = plot.plotLayout()->rowCount();
+    plot.plotLayout()->addElement(row, 0, plot.legend);
+    plot.plotLayout()->setRowStretchFactor(row, 0.001);
+    plot.legend->setFillOrder(QCPLegend::foColumnsFirst);
+    plot.legend->setBorderPen(Qt::NoPen);
+    plot.legend->setBrush(Qt::NoBrush);
+    plot.legend->setMargins(QMargins(0, 0, 0, 0));
+}
+
 qtdisplay::ChartParts setUp(QCustomPlot& plot, const char* title, const char* valueAxis)
 {
     QFont titleFont = plot.font();
@@ -29,6 +43,7 @@ qtdisplay::ChartParts setUp(QCustomPlot& plot, const char* title, const char* va
     plot.xAxis->setLabel(frequencyAxis);
     plot.yAxis->setLabel(QString::fromUtf8(valueAxis));
     plot.setAccessibleName(QString::fromUtf8(title));
+    putLegendUnderTheAxes(plot);
     return parts;
 }
 

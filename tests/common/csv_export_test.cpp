@@ -141,4 +141,55 @@ TEST_P(DrawnSweepCsvTest, GivesTheListsNumbersLineByLine)
 INSTANTIATE_TEST_SUITE_P(Separators, DrawnSweepCsvTest, testing::Values('.', ','),
                          [](const auto& info) { return info.param == ',' ? "Comma" : "FullStop"; });
 
+// Three waves' losses on the band's frequencies, the lower two starting in
+// it: below its cutoff a wave has no value.
+const std::vector<ChartPoint> te10 = {{8e9, 0.12}, {9e9, 0.11}, {1e10, 0.1}};
+const std::vector<ChartPoint> te20 = {{8e9, NAN}, {9e9, 0.5}, {1e10, 0.25}};
+const std::vector<ChartPoint> te01 = {{8e9, NAN}, {9e9, NAN}, {1e10, 2}};
+const common::CsvColumns frequencyAndLoss{.x = "f, ГГц", .y = "дБ/м"};
+
+struct CurvesCase {
+    const char* name;
+    std::vector<common::CsvCurve> curves;
+    char decimalSeparator;
+    std::string text;
+};
+
+std::ostream& operator<<(std::ostream& out, const CurvesCase& c) { return out << c.name; }
+
+class CsvCurvesTest : public testing::TestWithParam<CurvesCase> {};
+
+TEST_P(CsvCurvesTest, PutsTheCurvesSideBySide)
+{
+    EXPECT_EQ(common::curvesCsvText(frequencyAndLoss, GetParam().curves, GetParam().decimalSeparator), GetParam().text);
+}
+
+const std::vector<ChartPoint> shorterAndOff = {{8.5e9, 1.5}, {9.5e9, 2.5}};
+
+INSTANTIATE_TEST_SUITE_P(Curves, CsvCurvesTest, testing::Values(
+    CurvesCase{"OneIsTheOneCurveFile", {{"TE10", te10}}, '.',
+               csvText(frequencyAndLoss, te10, '.')},
+    CurvesCase{"NoneIsTheHeaderAlone", {}, '.', "\"f, ГГц\",дБ/м\r\n"},
+    CurvesCase{"OnTheSameXShareIt", {{"TE10", te10}, {"TE20", te20}, {"TE01", te01}}, '.',
+               "\"f, ГГц\",TE10: дБ/м,TE20: дБ/м,TE01: дБ/м\r\n"
+               "8000000000,0.12,NAN,NAN\r\n"
+               "9000000000,0.11,0.5,NAN\r\n"
+               "10000000000,0.1,0.25,2\r\n"},
+    CurvesCase{"OnTheSameXWithTheComma", {{"TE10", te10}, {"TE20", te20}}, ',',
+               "f, ГГц;TE10: дБ/м;TE20: дБ/м\r\n"
+               "8000000000;0,12;NAN\r\n"
+               "9000000000;0,11;0,5\r\n"
+               "10000000000;0,1;0,25\r\n"},
+    CurvesCase{"OnOtherXEachHaveTheirOwn", {{"TE10", te10}, {"TE20", shorterAndOff}}, '.',
+               "\"TE10: f, ГГц\",TE10: дБ/м,\"TE20: f, ГГц\",TE20: дБ/м\r\n"
+               "8000000000,0.12,8500000000,1.5\r\n"
+               "9000000000,0.11,9500000000,2.5\r\n"
+               "10000000000,0.1,,\r\n"},
+    CurvesCase{"ShorterFirstLeavesItsFieldsEmpty", {{"a", shorterAndOff}, {"b", te10}}, ',',
+               "a: f, ГГц;a: дБ/м;b: f, ГГц;b: дБ/м\r\n"
+               "8500000000;1,5;8000000000;0,12\r\n"
+               "9500000000;2,5;9000000000;0,11\r\n"
+               ";;10000000000;0,1\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

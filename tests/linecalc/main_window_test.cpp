@@ -1,6 +1,7 @@
 #include "linecalc/window/line_tab.hpp"
 #include "linecalc/window/main_window.hpp"
 
+#include "common/number_display.hpp"
 #include "common/system_reason.hpp"
 #include "linecalc/calc/typed_entry.hpp"
 #include "qtdisplay/application_start.hpp"
@@ -25,12 +26,12 @@
 #include <QTableView>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <cerrno>
 #include <optional>
 
@@ -260,6 +261,82 @@ TEST_F(LinecalcWindowTest, ChartsShowACurveForEachWaveOfTheBand)
     type(rect, "bandToEdit", "10");
     EXPECT_EQ(loss.graphCount(), 1);
     EXPECT_EQ(part<QCustomPlot>(showTab(0), "lossChart").graphCount(), 1);
+}
+
+// The rectangular guide's band with its three waves on the loss chart.
+class ThreeWavesTest : public LinecalcWindowTest {
+protected:
+    ThreeWavesTest() : rect(showTab(1)), loss(part<QCustomPlot>(rect, "lossChart"))
+    {
+        type(rect, "bandFromEdit", "5");
+        type(rect, "bandToEdit", "15");
+        loss.replot();
+    }
+
+    static double highestOf(const QCPGraph& curve)
+    {
+        bool found = false;
+        return curve.data()->valueRange(found).upper;
+    }
+
+    LineTab& rect;
+    QCustomPlot& loss;
+};
+
+// Resting exactly on a point of TE20's curve, at 14 GHz where the others lie far off, reads it.
+TEST_F(ThreeWavesTest, HoverReadsTheSecondCurve)
+{
+    ASSERT_EQ(loss.graphCount(), 3);
+    const QCPGraph& te20 = *loss.graph(1);
+    const QCPGraphData point = *te20.data()->findBegin(14, false);
+    const QPointF at = te20.coordsToPixels(point.key, point.value);
+    QMouseEvent move(QEvent::MouseMove, at, loss.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&loss, &move);
+    const std::string expected = "TE20: f = " + common::formatNumber(point.key) + "\n" + common::formatNumber(point.value);
+    EXPECT_EQ(QToolTip::text().toStdString(), expected);
+}
+
+// The curves' highest loss is TE01's, just above its cutoff near the band's top; the lowest
+// frequency with a loss is the first point above TE10's cutoff, c / (2a sqrt(eps_r)) =
+// 6.5552 GHz for a = 22.86 mm and air's 1.0006 (Pozar, Microwave Engineering, 3.3), the
+// points 10/999 GHz apart.
+TEST_F(ThreeWavesTest, ShowAllCoversEveryCurve)
+{
+    double highest = 0;
+    for (int i = 0; i < loss.graphCount(); ++i) highest = std::max(highest, highestOf(*loss.graph(i)));
+    loss.xAxis->setRange(6, 7);
+    loss.yAxis->setRange(0, 0.01);
+    QTest::mouseDClick(&loss, Qt::LeftButton, Qt::NoModifier, loss.rect().center());
+    EXPECT_NEAR(loss.xAxis->range().lower, 6.5552 + 0.005, 0.0051);
+    EXPECT_NEAR(loss.xAxis->range().upper, 15, 1e-9);
+    EXPECT_DOUBLE_EQ(loss.yAxis->range().upper, highest);
+    EXPECT_GT(highest, highestOf(*loss.graph(0)));
+}
+
+// The legend names each curve from under the axes, where it hides neither curves nor marks.
+TEST_F(ThreeWavesTest, LegendNamesTheCurvesUnderTheAxes)
+{
+    ASSERT_TRUE(loss.legend->visible());
+    ASSERT_EQ(loss.legend->itemCount(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(loss.legend->hasItemWithPlottable(loss.graph(i))) << i;
+    EXPECT_GE(loss.legend->outerRect().top(), loss.axisRect()->outerRect().bottom());
+    EXPECT_LE(loss.legend->outerRect().bottom(), loss.height());
+}
+
+// A column a wave, on the band's frequencies: a header, then a line a point.
+TEST_F(ThreeWavesTest, SavedDataHoldsEveryCurve)
+{
+    QTemporaryDir folder;
+    const testsupport::SaveDialogAnswer answer(folder.filePath(QStringLiteral("loss")));
+    EXPECT_FALSE(testsupport::choose(loss, utf8("Сохранить данные…")));
+    QFile file(folder.filePath(QStringLiteral("loss.csv")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    const QByteArray header = "\xEF\xBB\xBF\"Частота, ГГц\",\"TE10: Затухание, дБ/м\",\"TE20: Затухание, дБ/м\","
+                              "\"TE01: Затухание, дБ/м\"\r\n";
+    EXPECT_TRUE(saved.startsWith(header)) << saved.left(200).toStdString();
+    EXPECT_EQ(saved.count('\n'), 1001);
+    EXPECT_TRUE(saved.contains("\r\n5,NAN,NAN,NAN\r\n")) << saved.left(200).toStdString();
 }
 
 // A band that cannot be read leaves the results as they are and greys the charts alone.

@@ -379,6 +379,27 @@ TEST_P(DataTest, SavesThePointsAsCsvWithTheDecimalSeparatorOfTheSettings)
 INSTANTIATE_TEST_SUITE_P(Separators, DataTest, ::testing::Values('.', ','),
                          [](const auto& info) { return info.param == '.' ? "FullStop" : "Comma"; });
 
+// The chart of three waves' curves on the same frequencies, each named in the
+// header of its column.
+TEST_F(ChartMenuTest, SavesEveryCurveOfTheChartSideBySide)
+{
+    const std::vector<ChartPoint> te20 = sweep(0.25, 0.5), te01 = sweep(-1, 0.125);
+    amplitude.graph(0)->setName(u"TE10"_s);
+    for (const auto& [name, points] : {std::pair{u"TE20"_s, te20}, std::pair{u"TE01"_s, te01}}) {
+        QCPGraph* curve = amplitude.addGraph();
+        curve->setName(name);
+        for (const ChartPoint& p : points) curve->addData(p.x, p.y);
+    }
+    const SaveDialogAnswer answer(path("waves"));
+    EXPECT_FALSE(choose(amplitude, saveData));
+    const QByteArray saved = contentsOf(path("waves.csv"));
+    EXPECT_TRUE(saved.startsWith("\xEF\xBB\xBF" "Частота (Гц),TE10: K,TE20: K,TE01: K\r\n")) << saved.left(100).toStdString();
+    const common::CsvCurve curves[] = {{"TE10", amplitudePoints}, {"TE20", te20}, {"TE01", te01}};
+    const std::string csv = common::curvesCsvText({"Частота (Гц)", "K"}, curves, '.');
+    EXPECT_EQ(saved, "\xEF\xBB\xBF" + QByteArray::fromStdString(csv));
+    EXPECT_EQ(saved.count('\n'), 12);
+}
+
 TEST_F(ChartMenuTest, BothChartsOfASweepSaveTheSameTouchstoneFile)
 {
     pair();

@@ -139,4 +139,71 @@ TEST_F(ChartMouseTest, WhatTheMouseDoesKeepsEveryRepeatOfThePoints)
     EXPECT_EQ(curve.points().size(), 33U);
 }
 
+// Beside the first curve, named TE10, one of its points 0.002 higher (some
+// five pixels) on its middle frequencies, and one beyond its range both ways,
+// as the curves of a guide's waves lie.
+class SeveralCurvesTest : public ChartMouseTest {
+protected:
+    SeveralCurvesTest()
+    {
+        chart.graph(0)->setName("TE10");
+        add("TE20", {1.4e10, 1.5e10, 1.6e10}, {0.542, 0.552, 0.562});
+        add("TE01", {2e10, 2.5e10}, {0.8, 0.9});
+        chart.replot();
+    }
+
+    void add(const QString& name, const QVector<double>& x, const QVector<double>& y)
+    {
+        QCPGraph* curve = chart.addGraph();
+        curve->setName(name);
+        curve->setData(x, y, true);
+    }
+
+    QString readoutAt(QPointF at)
+    {
+        send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        return QToolTip::text();
+    }
+};
+
+// Within reach of both, the nearer curve's point, named.
+TEST_F(SeveralCurvesTest, ReadOutNamesTheNearestCurve)
+{
+    EXPECT_EQ(readoutAt(pixelAt(1.5e10, 0.552) + QPointF(0, -1)), "TE20: f = 15000000000\n0.552");
+    EXPECT_EQ(readoutAt(pixelAt(1.5e10, 0.55) + QPointF(0, 1)), "TE10: f = 15000000000\n0.55");
+    EXPECT_EQ(readoutAt(pixelAt(1.2e10, 0.52) + QPointF(1, 1)), "TE10: f = 12000000000\n0.52");
+}
+
+TEST_F(SeveralCurvesTest, HiddenCurveIsNotReadOut)
+{
+    chart.graph(1)->setVisible(false);
+    chart.replot();
+    EXPECT_EQ(readoutAt(pixelAt(1.5e10, 0.552) + QPointF(0, -1)), "TE10: f = 15000000000\n0.55");
+}
+
+TEST_F(SeveralCurvesTest, DoubleClickShowsEveryShownCurve)
+{
+    QTest::mouseDClick(&chart, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    EXPECT_DOUBLE_EQ(chart.xAxis->range().lower, 1e10);
+    EXPECT_DOUBLE_EQ(chart.xAxis->range().upper, 2.5e10);
+    EXPECT_DOUBLE_EQ(chart.yAxis->range().lower, 0.5);
+    EXPECT_DOUBLE_EQ(chart.yAxis->range().upper, 0.9);
+
+    chart.graph(2)->setVisible(false);
+    QTest::mouseDClick(&chart, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    EXPECT_DOUBLE_EQ(chart.xAxis->range().upper, 2e10);
+    EXPECT_DOUBLE_EQ(chart.yAxis->range().upper, 0.6);
+}
+
+// Curves without a point leave the view as it is.
+TEST_F(SeveralCurvesTest, DoubleClickWithoutPointsChangesNothing)
+{
+    for (int i = 0; i < chart.graphCount(); ++i) chart.graph(i)->data()->clear();
+    chart.xAxis->setRange(1.2e10, 1.3e10);
+    chart.yAxis->setRange(0, 0.1);
+    QTest::mouseDClick(&chart, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    EXPECT_DOUBLE_EQ(chart.xAxis->range().lower, 1.2e10);
+    EXPECT_DOUBLE_EQ(chart.yAxis->range().upper, 0.1);
+}
+
 } // namespace
