@@ -1,7 +1,6 @@
 #include "cli/line_command.hpp"
 #include "cli/line_options.hpp"
 
-#include "common/lines/guided_wave.hpp"
 #include "common/lines/rectangular_guide.hpp"
 #include "common/lines/standard_waveguides.hpp"
 #include "common/lines/wall_surface.hpp"
