@@ -57,7 +57,8 @@ const LineSpec& circSpec()
         LineKind::waveguide,
         Entry::radius,
         std::nullopt,
-        {defaults.radius, {}, defaults.material, defaults.operation},
+        // TypedValue{}, not {}: gcc 12 at -O3 takes the latter's string for uninitialised.
+        {defaults.radius, TypedValue{}, defaults.material, defaults.operation},
         [](const TabEntries& tab) { return circResults(circ(tab)); },
         [](const TabEntries& tab, std::size_t count) { return circModeRows(circ(tab), count); },
         [](const TabEntries& tab) { return circSweep(circ(tab)); },
