@@ -32,7 +32,7 @@ constexpr std::array namedFillings{
 // Conductivities at 20 degrees C: Pozar, Microwave Engineering, 4th ed.,
 // Appendix F (conductivities for some materials); copper that of the
 // International Annealed Copper Standard, 100 % IACS = 58.0 MS/m (IEC 60028),
-// what copper lines are specified by (Pozar's figure is 5.813e7).
+// what copper lines are rated by (Pozar's figure is 5.813e7).
 constexpr std::array namedMetals{
     NamedMetal{"silver", 6.173e7},
     NamedMetal{"copper", 5.8e7},

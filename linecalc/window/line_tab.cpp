@@ -59,12 +59,12 @@ TypedValue typed(const QLineEdit& edit, double unit) { return {edit.text().toStd
 
 } // namespace
 
-LineTab::LineTab(const LineSpec& spec, QWidget* parent)
-    : QWidget(parent), spec_(spec), ui_(std::make_unique<Ui::LineTab>())
+LineTab::LineTab(const TabSetup& setup, QWidget* parent)
+    : QWidget(parent), setup_(setup), ui_(std::make_unique<Ui::LineTab>())
 {
     ui_->setupUi(this);
     charts_ = std::make_unique<LineCharts>(*ui_->lossChart, *ui_->impedanceChart);
-    synthesis_ = spec.synthesis([this](double first, std::optional<double> second) { applyGeometry(first, second); });
+    synthesis_ = setup.synthesis([this](double first, std::optional<double> second) { applyGeometry(first, second); });
     ui_->synthesisLayout->addWidget(synthesis_);
     setUpEntries();
     setUpMaterials();
@@ -80,7 +80,7 @@ LineTab::~LineTab() = default;
 void LineTab::setUpEntries()
 {
     Ui::LineTab& ui = *ui_;
-    edits_ = {{spec_.first, ui.firstEdit},
+    edits_ = {{setup_.first, ui.firstEdit},
               {Entry::permittivity, ui.permittivityEdit},
               {Entry::lossTangent, ui.lossTangentEdit},
               {Entry::conductivity, ui.conductivityEdit},
@@ -90,12 +90,12 @@ void LineTab::setUpEntries()
               {Entry::breakdownField, ui.breakdownFieldEdit},
               {Entry::bandFrom, ui.bandFromEdit},
               {Entry::bandTo, ui.bandToEdit}};
-    if (spec_.second) edits_[*spec_.second] = ui.secondEdit;
-    ui.secondLabel->setVisible(spec_.second.has_value());
-    ui.secondEdit->setVisible(spec_.second.has_value());
-    ui.secondUnit->setVisible(spec_.second.has_value());
+    if (setup_.second) edits_[*setup_.second] = ui.secondEdit;
+    ui.secondLabel->setVisible(setup_.second.has_value());
+    ui.secondEdit->setVisible(setup_.second.has_value());
+    ui.secondUnit->setVisible(setup_.second.has_value());
     // The captions the messages name the entries by, with the units no box gives.
-    const std::map<Entry, QLabel*> labels = {{spec_.first, ui.firstLabel},
+    const std::map<Entry, QLabel*> labels = {{setup_.first, ui.firstLabel},
                                             {Entry::permittivity, ui.permittivityLabel},
                                             {Entry::lossTangent, ui.lossTangentLabel},
                                             {Entry::conductivity, ui.conductivityLabel},
@@ -118,7 +118,7 @@ void LineTab::setUpEntries()
     // Wide enough for a value of twelve digits and its exponent, and no wider, for the charts' room.
     const int entryWidth = fontMetrics().horizontalAdvance(QStringLiteral("0,00000000000e-00"));
     for (const auto& [entry, edit] : edits_) edit->setMaximumWidth(entryWidth);
-    if (spec_.second) caption(*spec_.second, *ui.secondLabel);
+    if (setup_.second) caption(*setup_.second, *ui.secondLabel);
     ui.fillingLabel->setText(QString::fromUtf8("Диэлектрик"));
     ui.fillingLabel->setBuddy(ui.fillingList);
     ui.fillingList->setAccessibleName(ui.fillingLabel->text());
@@ -126,7 +126,7 @@ void LineTab::setUpEntries()
     ui.metalLabel->setBuddy(ui.metalList);
     ui.metalList->setAccessibleName(ui.metalLabel->text());
 
-    const TabEntries& defaults = spec_.defaults;
+    const TabEntries& defaults = setup_.defaults;
     ui.firstEdit->setText(shownDefault(defaults.first));
     ui.secondEdit->setText(shownDefault(defaults.second));
     ui.permittivityEdit->setText(shownDefault(defaults.material.permittivity));
@@ -151,8 +151,8 @@ void LineTab::setUpMaterials()
     ui.metalList->addItem(text(otherMaterial));
     connect(ui.fillingList, &QComboBox::currentIndexChanged, this, &LineTab::showMaterials);
     connect(ui.metalList, &QComboBox::currentIndexChanged, this, &LineTab::showMaterials);
-    ui.fillingList->setCurrentIndex(static_cast<int>(spec_.defaults.material.filling));
-    ui.metalList->setCurrentIndex(static_cast<int>(spec_.defaults.material.metal));
+    ui.fillingList->setCurrentIndex(static_cast<int>(setup_.defaults.material.filling));
+    ui.metalList->setCurrentIndex(static_cast<int>(setup_.defaults.material.metal));
     showMaterials();
 }
 
@@ -214,7 +214,7 @@ void LineTab::followUnit(QComboBox& units, std::span<const Unit> list, std::vect
 void LineTab::setUpResults()
 {
     Ui::LineTab& ui = *ui_;
-    for (const std::string& caption : resultCaptions(spec_.kind)) {
+    for (const std::string& caption : resultCaptions(setup_.kind)) {
         auto* value = new QLabel(ui.resultsBox);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ui.resultsForm->addRow(text(caption), value);
@@ -232,7 +232,7 @@ void LineTab::setUpResults()
     ui.messageLabel->setStyleSheet(QStringLiteral("color: #c00000;"));
     ui.messageLabel->setAccessibleName(QString::fromUtf8("Ошибка ввода"));
 
-    ui.modesBox->setVisible(static_cast<bool>(spec_.modes));
+    ui.modesBox->setVisible(static_cast<bool>(setup_.modes));
     ui.modeCountLabel->setText(QString::fromUtf8("Показать типов волн"));
     ui.modeCountLabel->setBuddy(ui.modeCountBox);
     ui.modeCountBox->setRange(1, static_cast<int>(common::lines::rectangularModesAtMost));
@@ -278,7 +278,7 @@ std::vector<QComboBox*> LineTab::choiceBoxes() const
 
 void LineTab::keepEntries(QSettings& settings) const
 {
-    settings.beginGroup(spec_.settingsGroup);
+    settings.beginGroup(setup_.settingsGroup);
     for (const QComboBox* box : choiceBoxes()) settings.setValue(box->objectName(), box->currentIndex());
     for (const auto& [entry, edit] : edits_) settings.setValue(edit->objectName(), edit->text());
     settings.setValue(ui_->modeCountBox->objectName(), ui_->modeCountBox->value());
@@ -290,7 +290,7 @@ void LineTab::keepEntries(QSettings& settings) const
 // shown as they are chosen. Then every text as it was, and one recompute.
 void LineTab::restoreEntries(QSettings& settings)
 {
-    settings.beginGroup(spec_.settingsGroup);
+    settings.beginGroup(setup_.settingsGroup);
     for (QComboBox* box : choiceBoxes()) {
         const QSignalBlocker quiet(box);
         const int index = settings.value(box->objectName(), box->currentIndex()).toInt();
@@ -330,11 +330,11 @@ void LineTab::recompute()
     synthesis_->refresh(typedNow);
     bool resultsShown = false;
     try {
-        const LineResults results = spec_.results(typedNow);
-        if (spec_.modes) modes_.show(spec_.modes(typedNow, static_cast<std::size_t>(ui_->modeCountBox->value())));
+        const LineResults results = setup_.results(typedNow);
+        if (setup_.modes) modes_.show(setup_.modes(typedNow, static_cast<std::size_t>(ui_->modeCountBox->value())));
         showResults(results);
         resultsShown = true;
-        sweep_ = spec_.sweep(typedNow);
+        sweep_ = setup_.sweep(typedNow);
         charts_->show(*sweep_);
     } catch (const common::CommandError& error) {
         showFault(error, resultsShown);
@@ -394,13 +394,13 @@ void LineTab::saveSweep()
                                                 {QStringLiteral("Touchstone (*.s2p)"), QStringLiteral("s2p")}};
     if (!sweep_) return;
     const auto target = qtdisplay::askSaveTarget(window(), QString::fromUtf8("Сохранить расчёт по полосе"),
-                                                 spec_.title, kinds);
+                                                 setup_.title, kinds);
     if (!target) return;
     std::string contents;
     switch (target->kind) {
     case 0: contents = sweepCsv(*sweep_, common::decimalSeparator()); break;
     case 1: contents = sweepJson(*sweep_); break;
-    default: contents = sectionTouchstone(*sweep_, spec_.title.toStdString()); break;
+    default: contents = sectionTouchstone(*sweep_, setup_.title.toStdString()); break;
     }
     qtdisplay::writeFile(target->path, QByteArray::fromStdString(contents));
     qtdisplay::rememberSaveFolder(target->path);

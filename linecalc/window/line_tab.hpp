@@ -2,7 +2,7 @@
 
 #include "linecalc/calc/units.hpp"
 #include "linecalc/window/line_charts.hpp"
-#include "linecalc/window/line_specs.hpp"
+#include "linecalc/window/tab_setups.hpp"
 #include "linecalc/window/mode_table_model.hpp"
 #include "qtdisplay/named_caption.hpp"
 
@@ -33,7 +33,7 @@ class LineTab : public QWidget {
     Q_OBJECT
 
 public:
-    explicit LineTab(const LineSpec& spec, QWidget* parent = nullptr);
+    explicit LineTab(const TabSetup& setup, QWidget* parent = nullptr);
     ~LineTab() override;
 
     TabEntries entries() const;
@@ -65,7 +65,7 @@ private:
     void followUnit(QComboBox& units, std::span<const Unit> list, std::vector<QLineEdit*> edits);
     void applyGeometry(double first, std::optional<double> second);
 
-    const LineSpec& spec_;
+    const TabSetup& setup_;
     std::unique_ptr<Ui::LineTab> ui_;
     std::map<Entry, QLineEdit*> edits_;
     // The results' values, each named for a screen reader with its caption and value.

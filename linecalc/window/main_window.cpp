@@ -21,8 +21,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), tabs_(new QTabWid
 {
     setWindowTitle(QString::fromUtf8("Расчёт линий передачи"));
     QSettings settings;
-    for (const LineSpec* spec : {&coaxSpec(), &rectSpec(), &circSpec()}) {
-        auto* tab = new LineTab(*spec);
+    for (const TabSetup* setup : {&coaxSetup(), &rectSetup(), &circSetup()}) {
+        auto* tab = new LineTab(*setup);
         tab->restoreEntries(settings);
         lineTabs_.push_back(tab);
         // A screen too small for the whole tab, or scaled up, scrolls it rather than cut it off.
@@ -30,7 +30,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), tabs_(new QTabWid
         scrolled->setWidget(tab);
         scrolled->setWidgetResizable(true);
         scrolled->setFrameShape(QFrame::NoFrame);
-        tabs_->addTab(scrolled, spec->title);
+        tabs_->addTab(scrolled, setup->title);
     }
     tabs_->setCurrentIndex(settings.value(shownTabKey, 0).toInt());
     setCentralWidget(tabs_);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "linecalc/window/line_specs.hpp"
+#include "linecalc/window/tab_setups.hpp"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "linecalc/window/line_specs.hpp"
+#include "linecalc/window/tab_setups.hpp"
 
 #include "linecalc/window/synthesis_panels.hpp"
 
@@ -12,10 +12,10 @@ CircEntries circ(const TabEntries& tab) { return {tab.first, tab.material, tab.o
 
 } // namespace
 
-const LineSpec& coaxSpec()
+const TabSetup& coaxSetup()
 {
     static const CoaxEntries defaults;
-    static const LineSpec spec{
+    static const TabSetup setup{
         QString::fromUtf8("Коаксиальная линия"),
         QStringLiteral("coax"),
         LineKind::coaxial,
@@ -27,13 +27,13 @@ const LineSpec& coaxSpec()
         [](const TabEntries& tab) { return coaxSweep(coax(tab)); },
         coaxSynthesis,
     };
-    return spec;
+    return setup;
 }
 
-const LineSpec& rectSpec()
+const TabSetup& rectSetup()
 {
     static const RectEntries defaults;
-    static const LineSpec spec{
+    static const TabSetup setup{
         QString::fromUtf8("Прямоугольный волновод"),
         QStringLiteral("rect"),
         LineKind::waveguide,
@@ -45,13 +45,13 @@ const LineSpec& rectSpec()
         [](const TabEntries& tab) { return rectSweep(rect(tab)); },
         standardGuideSynthesis,
     };
-    return spec;
+    return setup;
 }
 
-const LineSpec& circSpec()
+const TabSetup& circSetup()
 {
     static const CircEntries defaults;
-    static const LineSpec spec{
+    static const TabSetup setup{
         QString::fromUtf8("Круглый волновод"),
         QStringLiteral("circ"),
         LineKind::waveguide,
@@ -64,7 +64,7 @@ const LineSpec& circSpec()
         [](const TabEntries& tab) { return circSweep(circ(tab)); },
         radiusSynthesis,
     };
-    return spec;
+    return setup;
 }
 
 } // namespace linecalc

@@ -28,7 +28,7 @@ struct TabEntries {
 
 // What tells the tabs apart: their line's dimensions and its calculations,
 // each throwing as the calculation it stands for.
-struct LineSpec {
+struct TabSetup {
     QString title;
     QString settingsGroup;
     LineKind kind;
@@ -41,8 +41,8 @@ struct LineSpec {
     SynthesisPanel* (*synthesis)(SynthesisApply apply);
 };
 
-const LineSpec& coaxSpec();
-const LineSpec& rectSpec();
-const LineSpec& circSpec();
+const TabSetup& coaxSetup();
+const TabSetup& rectSetup();
+const TabSetup& circSetup();
 
 } // namespace linecalc
