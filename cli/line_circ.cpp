@@ -6,7 +6,6 @@
 #include "common/lines/circular_power.hpp"
 #include "common/lines/circular_synthesis.hpp"
 #include "common/lines/guided_wave.hpp"
-#include "common/lines/wall_surface.hpp"
 
 namespace waveguide_sweep {
 
@@ -40,8 +39,6 @@ Report circReport(const CircLine& line)
     const CircularGuide guide = guideOf(line);
     const Operation& operation = line.operation;
     const double f = operation.frequency;
-    const double rough = roughnessOf(line.material, f);
-    const double rs = surfaceResistance(f, line.material.conductivity);
     Report report;
     report.notes = {guideNote(line), operationNote(operation, "TE11 breakdown power with the field at the centre"),
                     firstOrderNote};
@@ -49,7 +46,7 @@ Report circReport(const CircLine& line)
     for (const CircularMode& mode : lowestCircularModes(guide, operation.modes)) {
         report.rows.push_back(waveguideModeRow(
             {modeName(mode), mode.kind, mode.cutoff}, line.material, operation,
-            [&] { return conductorAttenuation(guide, mode, f, rs) * rough; },
+            [&](double frequency, double rs) { return conductorAttenuation(guide, mode, frequency, rs); },
             [&]() -> std::optional<double> {
                 if (!(mode.kind == common::ModeKind::TE && mode.n == 1 && mode.m == 1)) return std::nullopt;
                 return te11PeakPower(guide, f, operation.breakdownField);
@@ -68,11 +65,8 @@ Report circSweepReport(const CircLine& line)
             "this guide has no " + modeName(CircularMode{swept.kind, swept.first, swept.second, 0, 0}) +
                 " (n >= 0, m >= 1, its zero kc r within " + exactText(largestZero) + ", its cutoff within a double)");
     return waveguideSweepReport({guideNote(line)}, {modeName(*mode), mode->kind, mode->cutoff}, line.material,
-                                line.operation, [&](double f) {
-                                    return conductorAttenuation(guide, *mode, f,
-                                                                surfaceResistance(f, line.material.conductivity)) *
-                                           roughnessOf(line.material, f);
-                                });
+                                line.operation,
+                                [&](double f, double rs) { return conductorAttenuation(guide, *mode, f, rs); });
 }
 
 Report circBandReport(const CircLine& line)

@@ -2,7 +2,6 @@
 
 #include "common/errors.hpp"
 #include "common/lines/guided_wave.hpp"
-#include "common/lines/wall_surface.hpp"
 
 #include <map>
 #include <span>
@@ -203,11 +202,6 @@ std::string operationNote(const Operation& operation, const std::string& peakPow
 extern const std::string firstOrderNote =
     "the filling is non-magnetic (mu_r = 1); the losses are first order in the loss (Rs / omega L, tan delta)";
 
-double roughnessOf(const Material& material, double frequency)
-{
-    return common::lines::roughnessAt({material.conductivity, material.roughness}, frequency);
-}
-
 const std::vector<ReportColumn>& waveguideModeColumns()
 {
     static const std::vector<ReportColumn> columns = {{"mode", "mode"},
@@ -222,14 +216,14 @@ const std::vector<ReportColumn>& waveguideModeColumns()
 }
 
 common::lines::GuidedWave waveguideWave(const WaveguideMode& mode, const Material& material, double frequency,
-                                        const std::function<double()>& wallLoss)
+                                        const common::lines::SmoothWallLoss& wallLoss)
 {
-    const double walls = frequency > mode.cutoff ? wallLoss() : 0;
-    return common::lines::guidedMode(mode.kind, mode.cutoff, frequency, fillingOf(material), walls);
+    return common::lines::guidedMode(mode.kind, mode.cutoff, frequency, fillingOf(material),
+                                     {material.conductivity, material.roughness}, wallLoss);
 }
 
 std::vector<ReportCell> waveguideModeRow(const WaveguideMode& mode, const Material& material, const Operation& operation,
-                                         const std::function<double()>& wallLoss,
+                                         const common::lines::SmoothWallLoss& wallLoss,
                                          const std::function<std::optional<double>()>& breakdownPower)
 {
     using namespace common::lines;
@@ -247,14 +241,14 @@ std::vector<ReportCell> waveguideModeRow(const WaveguideMode& mode, const Materi
 }
 
 Report waveguideSweepReport(std::vector<std::string> notes, const WaveguideMode& mode, const Material& material,
-                            const Operation& operation, const std::function<double(double)>& wallLoss)
+                            const Operation& operation, const common::lines::SmoothWallLoss& wallLoss)
 {
     notes.push_back(mode.name + " cutoff " + common::lines::exactText(mode.cutoff) + " Hz");
     notes.push_back(firstOrderNote);
     return sweepReport(std::move(notes), mode.name, {"wave impedance (ohm)", "wave_impedance_ohm"}, operation.sweep,
                        operation.length, [&](double f) {
                            const common::lines::GuidedWave wave =
-                               waveguideWave(mode, material, f, [&] { return wallLoss(f); });
+                               waveguideWave(mode, material, f, wallLoss);
                            return SweptWave{wave, wave.waveImpedance};
                        });
 }

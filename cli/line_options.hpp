@@ -75,17 +75,15 @@ std::string materialNote(const Material& material);
 std::string operationNote(const Operation& operation, const std::string& peakPower);
 extern const std::string firstOrderNote;
 
-// Hammerstad and Jensen's factor on the smooth wall's loss (wall_surface.hpp).
-double roughnessOf(const Material& material, double frequency);
 
 // A waveguide's table of modes: mode, cutoff, whether it propagates, its
 // conductor, dielectric and total loss, over the length, and the
 // fundamental's breakdown power.
 const std::vector<ReportColumn>& waveguideModeColumns();
 
-// A mode's row in that table: its losses where it propagates (`wallLoss`,
-// Np/m, rough walls included, asked only then), `breakdownPower` (W) or
-// nothing in the last cell.
+// A mode's row in that table: its losses where it propagates (the smooth
+// walls' `wallLoss`, asked only then, times the roughness factor),
+// `breakdownPower` (W) or nothing in the last cell.
 struct WaveguideMode {
     std::string name;
     common::ModeKind kind;
@@ -93,16 +91,16 @@ struct WaveguideMode {
 };
 // The mode at a frequency: its wave, the walls' loss asked only where it propagates.
 common::lines::GuidedWave waveguideWave(const WaveguideMode& mode, const Material& material, double frequency,
-                                        const std::function<double()>& wallLoss);
+                                        const common::lines::SmoothWallLoss& wallLoss);
 std::vector<ReportCell> waveguideModeRow(const WaveguideMode& mode, const Material& material, const Operation& operation,
-                                         const std::function<double()>& wallLoss,
+                                         const common::lines::SmoothWallLoss& wallLoss,
                                          const std::function<std::optional<double>()>& breakdownPower);
 
 // A waveguide mode swept over the operation's band, its wave impedance in the
-// rows; `wallLoss` (Np/m, rough walls included) asked at each frequency where
-// it propagates.
+// rows; the smooth walls' `wallLoss` asked at each frequency where it
+// propagates.
 Report waveguideSweepReport(std::vector<std::string> notes, const WaveguideMode& mode, const Material& material,
-                            const Operation& operation, const std::function<double(double)>& wallLoss);
+                            const Operation& operation, const common::lines::SmoothWallLoss& wallLoss);
 
 void writeAs(const Report& report, const Operation& operation, TextSink& sink);
 

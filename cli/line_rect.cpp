@@ -3,7 +3,6 @@
 
 #include "common/lines/rectangular_guide.hpp"
 #include "common/lines/standard_waveguides.hpp"
-#include "common/lines/wall_surface.hpp"
 
 #include <cmath>
 
@@ -34,15 +33,13 @@ Report modesReport(const RectLine& line)
     using namespace common::lines;
     const RectangularGuide guide{line.a, line.b, line.material.epsR};
     const double f = line.operation.frequency;
-    const double rough = roughnessOf(line.material, f);
-    const double rs = surfaceResistance(f, line.material.conductivity);
     Report report;
     report.notes = {guideNote(line), operationNote(line.operation, "TE10 breakdown power"), firstOrderNote};
     report.columns = waveguideModeColumns();
     for (const RectangularModeCutoff& mode : lowestModes(guide, line.operation.modes)) {
         report.rows.push_back(waveguideModeRow(
             {modeName(mode.mode), mode.mode.kind, mode.cutoff}, line.material, line.operation,
-            [&] { return conductorLoss(guide, mode.mode, f, rs) * rough; },
+            [&](double frequency, double rs) { return conductorLoss(guide, mode.mode, frequency, rs); },
             [&]() -> std::optional<double> {
                 if (mode.mode != RectangularMode{common::ModeKind::TE, 1, 0}) return std::nullopt;
                 return te10BreakdownPower(guide, f, line.operation.breakdownField);
@@ -63,10 +60,8 @@ Report sweepReport(const RectLine& line)
             "a rectangular guide has no " + modeName(mode) + " (TE: m, n >= 0, not both 0; TM: m, n >= 1)");
     const Material& material = line.material;
     return waveguideSweepReport({guideNote(line)}, {modeName(mode), mode.kind, cutoff}, material,
-                                line.operation, [&](double f) {
-                                    return conductorLoss(guide, mode, f, surfaceResistance(f, material.conductivity)) *
-                                           roughnessOf(material, f);
-                                });
+                                line.operation,
+                                [&](double f, double rs) { return conductorLoss(guide, mode, f, rs); });
 }
 
 Report bandReport(common::lines::QuantityRange band)

@@ -2,6 +2,7 @@
 
 #include "common/errors.hpp"
 #include "common/lines/si_constants.hpp"
+#include "common/lines/wall_surface.hpp"
 
 #include <cmath>
 #include <limits>
@@ -116,6 +117,15 @@ GuidedWave guidedMode(ModeKind kind, double cutoff, double frequency, Filling fi
     const double eta = freeSpaceImpedance / std::sqrt(filling.permittivity);
     const double impedance = kind == ModeKind::TE ? eta / betaOverK : eta * betaOverK;
     return propagating(k, betaOverK, impedance, filling, conductorAttenuation);
+}
+
+GuidedWave guidedMode(ModeKind kind, double cutoff, double frequency, Filling filling, const Wall& wall,
+                      const SmoothWallLoss& smoothWallLoss)
+{
+    const double walls = frequency > cutoff ? smoothWallLoss(frequency, surfaceResistance(frequency, wall.conductivity)) *
+                                                  roughnessAt(wall, frequency)
+                                            : 0;
+    return guidedMode(kind, cutoff, frequency, filling, walls);
 }
 
 LineSection lineSection(const GuidedWave& wave, double length)

@@ -3,6 +3,8 @@
 #include "common/line_modes.hpp"
 #include "common/lines/materials.hpp"
 
+#include <functional>
+
 namespace common::lines {
 
 // One mode of a filled line with lossy walls at one frequency: what any mode
@@ -40,6 +42,15 @@ struct GuidedWave {
 // a wavenumber beyond the largest double.
 GuidedWave temWave(double frequency, Filling filling, double conductorAttenuation);
 GuidedWave guidedMode(ModeKind kind, double cutoff, double frequency, Filling filling, double conductorAttenuation);
+
+// The smooth walls' attenuation (Np/m) of one waveguide mode at a frequency
+// (Hz) and surface resistance (ohm), as that guide's own code works it out.
+using SmoothWallLoss = std::function<double(double frequency, double surfaceResistance)>;
+
+// That mode behind walls `wall`: the smooth walls' loss, asked only above
+// cutoff, times the walls' roughness factor there. Refused as above.
+GuidedWave guidedMode(ModeKind kind, double cutoff, double frequency, Filling filling, const Wall& wall,
+                      const SmoothWallLoss& smoothWallLoss);
 
 // A length L (m) of that line: its loss (dB), the fraction K = exp(-alpha L)
 // of the wave's amplitude left at its end, and its phase beta L reduced to one

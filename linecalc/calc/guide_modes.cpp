@@ -1,7 +1,6 @@
 #include "linecalc/calc/guide_modes.hpp"
 
 #include "common/lines/circular_loss.hpp"
-#include "common/lines/wall_surface.hpp"
 
 namespace linecalc {
 
@@ -31,12 +30,7 @@ std::vector<GuideMode> circularModes(const CircularGuide& guide, std::size_t cou
 
 GuidedWave modeWave(const GuideMode& mode, double frequency, const Material& material)
 {
-    double walls = 0;
-    if (frequency > mode.cutoff) {
-        walls = mode.wallLoss(frequency, surfaceResistance(frequency, material.wall.conductivity)) *
-                roughnessAt(material.wall, frequency);
-    }
-    return guidedMode(mode.kind, mode.cutoff, frequency, material.filling, walls);
+    return guidedMode(mode.kind, mode.cutoff, frequency, material.filling, material.wall, mode.wallLoss);
 }
 
 } // namespace linecalc

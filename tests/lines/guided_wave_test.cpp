@@ -102,6 +102,29 @@ TEST(GuidedWave, BelowCutoffIsEvanescent)
 
 // Frequencies at the ends of a double: k rounding to 0 leaves the
 // velocities finite, and a k beyond a double is refused.
+// Behind real walls a mode's smooth-wall loss is asked at the walls' Rs and
+// scaled by their roughness, above cutoff only. Figures (mpmath): copper of
+// 5.8e7 S/m at 10 GHz, Rs = sqrt(pi f mu0 / sigma) = 0.0260895069493361 ohm;
+// a roughness of one skin depth (0.660854930828 um) makes Hammerstad and
+// Jensen's factor 1 + (2 / pi) atan(1.4), so a loss of Rs Np/m becomes
+// 0.0418772306573724.
+TEST(GuidedWave, WallsScaleTheSmoothLossByTheirRoughness)
+{
+    const Wall wall{5.8e7, 0.660854930828179577e-6};
+    int asked = 0;
+    const SmoothWallLoss lossOfRs = [&](double, double rs) {
+        ++asked;
+        return rs;
+    };
+    const GuidedWave above = guidedMode(ModeKind::TE, 6.5e9, 10e9, {1, 0}, wall, lossOfRs);
+    EXPECT_NEAR(above.conductorAttenuation, 0.0418772306573724, 1e-15);
+    EXPECT_NEAR(guidedMode(ModeKind::TE, 6.5e9, 10e9, {1, 0}, {5.8e7, 0}, lossOfRs).conductorAttenuation,
+                0.0260895069493361, 1e-15);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(guidedMode(ModeKind::TE, 12e9, 10e9, {1, 0}, wall, lossOfRs).conductorAttenuation, 0);
+    EXPECT_EQ(asked, 2); // below cutoff the walls carry no current to lose in
+}
+
 TEST(GuidedWave, ExtremeFrequencies)
 {
     const double lowest = std::numeric_limits<double>::denorm_min();
