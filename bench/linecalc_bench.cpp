@@ -62,7 +62,7 @@ void CircModeTable(benchmark::State& run)
 void RectSweep(benchmark::State& run)
 {
     RectEntries entries;
-    entries.operation.bandTo = {"15", 1e9};
+    entries.operation.bandTo.text = "15";
     resultsOf(run, entries, [](const RectEntries& typed) { return rectSweep(typed); });
 }
 BENCHMARK(CoaxResults)->Unit(benchmark::kMicrosecond);

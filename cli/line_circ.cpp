@@ -98,7 +98,7 @@ void addCircLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
                 "row a frequency. Values take units: 10mm, 10GHz, 3MV/m; a bare number is SI.");
     const auto circ = std::make_shared<CircLine>();
     CLI::Option* radius =
-        addQuantity(command, "--radius", circ->radius, Quantity::length, "the inner radius (m, mm, um, nm, mil, in)");
+        addQuantity(command, "--radius", circ->radius, Quantity::length, "the inner radius (m, cm, mm, um, nm, mil, in)");
     std::vector<CLI::Option*> guideOptions =
         addOperation(command, circ->operation, common::lines::listedCircularModesAtMost);
     CLI::Option* f = guideOptions.front();

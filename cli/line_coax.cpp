@@ -140,7 +140,7 @@ void addCoaxLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
                 "a frequency. Values take units: 1.2mm, 10GHz, 3MV/m; a bare number is SI.");
     const auto coax = std::make_shared<CoaxLine>();
     CLI::Option* a = addQuantity(command, "--a", coax->a, Quantity::length,
-                                 "the inner conductor's radius (m, mm, um, nm, mil, in)");
+                                 "the inner conductor's radius (m, cm, mm, um, nm, mil, in)");
     CLI::Option* b = addQuantity(command, "--b", coax->b, Quantity::length, "the outer conductor's inner radius");
     const std::vector<CLI::Option*> operation = addOperation(command, coax->operation, common::listedModesAtMost);
     addMaterial(command, coax->material);

@@ -113,7 +113,7 @@ std::vector<CLI::Option*> addOperation(CLI::App& command, Operation& operation, 
     CLI::Option* f =
         addQuantity(command, "--f", operation.frequency, Quantity::frequency, "frequency (Hz, kHz, MHz, GHz, THz)");
     CLI::Option* ebd = addQuantity(command, "--ebd", operation.breakdownField, Quantity::field,
-                                   "breakdown field of the filling (V/m, kV/cm, MV/m; dry air)")
+                                   "breakdown field of the filling (V/m, kV/cm, kV/mm, MV/m; dry air)")
                            ->default_str("3MV/m");
     CLI::Option* modes = command.add_option("--modes", operation.modes, "how many of the lowest modes")
                              ->check(CLI::Range(std::size_t{1}, modesAtMost))

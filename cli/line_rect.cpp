@@ -100,7 +100,7 @@ void addRectLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
     // The values live as long as the command's callback, which holds them.
     const auto rect = std::make_shared<RectLine>();
     CLI::Option* a =
-        addQuantity(command, "--a", rect->a, Quantity::length, "broad wall width (m, mm, um, nm, mil, in)");
+        addQuantity(command, "--a", rect->a, Quantity::length, "broad wall width (m, cm, mm, um, nm, mil, in)");
     CLI::Option* b = addQuantity(command, "--b", rect->b, Quantity::length, "narrow wall height");
     std::vector<CLI::Option*> guideOptions =
         addOperation(command, rect->operation, common::lines::rectangularModesAtMost);

@@ -41,9 +41,9 @@ public:
         return byte % count;
     }
 
-    TypedValue length() { return {text(), lengthUnits()[choice(lengthUnits().size())].inSi}; }
-    TypedValue frequency() { return {text(), frequencyUnits()[choice(frequencyUnits().size())].inSi}; }
-    TypedValue fixed(double unit) { return {text(), unit}; }
+    TypedValue length() { return {text(), &lengthUnits()[choice(lengthUnits().size())]}; }
+    TypedValue frequency() { return {text(), &frequencyUnits()[choice(frequencyUnits().size())]}; }
+    TypedValue fixed(Entry entry) { return {text(), &fixedUnit(entry)}; }
 
     std::string text()
     {
@@ -62,10 +62,10 @@ MaterialEntries material(Fields& fields)
     MaterialEntries entries;
     entries.filling = fields.choice(common::lines::fillings().size() + 1);
     entries.metal = fields.choice(common::lines::metals().size() + 1);
-    entries.permittivity = fields.fixed(1);
-    entries.lossTangent = fields.fixed(1);
-    entries.conductivity = fields.fixed(1);
-    entries.roughness = fields.fixed(1e-6);
+    entries.permittivity = fields.fixed(Entry::permittivity);
+    entries.lossTangent = fields.fixed(Entry::lossTangent);
+    entries.conductivity = fields.fixed(Entry::conductivity);
+    entries.roughness = fields.fixed(Entry::roughness);
     return entries;
 }
 
@@ -74,7 +74,7 @@ OperationEntries operation(Fields& fields)
     OperationEntries entries;
     entries.frequency = fields.frequency();
     entries.length = fields.length();
-    entries.breakdownField = fields.fixed(1e6);
+    entries.breakdownField = fields.fixed(Entry::breakdownField);
     entries.bandFrom = fields.frequency();
     entries.bandTo = fields.frequency();
     return entries;
@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TypedValue second = fields.length();
     const MaterialEntries materials = material(fields);
     const OperationEntries operations = operation(fields);
-    const TypedValue impedance = fields.fixed(1);
+    const TypedValue impedance = fields.fixed(Entry::impedance);
 
     refusedOrDone([&] { check(std::isfinite(readValue(Entry::frequency, first))); });
     const auto units = lengthUnits();

@@ -1,20 +1,12 @@
 #pragma once
 
 #include "common/errors.hpp"
+#include "common/lines/units.hpp"
 
 #include <string>
 #include <string_view>
 
 namespace common::lines {
-
-// What a value stands for, which decides the units it may carry.
-enum class Quantity {
-    length,       // m, mm, um or µm, nm, mil, in
-    frequency,    // Hz, kHz, MHz, GHz, THz
-    conductivity, // S/m
-    field,        // V/m, kV/cm, MV/m
-    ratio,        // no unit
-};
 
 // A text that is no value of its quantity; the message says why and names the
 // text, for the caller to put the option's or the box's name before it.
@@ -25,7 +17,7 @@ public:
 
 // A value as an engineer types it: a number, "." as the decimal point
 // whatever the regional settings, then optionally blanks and one of the
-// quantity's units, exactly as written above ("18 GHz", "0.5µm", "50mil");
+// quantity's units, exactly as units.hpp spells them ("18 GHz", "0.5µm", "50mil");
 // a bare number is in SI units (m, Hz, S/m, V/m). Blanks around are allowed.
 // Returns the SI value, finite; throws QuantityError for anything else,
 // including NaN, infinities, an empty text and a value beyond a double

@@ -5,6 +5,7 @@
 #include "common/lines/materials.hpp"
 #include "common/lines/rectangular_guide.hpp"
 #include "linecalc/calc/typed_entry.hpp"
+#include "linecalc/calc/units.hpp"
 
 #include <cstddef>
 
@@ -21,8 +22,8 @@ struct MaterialEntries {
     TypedValue permittivity{"1"};
     TypedValue lossTangent{"0"};
     std::size_t metal = 1;
-    TypedValue conductivity{"5,8e7"};
-    TypedValue roughness{"0", 1e-6}; // мкм
+    TypedValue conductivity{"5,8e7", &fixedUnit(Entry::conductivity)};
+    TypedValue roughness{"0", &fixedUnit(Entry::roughness)};
 };
 
 struct Material {
@@ -34,11 +35,11 @@ Material readMaterial(const MaterialEntries& entries);
 
 // Where the line is looked at, and the band of the charts.
 struct OperationEntries {
-    TypedValue frequency{"10", 1e9};
-    TypedValue length{"1", 1};
-    TypedValue breakdownField{"3", 1e6}; // МВ/м
-    TypedValue bandFrom{"8", 1e9};
-    TypedValue bandTo{"12", 1e9};
+    TypedValue frequency{"10", &frequencyUnits()[0]};
+    TypedValue length{"1", &unitNamed(lengthUnits(), "м")};
+    TypedValue breakdownField{"3", &fixedUnit(Entry::breakdownField)};
+    TypedValue bandFrom{"8", &frequencyUnits()[0]};
+    TypedValue bandTo{"12", &frequencyUnits()[0]};
 };
 
 struct Operation {
@@ -56,24 +57,24 @@ Operation readOperation(const OperationEntries& entries);
 Band readBand(const OperationEntries& entries);
 
 struct CoaxEntries {
-    TypedValue innerRadius{"1,2", 1e-3};
-    TypedValue outerRadius{"4,4", 1e-3};
+    TypedValue innerRadius{"1,2", &lengthUnits()[0]};
+    TypedValue outerRadius{"4,4", &lengthUnits()[0]};
     MaterialEntries material;
     OperationEntries operation;
 };
 
 struct RectEntries {
-    TypedValue broadWall{"22,86", 1e-3};
-    TypedValue narrowWall{"10,16", 1e-3};
+    TypedValue broadWall{"22,86", &lengthUnits()[0]};
+    TypedValue narrowWall{"10,16", &lengthUnits()[0]};
     MaterialEntries material;
-    OperationEntries operation{.bandFrom = {"8,2", 1e9}, .bandTo = {"12,4", 1e9}}; // WR-90's band
+    OperationEntries operation{.bandFrom = {"8,2", &frequencyUnits()[0]}, .bandTo = {"12,4", &frequencyUnits()[0]}}; // WR-90's band
 };
 
 struct CircEntries {
-    TypedValue radius{"12", 1e-3};
+    TypedValue radius{"12", &lengthUnits()[0]};
     MaterialEntries material;
     // TE11 alone: from 7.32 GHz to TM01's 9.56 GHz, within the margins.
-    OperationEntries operation{.frequency = {"8,5", 1e9}, .bandFrom = {"8,1", 1e9}, .bandTo = {"9", 1e9}};
+    OperationEntries operation{.frequency = {"8,5", &frequencyUnits()[0]}, .bandFrom = {"8,1", &frequencyUnits()[0]}, .bandTo = {"9", &frequencyUnits()[0]}};
 };
 
 common::lines::CoaxialLine readCoax(const CoaxEntries& entries);

@@ -29,12 +29,13 @@ bool startsAsNumber(std::string_view text)
 
 enum class Reading { number, empty, noNumber, outOfRange };
 
-Reading readNumber(std::string_view typed, double& value)
+// The number's text as std::from_chars reads it ("." its point, no "+") in `number`.
+Reading readNumber(std::string_view typed, double& value, std::string& number)
 {
     const std::string_view text = trimmed(typed);
     if (text.empty()) return Reading::empty;
     if (!startsAsNumber(text)) return Reading::noNumber;
-    std::string number(text.starts_with('+') ? text.substr(1) : text);
+    number = text.starts_with('+') ? text.substr(1) : text;
     for (char& c : number)
         if (c == ',') c = '.';
     const char* const end = number.data() + number.size();
@@ -76,22 +77,39 @@ EntryError::EntryError(Entry entry, std::string_view reason)
 std::optional<double> typedNumber(std::string_view text)
 {
     double value = 0;
-    if (readNumber(text, value) != Reading::number) return std::nullopt;
+    std::string number;
+    if (readNumber(text, value, number) != Reading::number) return std::nullopt;
     return value;
+}
+
+const Unit& noUnit()
+{
+    static const common::lines::Unit none{"", common::lines::Quantity::ratio};
+    static const Unit shown{"", &none};
+    return shown;
+}
+
+std::optional<double> typedSi(std::string_view text, const Unit& unit)
+{
+    double value = 0;
+    std::string number;
+    if (readNumber(text, value, number) != Reading::number) return std::nullopt;
+    return common::lines::siValue(number, *unit.si);
 }
 
 double readValue(Entry entry, const TypedValue& typed)
 {
     double value = 0;
-    switch (readNumber(typed.text, value)) {
+    std::string number;
+    switch (readNumber(typed.text, value, number)) {
     case Reading::empty: throw EntryError(entry, "не заполнено");
     case Reading::noNumber: throw EntryError(entry, "«" + std::string(trimmed(typed.text)) + "» — не число");
     case Reading::outOfRange: throw EntryError(entry, "число вне пределов счёта");
     case Reading::number: break;
     }
-    const double si = value * typed.unit;
-    if (!std::isfinite(si)) throw EntryError(entry, "число вне пределов счёта");
-    return si;
+    const std::optional<double> si = common::lines::siValue(number, *typed.unit->si);
+    if (!si || !std::isfinite(*si)) throw EntryError(entry, "число вне пределов счёта");
+    return *si;
 }
 
 double require(Entry entry, double value, bool holds, std::string_view reason)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/errors.hpp"
+#include "common/lines/units.hpp"
 
 #include <optional>
 #include <string>
@@ -46,10 +47,24 @@ private:
 // anything else.
 std::optional<double> typedNumber(std::string_view text);
 
-// An entry's text and the SI value of the unit it is typed in.
+// A unit as the window names it ("мкм"), and which unit it is.
+struct Unit {
+    std::string_view name;
+    const common::lines::Unit* si;
+};
+
+// What a ratio (ε, tg δ) is typed in.
+const Unit& noUnit();
+
+// A number typed in a unit, as typedNumber reads it, in SI units: the unit
+// applied to its decimal digits (common::lines::siValue); none for a text
+// typedNumber refuses or a value beyond a double.
+std::optional<double> typedSi(std::string_view text, const Unit& unit);
+
+// An entry's text and the unit it is typed in.
 struct TypedValue {
     std::string text;
-    double unit = 1;
+    const Unit* unit = &noUnit();
 };
 
 // The entry's SI value, finite. Throws EntryError for a text that is empty,

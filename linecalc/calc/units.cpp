@@ -1,31 +1,72 @@
 #include "linecalc/calc/units.hpp"
 
 #include "linecalc/calc/shown_numbers.hpp"
-#include "linecalc/calc/typed_entry.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 
 namespace linecalc {
 
 namespace {
 
-// A mil is a thousandth of an inch, the inch 25.4 mm exactly.
-constexpr std::array lengths{Unit{"мм", 1e-3}, Unit{"мкм", 1e-6}, Unit{"mil", 25.4e-6}, Unit{"дюйм", 25.4e-3},
-                             Unit{"м", 1}};
-constexpr std::array frequencies{Unit{"ГГц", 1e9}, Unit{"МГц", 1e6}, Unit{"кГц", 1e3}, Unit{"Гц", 1}};
+using common::lines::Quantity;
+
+const common::lines::Unit& si(Quantity quantity, std::string_view symbol)
+{
+    if (const common::lines::Unit* unit = common::lines::unitNamed(quantity, symbol)) return *unit;
+    throw std::logic_error("no unit " + std::string(symbol));
+}
 
 } // namespace
 
-std::span<const Unit> lengthUnits() { return lengths; }
+std::span<const Unit> lengthUnits()
+{
+    static const std::array units{Unit{"мм", &si(Quantity::length, "mm")}, Unit{"мкм", &si(Quantity::length, "um")},
+                                  Unit{"mil", &si(Quantity::length, "mil")}, Unit{"дюйм", &si(Quantity::length, "in")},
+                                  Unit{"м", &si(Quantity::length, "m")}};
+    return units;
+}
 
-std::span<const Unit> frequencyUnits() { return frequencies; }
+std::span<const Unit> frequencyUnits()
+{
+    static const std::array units{Unit{"ГГц", &si(Quantity::frequency, "GHz")},
+                                  Unit{"МГц", &si(Quantity::frequency, "MHz")},
+                                  Unit{"кГц", &si(Quantity::frequency, "kHz")},
+                                  Unit{"Гц", &si(Quantity::frequency, "Hz")}};
+    return units;
+}
+
+const Unit& unitNamed(std::span<const Unit> units, std::string_view name)
+{
+    const auto found = std::ranges::find(units, name, &Unit::name);
+    if (found == units.end()) throw std::logic_error("no unit " + std::string(name));
+    return *found;
+}
+
+const Unit& fixedUnit(Entry entry)
+{
+    static const Unit siemensPerMetre{"См/м", &si(Quantity::conductivity, "S/m")};
+    static const Unit micrometre{"мкм", &si(Quantity::length, "um")};
+    static const Unit megavoltsPerMetre{"МВ/м", &si(Quantity::field, "MV/m")};
+    static const Unit ohm{"Ом", &si(Quantity::impedance, "ohm")};
+    switch (entry) {
+    case Entry::conductivity: return siemensPerMetre;
+    case Entry::roughness: return micrometre;
+    case Entry::breakdownField: return megavoltsPerMetre;
+    case Entry::impedance: return ohm;
+    case Entry::permittivity:
+    case Entry::lossTangent: return noUnit();
+    default: throw std::logic_error("an entry with a unit box has no fixed unit");
+    }
+}
 
 std::string convertedText(std::string_view text, const Unit& from, const Unit& to)
 {
-    const std::optional<double> typed = typedNumber(text);
-    if (!typed) return std::string(text);
-    const double converted = *typed * from.inSi / to.inSi;
+    const std::optional<double> si = typedSi(text, from);
+    if (!si) return std::string(text);
+    const double converted = common::lines::inUnit(*si, *to.si);
     if (!std::isfinite(converted)) return std::string(text);
     return typedText(converted);
 }

@@ -22,6 +22,8 @@
 #include <QSettings>
 #include <QSignalBlocker>
 
+#include <set>
+
 namespace linecalc {
 
 namespace {
@@ -49,13 +51,13 @@ void fillUnits(QComboBox& box, std::span<const Unit> units, std::size_t shown)
 std::size_t metres()
 {
     const auto units = lengthUnits();
-    return static_cast<std::size_t>(std::ranges::find(units, 1.0, &Unit::inSi) - units.begin());
+    return static_cast<std::size_t>(&unitNamed(units, "м") - units.data());
 }
 
 // A default as the user's regional settings write it.
 QString shownDefault(const TypedValue& value) { return text(typedText(typedNumber(value.text).value_or(0))); }
 
-TypedValue typed(const QLineEdit& edit, double unit) { return {edit.text().toStdString(), unit}; }
+TypedValue typed(const QLineEdit& edit, const Unit& unit) { return {edit.text().toStdString(), &unit}; }
 
 } // namespace
 
@@ -105,12 +107,10 @@ void LineTab::setUpEntries()
                                             {Entry::breakdownField, ui.breakdownFieldLabel},
                                             {Entry::bandFrom, ui.bandFromLabel},
                                             {Entry::bandTo, ui.bandToLabel}};
-    const std::map<Entry, const char*> fixedUnits = {
-        {Entry::conductivity, ", См/м"}, {Entry::roughness, ", мкм"}, {Entry::breakdownField, ", МВ/м"}};
+    const std::set<Entry> fixedUnits = {Entry::conductivity, Entry::roughness, Entry::breakdownField};
     const auto caption = [&](Entry entry, QLabel& label) {
         const QString name = text(entryCaption(entry));
-        const auto unit = fixedUnits.find(entry);
-        label.setText(name + (unit == fixedUnits.end() ? QString() : QString::fromUtf8(unit->second)));
+        label.setText(name + (fixedUnits.contains(entry) ? ", " + text(fixedUnit(entry).name) : QString()));
         label.setBuddy(edits_.at(entry));
         edits_.at(entry)->setAccessibleName(name);
     };
@@ -313,15 +313,15 @@ void LineTab::restoreEntries(QSettings& settings)
 TabEntries LineTab::entries() const
 {
     const Ui::LineTab& ui = *ui_;
-    return {typed(*ui.firstEdit, unitOf(*ui.firstUnit, lengthUnits()).inSi),
-            typed(*ui.secondEdit, unitOf(*ui.secondUnit, lengthUnits()).inSi),
-            {static_cast<std::size_t>(ui.fillingList->currentIndex()), typed(*ui.permittivityEdit, 1),
-             typed(*ui.lossTangentEdit, 1), static_cast<std::size_t>(ui.metalList->currentIndex()),
-             typed(*ui.conductivityEdit, 1), typed(*ui.roughnessEdit, 1e-6)},
-            {typed(*ui.frequencyEdit, unitOf(*ui.frequencyUnit, frequencyUnits()).inSi),
-             typed(*ui.lengthEdit, unitOf(*ui.lengthUnit, lengthUnits()).inSi), typed(*ui.breakdownFieldEdit, 1e6),
-             typed(*ui.bandFromEdit, unitOf(*ui.bandUnit, frequencyUnits()).inSi),
-             typed(*ui.bandToEdit, unitOf(*ui.bandUnit, frequencyUnits()).inSi)}};
+    return {typed(*ui.firstEdit, unitOf(*ui.firstUnit, lengthUnits())),
+            typed(*ui.secondEdit, unitOf(*ui.secondUnit, lengthUnits())),
+            {static_cast<std::size_t>(ui.fillingList->currentIndex()), typed(*ui.permittivityEdit, fixedUnit(Entry::permittivity)),
+             typed(*ui.lossTangentEdit, fixedUnit(Entry::lossTangent)), static_cast<std::size_t>(ui.metalList->currentIndex()),
+             typed(*ui.conductivityEdit, fixedUnit(Entry::conductivity)), typed(*ui.roughnessEdit, fixedUnit(Entry::roughness))},
+            {typed(*ui.frequencyEdit, unitOf(*ui.frequencyUnit, frequencyUnits())),
+             typed(*ui.lengthEdit, unitOf(*ui.lengthUnit, lengthUnits())), typed(*ui.breakdownFieldEdit, fixedUnit(Entry::breakdownField)),
+             typed(*ui.bandFromEdit, unitOf(*ui.bandUnit, frequencyUnits())),
+             typed(*ui.bandToEdit, unitOf(*ui.bandUnit, frequencyUnits()))}};
 }
 
 void LineTab::recompute()
@@ -377,7 +377,7 @@ void LineTab::applyGeometry(double first, std::optional<double> second)
 {
     Ui::LineTab& ui = *ui_;
     const auto put = [](QLineEdit& edit, const QComboBox& units, double value) {
-        edit.setText(text(typedText(value / unitOf(units, lengthUnits()).inSi)));
+        edit.setText(text(typedText(common::lines::inUnit(value, *unitOf(units, lengthUnits()).si))));
     };
     put(*ui.firstEdit, *ui.firstUnit, first);
     if (second) put(*ui.secondEdit, *ui.secondUnit, *second);

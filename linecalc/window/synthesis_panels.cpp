@@ -1,6 +1,7 @@
 #include "linecalc/window/synthesis_panels.hpp"
 
 #include "linecalc/calc/synthesis.hpp"
+#include "linecalc/calc/units.hpp"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -69,7 +70,7 @@ protected:
     {
         impedance_->setStyleSheet({});
         choices_ = coaxSynthesis({entries.first, entries.second, entries.material, entries.operation},
-                                 {impedance_->text().toStdString()}, found_->currentIndex() == 1);
+                                 {impedance_->text().toStdString(), &fixedUnit(Entry::impedance)}, found_->currentIndex() == 1);
         for (std::size_t i = 0; i < choices_.size(); ++i)
             choiceLabels_[i]->setText(text(choices_[i].name + ": " + choiceText(choices_[i])));
         fault_->clear();

@@ -616,7 +616,7 @@ TEST_P(BadLineTest, SaysWhyWithItsStatusAndWritesNothing)
 }
 
 const std::string usageHint = "\nRun with --help for more information.\n";
-const std::string lengths = ": expected a number with m, mm, um, µm, nm, mil or in" + usageHint;
+const std::string lengths = ": expected a number with m, cm, mm, um, µm, nm, mil or in" + usageHint;
 const std::string frequencies = ": expected a number with Hz, kHz, MHz, GHz or THz" + usageHint;
 
 // clang-format off
@@ -633,7 +633,7 @@ INSTANTIATE_TEST_SUITE_P(Usage, BadLineTest, testing::Values(
     BadCase{"CommaDecimal", wr90({"--f", "10GHz", "--er", "2,1"}), 2, "--er: '2,1' is not a number" + usageHint},
     BadCase{"BeyondADouble", wr90({"--f", "1e300THz"}), 2, "--f: '1e300THz' is beyond the range of a double" + usageHint},
     BadCase{"FieldWithoutItsLength", wr90({"--f", "10GHz", "--ebd", "3MV"}), 2,
-            "--ebd: '3MV' is not a field strength: expected a number with V/m, kV/cm or MV/m" + usageHint},
+            "--ebd: '3MV' is not a field strength: expected a number with V/m, kV/cm, kV/mm or MV/m" + usageHint},
     BadCase{"NoFrequency", wr90(), 2, "--f is required" + usageHint},
     BadCase{"NoBroadWall", {"line", "rect", "--b", "1mm", "--f", "1GHz"}, 2, "--a is required" + usageHint},
     BadCase{"NoModes", wr90({"--f", "10GHz", "--modes", "0"}), 2, "--modes: Value 0 not in range 1 to 100" + usageHint},
@@ -747,7 +747,7 @@ TEST(LineRect, HelpNamesEveryValueWithItsUnitsOrDefault)
 {
     const ProgramRun run = runProgram({"line", "rect", "--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* part : {"Usage: waveguide-sweep line rect [OPTIONS]", "--a VALUE", "(m, mm, um, nm, mil, in)",
+    for (const char* part : {"Usage: waveguide-sweep line rect [OPTIONS]", "--a VALUE", "(m, cm, mm, um, nm, mil, in)",
                              "--f VALUE", "(Hz, kHz, MHz, GHz, THz)", "--er VALUE=1", "--sigma VALUE=5.8e7",
                              "--roughness VALUE=0", "--length VALUE=1m", "--ebd VALUE=3MV/m", "--modes", "=10",
                              "--band LOW:HIGH", "--fmin VALUE", "--fmax VALUE", "--points", "=101", "--step VALUE",

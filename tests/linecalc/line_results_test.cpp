@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [] {
                        CircEntries circ;
                        circ.material = vacuumAndTypedMetal("5,8e7");
-                       circ.operation.frequency = {"10", 1e9};
+                       circ.operation.frequency.text = "10";
                        return circResults(circ);
                    },
                    553.021393702792, 0.0702245996929377}));
@@ -122,7 +122,7 @@ TEST(ResultTexts, ValuesMatchTheirCaptions)
 TEST(GuideBelowCutoff, FundamentalDecaysWithoutWavelength)
 {
     RectEntries rect;
-    rect.operation.frequency = {"5", 1e9}; // TE10 of WR-90 cuts off at 6.557 GHz
+    rect.operation.frequency.text = "5"; // TE10 of WR-90 cuts off at 6.557 GHz
     const LineResults results = rectResults(rect);
     EXPECT_FALSE(results.wave.propagates);
     EXPECT_TRUE(std::isinf(results.wave.guideWavelength));
@@ -148,8 +148,8 @@ TEST(ModeTable, LowestModesOfWr90SortedWithTheirPropagation)
 TEST(Sweeps, CurvesOfTheModesThatPropagateInTheBand)
 {
     RectEntries rect;
-    rect.operation.bandFrom = {"5", 1e9};
-    rect.operation.bandTo = {"15", 1e9}; // TE10 from 6.56, TE20 from 13.1 GHz, TE01 from 14.75 GHz
+    rect.operation.bandFrom.text = "5";
+    rect.operation.bandTo.text = "15"; // TE10 from 6.56, TE20 from 13.1 GHz, TE01 from 14.75 GHz
     const LineSweep sweep = rectSweep(rect, 101);
     ASSERT_EQ(sweep.frequencies.size(), 101u);
     ASSERT_EQ(sweep.curves.size(), 3u);
@@ -194,8 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StandardGuides, NoneForABandNoGuideCarries)
 {
     RectEntries rect;
-    rect.operation.bandFrom = {"5", 1e9};
-    rect.operation.bandTo = {"15", 1e9}; // an octave and a half: more than TE10's single-mode span
+    rect.operation.bandFrom.text = "5";
+    rect.operation.bandTo.text = "15"; // an octave and a half: more than TE10's single-mode span
     EXPECT_TRUE(standardGuides(rect).empty());
 }
 

@@ -20,8 +20,8 @@ std::size_t lineCount(const std::string& text)
 TEST(SweepCsv, HeaderThenALineAFrequencyEmptyWhereAWaveDoesNotPropagate)
 {
     RectEntries rect;
-    rect.operation.bandFrom = {"5", 1e9};
-    rect.operation.bandTo = {"15", 1e9};
+    rect.operation.bandFrom.text = "5";
+    rect.operation.bandTo.text = "15";
     const std::string csv = sweepCsv(rectSweep(rect, 11), ',');
     EXPECT_EQ(lineCount(csv), 12u);
     // The decimal comma splits the fields by ";"; TE10 is cut off at 5 GHz.
@@ -33,8 +33,8 @@ TEST(SweepCsv, HeaderThenALineAFrequencyEmptyWhereAWaveDoesNotPropagate)
 TEST(SweepJson, ExactValuesAndNullBelowCutoff)
 {
     RectEntries rect;
-    rect.operation.bandFrom = {"5", 1e9};
-    rect.operation.bandTo = {"15", 1e9};
+    rect.operation.bandFrom.text = "5";
+    rect.operation.bandTo.text = "15";
     const std::string json = sweepJson(rectSweep(rect, 3));
     EXPECT_TRUE(json.starts_with("{\"frequency_hz\": [5e+09, 1e+10, 1.5e+10], \"waves\": "
                                  "[{\"mode\": \"TE10\", \"loss_db_per_m\": [null, 0.1083853"))
@@ -47,7 +47,7 @@ TEST(SweepJson, ExactValuesAndNullBelowCutoff)
 TEST(SectionTouchstone, MagnitudeIsTheLossOverTheLength)
 {
     CoaxEntries coax;
-    coax.operation.length = {"2", 1};
+    coax.operation.length.text = "2";
     const std::string text = sectionTouchstone(coaxSweep(coax, 5), "Коаксиальная линия");
     EXPECT_NE(text.find("! S21 = exp(-gamma L) of TEM, L = 2 m, matched at both ends"), std::string::npos) << text;
     EXPECT_NE(text.find("# HZ S MA R 50"), std::string::npos);

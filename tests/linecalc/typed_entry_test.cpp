@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "«Внутренний радиус внешнего проводника b»: должен быть больше радиуса внутреннего проводника."},
         RefusalCase{"zero radius", [](CoaxEntries& c) { c.innerRadius.text = "0"; }, Entry::innerRadius,
                     "«Радиус внутреннего проводника a»: должно быть больше нуля."},
-        RefusalCase{"beyond a double in metres", [](CoaxEntries& c) { c.outerRadius = {"1e306", 1e3}; },
-                    Entry::outerRadius, "«Внутренний радиус внешнего проводника b»: число вне пределов счёта."},
+        RefusalCase{"beyond a double in hertz", [](CoaxEntries& c) { c.operation.frequency.text = "1e300"; },
+                    Entry::frequency, "«Частота f»: число вне пределов счёта."}, // 1e300 ГГц
         RefusalCase{"eps below 1",
                     [](CoaxEntries& c) {
                         c.material.filling = typedHere;
@@ -142,6 +142,53 @@ TEST(ShownNumbers, SevenDigitsAndPowersOfTen)
     EXPECT_EQ(shownNumber(0), "0");
     EXPECT_EQ(shownNumber(INFINITY), "∞");
     EXPECT_EQ(shownNumber(NAN), "—");
+}
+
+} // namespace
+
+namespace {
+
+struct FixedUnitCase {
+    linecalc::Entry entry;
+    const char* typed;
+    const char* name; // as the caption shows it after the entry's name
+    double si;        // by the unit's definition
+};
+
+std::ostream& operator<<(std::ostream& out, const FixedUnitCase& c) { return out << c.name; }
+
+class FixedUnitTest : public ::testing::TestWithParam<FixedUnitCase> {};
+
+// One unit an entry without a unit box is read in, and the caption names that
+// same unit: the roughness in micrometres, the breakdown field in megavolts a metre.
+TEST_P(FixedUnitTest, ReadsTheEntryInTheUnitItsCaptionNames)
+{
+    using namespace linecalc;
+    const FixedUnitCase& c = GetParam();
+    EXPECT_EQ(fixedUnit(c.entry).name, c.name);
+    EXPECT_EQ(readValue(c.entry, {c.typed, &fixedUnit(c.entry)}), c.si);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, FixedUnitTest,
+                         ::testing::Values(FixedUnitCase{linecalc::Entry::roughness, "0,4", "мкм", 4e-7},
+                                           FixedUnitCase{linecalc::Entry::breakdownField, "3", "МВ/м", 3e6},
+                                           FixedUnitCase{linecalc::Entry::conductivity, "5,8e7", "См/м", 5.8e7},
+                                           FixedUnitCase{linecalc::Entry::impedance, "50", "Ом", 50},
+                                           FixedUnitCase{linecalc::Entry::permittivity, "2,08", "", 2.08},
+                                           FixedUnitCase{linecalc::Entry::lossTangent, "4e-4", "", 4e-4}));
+
+TEST(FixedUnits, AnEntryWithAUnitBoxHasNone)
+{
+    EXPECT_THROW(linecalc::fixedUnit(linecalc::Entry::frequency), std::logic_error);
+}
+
+// The defaults of a tab are read in the units their boxes first show.
+TEST(UnitBoxes, AValueInInchesIsTheDoubleNearestItsMillimetres)
+{
+    using namespace linecalc;
+    EXPECT_EQ(readValue(Entry::broadWall, {"0,9", &unitNamed(lengthUnits(), "дюйм")}), 0.02286);
+    EXPECT_EQ(readValue(Entry::broadWall, {"900", &unitNamed(lengthUnits(), "mil")}), 0.02286);
+    EXPECT_EQ(readValue(Entry::frequency, {"8,2", &unitNamed(frequencyUnits(), "ГГц")}), 8.2e9);
 }
 
 } // namespace

@@ -81,7 +81,7 @@ TEST_P(QuantityRefusalTest, SaysWhatItIsNot)
     }
 }
 
-const std::string lengths = ": expected a number with m, mm, um, µm, nm, mil or in";
+const std::string lengths = ": expected a number with m, cm, mm, um, µm, nm, mil or in";
 const std::string frequencies = ": expected a number with Hz, kHz, MHz, GHz or THz";
 
 // clang-format off
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, QuantityRefusalTest, testing::Values(
     RefusalCase{"ConductivityUnit", "58 MS/m", Quantity::conductivity,
                 "'58 MS/m' is not a conductivity: expected a number with S/m"},
     RefusalCase{"FieldUnit", "3 MV", Quantity::field,
-                "'3 MV' is not a field strength: expected a number with V/m, kV/cm or MV/m"},
+                "'3 MV' is not a field strength: expected a number with V/m, kV/cm, kV/mm or MV/m"},
     RefusalCase{"BeyondADouble", "1e309", Quantity::length, "'1e309' is beyond the range of a double"},
     RefusalCase{"BelowADouble", "1e-400mm", Quantity::length, "'1e-400mm' is beyond the range of a double"},
     RefusalCase{"BeyondADoubleByItsUnit", "1e300THz", Quantity::frequency, "'1e300THz' is beyond the range of a double"}),
