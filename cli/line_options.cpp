@@ -42,18 +42,19 @@ std::string namesOf(std::span<const Named> table)
     return names;
 }
 
-// An option naming an entry of a handbook table, which `take` applies.
-template <typename Named, typename Take>
-CLI::Option* addNamed(CLI::App& command, const std::string& name, std::span<const Named> table, const std::string& what,
-                      const std::string& meaning, Take take)
+// An option naming an entry of a handbook table, in any case or by a common
+// alias, as `find` looks it up; `take` applies it.
+template <typename Named, typename Find, typename Take>
+CLI::Option* addNamed(CLI::App& command, const std::string& name, std::span<const Named> table, Find find,
+                      const std::string& what, const std::string& meaning, Take take)
 {
     const std::string names = namesOf(table);
     return command.add_option(name)
         ->description(meaning + ": " + names)
         ->type_name("NAME")
-        ->check(readingInto([table, take, what, names](const std::string& text) {
-            const auto found = std::ranges::find(table, std::string_view(text), &Named::name);
-            if (found == table.end())
+        ->check(readingInto([find, take, what, names](const std::string& text) {
+            const Named* found = find(text);
+            if (found == nullptr)
                 throw common::lines::QuantityError("'" + text + "' is no " + what + " of the table: one of " + names);
             take(*found);
         }));
@@ -82,7 +83,7 @@ std::vector<CLI::Option*> addMaterial(CLI::App& command, Material& material)
     CLI::Option* er =
         addQuantity(command, "--er", material.epsR, Quantity::ratio, "the filling's relative permittivity")
             ->default_str("1");
-    CLI::Option* filling = addNamed(command, "--filling", common::lines::fillings(), "filling",
+    CLI::Option* filling = addNamed(command, "--filling", common::lines::fillings(), common::lines::fillingNamed, "filling",
                                     "a handbook filling, its eps_r and tan delta near 10 GHz",
                                     [&material](const common::lines::NamedFilling& named) {
                                         material.epsR = named.filling.permittivity;
@@ -92,7 +93,7 @@ std::vector<CLI::Option*> addMaterial(CLI::App& command, Material& material)
     CLI::Option* sigma = addQuantity(command, "--sigma", material.conductivity, Quantity::conductivity,
                                      "the walls' conductivity, S/m (copper)")
                              ->default_str("5.8e7");
-    CLI::Option* metal = addNamed(command, "--metal", common::lines::metals(), "metal",
+    CLI::Option* metal = addNamed(command, "--metal", common::lines::metals(), common::lines::metalNamed, "metal",
                                   "a handbook metal for the walls, its conductivity at 20 C",
                                   [&material](const common::lines::NamedMetal& named) {
                                       material.conductivity = named.conductivity;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
 
 namespace common::lines {
 
@@ -9,24 +11,28 @@ namespace {
 
 // eps_r and tan delta at 10 GHz: Pozar, Microwave Engineering, 4th ed.,
 // Appendix G (dielectric constants and loss tangents), which takes most of
-// them from von Hippel, Dielectric Materials and Applications. Air is taken
+// them from von Hippel, Dielectric Materials and Applications; Rexolite 1422
+// from its maker's data sheet (C-Lec Plastics: 2.53 from 1 MHz to 500 GHz,
+// dissipation factor 0.00066 at 10 GHz), where Pozar gives cross-linked
+// polystyrene in general; alumina of 99.5 % purity, what line spacers and
+// substrates are made of, 9.8 / 0.0001 (Microwaves101, hard substrate
+// materials; Pozar's 9.5 to 10.0 / 0.0003 spans purities). Air is taken
 // as vacuum, as line handbooks take an air-filled line: dry air at sea level
 // has 1.0006 (Ulaby, Fundamentals of Applied Electromagnetics), which lowers a
 // line's impedance by 0.03 % and is for a typed eps_r to say.
-// Measured elsewhere they agree within the spread of samples: cross-linked
-// polystyrene 2.54 / 0.0005 at 10.7 GHz and PTFE 2.05 / 0.0002 at 10 GHz
-// (Riddle, Baker-Jarvis and Krupka, IEEE Trans. MTT 51(3), 2003), fused
-// quartz 3.78 / 0.0001 (McMahill's Mcalc substrate table).
+// Measured elsewhere they agree within the spread of samples: PTFE 2.05 /
+// 0.0002 at 10 GHz (Riddle, Baker-Jarvis and Krupka, IEEE Trans. MTT 51(3),
+// 2003), fused quartz 3.78 / 0.0001 (McMahill's Mcalc substrate table).
 constexpr std::array namedFillings{
     NamedFilling{"vacuum", {1.0, 0.0}},
     NamedFilling{"air", {1.0, 0.0}},
     NamedFilling{"ptfe", {2.08, 0.0004}},          // Teflon
     NamedFilling{"polyethylene", {2.25, 0.0004}},
     NamedFilling{"polystyrene", {2.54, 0.00033}},
-    NamedFilling{"rexolite", {2.54, 0.00048}},     // cross-linked polystyrene
+    NamedFilling{"rexolite", {2.53, 0.00066}},     // cross-linked polystyrene
     NamedFilling{"fused quartz", {3.78, 0.0001}},
     NamedFilling{"beryllia", {6.4, 0.0003}},
-    NamedFilling{"alumina", {9.75, 0.0003}},       // 99.5 %: Pozar gives 9.5 to 10.0, the middle taken
+    NamedFilling{"alumina", {9.8, 0.0001}},        // 99.5 %
 };
 
 // Conductivities at 20 degrees C: Pozar, Microwave Engineering, 4th ed.,
@@ -44,10 +50,29 @@ constexpr std::array namedMetals{
     NamedMetal{"stainless steel", 1.1e6},
 };
 
+// The names engineers also write, for the table's own.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> aliases{{
+    {"teflon", "ptfe"},
+    {"aluminum", "aluminium"},
+    {"stainless", "stainless steel"},
+    {"quartz", "fused quartz"},
+}};
+
+std::string lowerCase(std::string_view name)
+{
+    std::string lower(name);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
 template <typename Named>
 const Named* findNamed(std::span<const Named> table, std::string_view name)
 {
-    const auto found = std::ranges::find(table, name, &Named::name);
+    std::string key = lowerCase(name);
+    const auto alias = std::ranges::find(aliases, key, &std::pair<std::string_view, std::string_view>::first);
+    if (alias != aliases.end()) key = alias->second;
+    const auto found = std::ranges::find(table, std::string_view(key), &Named::name);
     return found == table.end() ? nullptr : &*found;
 }
 
@@ -63,18 +88,8 @@ std::span<const NamedMetal> metals()
     return namedMetals;
 }
 
-std::optional<Filling> fillingNamed(std::string_view name)
-{
-    const NamedFilling* found = findNamed(fillings(), name);
-    if (found == nullptr) return std::nullopt;
-    return found->filling;
-}
+const NamedFilling* fillingNamed(std::string_view name) { return findNamed(fillings(), name); }
 
-std::optional<double> conductivityNamed(std::string_view name)
-{
-    const NamedMetal* found = findNamed(metals(), name);
-    if (found == nullptr) return std::nullopt;
-    return found->conductivity;
-}
+const NamedMetal* metalNamed(std::string_view name) { return findNamed(metals(), name); }
 
 } // namespace common::lines

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -35,9 +34,10 @@ struct NamedMetal {
 std::span<const NamedFilling> fillings();
 std::span<const NamedMetal> metals();
 
-// The filling or the metal's conductivity of that exact name; none for a name
+// The entry of that name or of a common alias of it ("teflon" for PTFE,
+// "aluminum", "stainless"), whatever the case of its letters; none for a name
 // the table lacks.
-std::optional<Filling> fillingNamed(std::string_view name);
-std::optional<double> conductivityNamed(std::string_view name);
+const NamedFilling* fillingNamed(std::string_view name);
+const NamedMetal* metalNamed(std::string_view name);
 
 } // namespace common::lines

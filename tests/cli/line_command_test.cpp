@@ -313,6 +313,18 @@ TEST(LineMaterials, NamesGiveTheTablesFigures)
               csvOf(wr90({"--f", "10GHz", "--er", "2.08", "--tand", "4e-4", "--sigma", "5.8e7"})).rows);
 }
 
+// Names as engineers write them: any case, and the common aliases.
+TEST(LineMaterials, AliasesAndCapitalsNameTheSameEntry)
+{
+    const std::string canonical = runProgram(coax({"--f", "10GHz", "--filling", "ptfe", "--metal", "aluminium"})).out;
+    for (const auto& [filling, metal] : {std::pair{"PTFE", "aluminum"}, std::pair{"Teflon", "Aluminium"},
+                                         std::pair{"teflon", "ALUMINUM"}})
+        EXPECT_EQ(runProgram(coax({"--f", "10GHz", "--filling", filling, "--metal", metal})).out, canonical)
+            << filling << ", " << metal;
+    EXPECT_EQ(runProgram(coax({"--f", "10GHz", "--metal", "stainless"})).out,
+              runProgram(coax({"--f", "10GHz", "--metal", "stainless steel"})).out);
+}
+
 // A filled guide's modes lose in the filling too: alpha_d = k^2 tan d / (2 beta)
 // (Pozar, sec. 3.1), k and beta of the filled guide. WR-90 in PTFE (eps_r 2.08,
 // tan d 4e-4) at 10 GHz, with mpmath: 0.589548698748733 dB/m.
@@ -646,8 +658,8 @@ INSTANTIATE_TEST_SUITE_P(Usage, BadLineTest, testing::Values(
     BadCase{"UnknownFilling", coax({"--f", "1GHz", "--filling", "wood"}), 2,
             "--filling: 'wood' is no filling of the table: one of vacuum, air, ptfe, polyethylene, polystyrene, "
             "rexolite, fused quartz, beryllia, alumina" + usageHint},
-    BadCase{"UnknownMetal", circ({"--f", "1GHz", "--metal", "Copper"}), 2,
-            "--metal: 'Copper' is no metal of the table: one of silver, copper, gold, aluminium, brass, bronze, "
+    BadCase{"UnknownMetal", circ({"--f", "1GHz", "--metal", "tin"}), 2,
+            "--metal: 'tin' is no metal of the table: one of silver, copper, gold, aluminium, brass, bronze, "
             "nickel, stainless steel" + usageHint},
     BadCase{"FillingAndPermittivity", coax({"--f", "1GHz", "--filling", "ptfe", "--er", "2"}), 2,
             "--er excludes --filling" + usageHint},
