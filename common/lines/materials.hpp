@@ -19,6 +19,12 @@ struct Wall {
     double rmsRoughness = 0;
 };
 
+// What a line is made of: its filling and its walls.
+struct Material {
+    Filling filling;
+    Wall wall;
+};
+
 struct NamedFilling {
     std::string_view name;
     Filling filling; // near 10 GHz and room temperature

@@ -65,20 +65,22 @@ common::lines::CoaxialLine readCoax(const CoaxEntries& entries)
     return {a, b, material.filling, material.wall};
 }
 
-common::lines::RectangularGuide readRect(const RectEntries& entries)
+common::lines::RectangularLine readRect(const RectEntries& entries)
 {
     const double a = positive(Entry::broadWall, entries.broadWall);
     const double b = positive(Entry::narrowWall, entries.narrowWall);
     require(Entry::narrowWall, b, b <= a, "не может быть шире широкой стенки");
-    return {a, b, readMaterial(entries.material).filling.permittivity};
+    const Material material = readMaterial(entries.material);
+    return {a, b, material.filling, material.wall};
 }
 
-common::lines::CircularGuide readCirc(const CircEntries& entries)
+common::lines::CircularLine readCirc(const CircEntries& entries)
 {
-    const common::lines::CircularGuide guide{positive(Entry::radius, entries.radius),
-                                             readMaterial(entries.material).filling.permittivity};
-    return {require(Entry::radius, guide.radius, common::lines::isGuide(guide), "вне пределов счёта"),
-            guide.permittivity};
+    const double radius = positive(Entry::radius, entries.radius);
+    const Material material = readMaterial(entries.material);
+    const common::lines::CircularLine line{radius, material.filling, material.wall};
+    require(Entry::radius, radius, common::lines::isGuide(line.guide()), "вне пределов счёта");
+    return line;
 }
 
 } // namespace linecalc

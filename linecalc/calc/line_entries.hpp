@@ -1,9 +1,8 @@
 #pragma once
 
-#include "common/lines/circular_guide.hpp"
 #include "common/lines/coax_line.hpp"
+#include "common/lines/guide_modes.hpp"
 #include "common/lines/materials.hpp"
-#include "common/lines/rectangular_guide.hpp"
 #include "linecalc/calc/typed_entry.hpp"
 #include "linecalc/calc/units.hpp"
 
@@ -26,10 +25,7 @@ struct MaterialEntries {
     TypedValue roughness{"0", &fixedUnit(Entry::roughness)};
 };
 
-struct Material {
-    common::lines::Filling filling;
-    common::lines::Wall wall;
-};
+using common::lines::Material;
 
 Material readMaterial(const MaterialEntries& entries);
 
@@ -78,7 +74,7 @@ struct CircEntries {
 };
 
 common::lines::CoaxialLine readCoax(const CoaxEntries& entries);
-common::lines::RectangularGuide readRect(const RectEntries& entries);
-common::lines::CircularGuide readCirc(const CircEntries& entries);
+common::lines::RectangularLine readRect(const RectEntries& entries);
+common::lines::CircularLine readCirc(const CircEntries& entries);
 
 } // namespace linecalc

@@ -1,13 +1,9 @@
 #include "linecalc/calc/line_results.hpp"
 
-#include "common/lines/circular_power.hpp"
-#include "common/lines/si_constants.hpp"
-#include "linecalc/calc/guide_modes.hpp"
+#include "common/lines/line_analysis.hpp"
 #include "linecalc/calc/shown_numbers.hpp"
 
 #include <array>
-#include <cmath>
-#include <numbers>
 
 namespace linecalc {
 
@@ -22,22 +18,13 @@ struct ResultRow {
     std::string (*value)(const LineResults&);
 };
 
-// eps_eff = (c beta / omega)^2: the permittivity of a TEM line of the mode's
-// phase velocity; eps_r (1 - (fc / f)^2) for a guide's mode (Pozar,
-// Microwave Engineering), 0 below its cutoff.
-double effectivePermittivity(const LineResults& r)
-{
-    const double ratio = r.wave.phaseConstant * speedOfLight / (2 * std::numbers::pi * r.frequency);
-    return ratio * ratio;
-}
-
 const std::array rows{
     ResultRow{"Тип волны", true, true, [](const LineResults& r) { return r.fundamental; }},
     ResultRow{"Критическая частота, ГГц", false, true, [](const LineResults& r) { return shownNumber(r.cutoff / 1e9); }},
     ResultRow{"Волновое сопротивление Z0, Ом", true, false, [](const LineResults& r) { return shownNumber(r.impedance); }},
     ResultRow{"Сопротивление волны Zв, Ом", false, true, [](const LineResults& r) { return shownNumber(r.impedance); }},
     ResultRow{"Эффективная проницаемость εэфф", true, true,
-              [](const LineResults& r) { return shownNumber(effectivePermittivity(r)); }},
+              [](const LineResults& r) { return shownNumber(r.effectivePermittivity); }},
     ResultRow{"Фазовая скорость, м/с", true, true, [](const LineResults& r) { return shownNumber(r.wave.phaseVelocity); }},
     ResultRow{"Длина волны в линии, мм", true, true,
               [](const LineResults& r) { return shownNumber(r.wave.guideWavelength * 1e3); }},
@@ -60,60 +47,45 @@ const std::array rows{
 
 bool shown(const ResultRow& row, LineKind kind) { return kind == LineKind::coaxial ? row.coaxial : row.waveguide; }
 
-LineResults guideResults(const std::vector<GuideMode>& modes, const Material& material, const Operation& operation,
-                         double peakPower)
+LineResults resultsOf(const LineAnalysis& analysis, LineKind kind, double frequency)
 {
-    const GuideMode& fundamental = modes.at(0);
-    const GuidedWave wave = modeWave(fundamental, operation.frequency, material);
-    const bool next = modes.size() > 1;
-    return {LineKind::waveguide,
-            fundamental.name,
-            operation.frequency,
-            fundamental.cutoff,
-            wave.waveImpedance,
-            wave,
-            lineSection(wave, operation.length),
-            next ? modes[1].name : "—",
-            next ? modes[1].cutoff : INFINITY,
-            peakPower};
+    return {kind,
+            analysis.fundamental,
+            frequency,
+            analysis.cutoff,
+            analysis.impedance,
+            analysis.effectivePermittivity,
+            analysis.wave,
+            analysis.section,
+            analysis.nextMode.empty() ? "—" : analysis.nextMode,
+            analysis.singleModeLimit,
+            analysis.peakPower};
+}
+
+// The tab's line at its operating point; the table of modes is the tab's own.
+template <typename Line>
+LineResults lineResults(const Line& line, const OperationEntries& entries, LineKind kind)
+{
+    const Operation operation = readOperation(entries);
+    const OperatingPoint point{operation.frequency, operation.length, operation.breakdownField, 1};
+    return resultsOf(analyseLine(line, point), kind, operation.frequency);
 }
 
 } // namespace
 
 LineResults coaxResults(const CoaxEntries& entries)
 {
-    const CoaxialLine line = readCoax(entries);
-    const Operation operation = readOperation(entries.operation);
-    const CoaxialAnalysis analysis = analyseCoaxialLine(line, operation.frequency, 1, operation.breakdownField);
-    return {LineKind::coaxial,
-            "TEM",
-            operation.frequency,
-            0,
-            analysis.impedance,
-            analysis.tem,
-            lineSection(analysis.tem, operation.length),
-            analysis.higherModes.empty() ? "—" : analysis.higherModes.front().name,
-            analysis.singleModeLimit,
-            analysis.peakPower};
+    return lineResults(readCoax(entries), entries.operation, LineKind::coaxial);
 }
 
 LineResults rectResults(const RectEntries& entries)
 {
-    const RectangularGuide guide = readRect(entries);
-    const Material material = readMaterial(entries.material);
-    const Operation operation = readOperation(entries.operation);
-    // b <= a: the fundamental is TE10.
-    return guideResults(rectangularModes(guide, 2), material, operation,
-                        te10BreakdownPower(guide, operation.frequency, operation.breakdownField));
+    return lineResults(readRect(entries), entries.operation, LineKind::waveguide);
 }
 
 LineResults circResults(const CircEntries& entries)
 {
-    const CircularGuide guide = readCirc(entries);
-    const Material material = readMaterial(entries.material);
-    const Operation operation = readOperation(entries.operation);
-    return guideResults(circularModes(guide, 2), material, operation,
-                        te11PeakPower(guide, operation.frequency, operation.breakdownField));
+    return lineResults(readCirc(entries), entries.operation, LineKind::waveguide);
 }
 
 std::vector<std::string> resultCaptions(LineKind kind)

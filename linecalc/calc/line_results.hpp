@@ -18,6 +18,7 @@ struct LineResults {
     double frequency; // Hz
     double cutoff;    // Hz; 0 for the TEM
     double impedance; // ohm: Z0, or the wave impedance of the guide's mode
+    double effectivePermittivity;
     common::lines::GuidedWave wave;
     common::lines::LineSection section; // over the length
     std::string nextMode;               // the first higher mode

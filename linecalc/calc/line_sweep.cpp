@@ -2,7 +2,7 @@
 
 #include "common/lines/coax_line.hpp"
 #include "common/lines/frequency_grid.hpp"
-#include "linecalc/calc/guide_modes.hpp"
+#include "common/lines/guide_modes.hpp"
 
 #include <cmath>
 
@@ -29,16 +29,16 @@ void add(SweepCurve& curve, const GuidedWave& wave, double impedance = NAN)
     curve.phaseConstant.push_back(wave.phaseConstant);
 }
 
-LineSweep guideSweep(const std::vector<GuideMode>& modes, const MaterialEntries& entries,
-                     const OperationEntries& operation, std::size_t points)
+template <typename Line>
+LineSweep guideSweep(const Line& line, const OperationEntries& operation, std::size_t points)
 {
-    const Material material = readMaterial(entries);
+    const std::vector<GuideMode> modes = guideModes(line, higherModesMarked);
     LineSweep sweep{bandPoints(operation, points), {}, {}, readOperation(operation).length};
     for (std::size_t i = 1; i < modes.size(); ++i) sweep.higherModes.push_back({modes[i].name, modes[i].cutoff});
     for (const GuideMode& mode : modes) {
         if (sweep.curves.size() == curvesAtMost || !(mode.cutoff < sweep.frequencies.back())) break;
         SweepCurve curve{mode.name, {}, {}, {}, {}};
-        for (double f : sweep.frequencies) add(curve, modeWave(mode, f, material));
+        for (double f : sweep.frequencies) add(curve, modeWave(mode, f, line.filling, line.wall));
         sweep.curves.push_back(std::move(curve));
     }
     return sweep;
@@ -59,12 +59,12 @@ LineSweep coaxSweep(const CoaxEntries& entries, std::size_t points)
 
 LineSweep rectSweep(const RectEntries& entries, std::size_t points)
 {
-    return guideSweep(rectangularModes(readRect(entries), higherModesMarked), entries.material, entries.operation, points);
+    return guideSweep(readRect(entries), entries.operation, points);
 }
 
 LineSweep circSweep(const CircEntries& entries, std::size_t points)
 {
-    return guideSweep(circularModes(readCirc(entries), higherModesMarked), entries.material, entries.operation, points);
+    return guideSweep(readCirc(entries), entries.operation, points);
 }
 
 } // namespace linecalc

@@ -1,6 +1,6 @@
 #include "linecalc/calc/mode_table.hpp"
 
-#include "linecalc/calc/guide_modes.hpp"
+#include "common/lines/line_analysis.hpp"
 #include "linecalc/calc/shown_numbers.hpp"
 
 #include <cmath>
@@ -9,17 +9,18 @@ namespace linecalc {
 
 namespace {
 
-std::vector<ModeRow> rows(const std::vector<GuideMode>& modes, const MaterialEntries& material,
-                          const OperationEntries& operation)
+// The line's table of modes at the tab's frequency, as the analysis gives it.
+template <typename Line>
+std::vector<ModeRow> rows(const Line& line, const OperationEntries& entries, std::size_t count)
 {
-    const Material walls = readMaterial(material);
-    const double f = readOperation(operation).frequency;
+    const double missing = NAN;
+    const Operation operation = readOperation(entries);
     std::vector<ModeRow> rows;
-    for (const GuideMode& mode : modes) {
-        const common::lines::GuidedWave wave = modeWave(mode, f, walls);
-        const double missing = NAN;
-        rows.push_back({mode.name, mode.cutoff, wave.propagates, wave.propagates ? wave.guideWavelength : missing,
-                        wave.propagates ? wave.waveImpedance : missing, wave.propagates ? wave.attenuationDb : missing});
+    for (const common::lines::ModeFigures& mode :
+         analyseLine(line, {operation.frequency, operation.length, operation.breakdownField, count}).modes) {
+        const common::lines::GuidedWave& wave = *mode.wave;
+        rows.push_back({mode.name, mode.cutoff, mode.propagates, mode.propagates ? wave.guideWavelength : missing,
+                        mode.propagates ? wave.waveImpedance : missing, mode.propagates ? wave.attenuationDb : missing});
     }
     return rows;
 }
@@ -28,12 +29,12 @@ std::vector<ModeRow> rows(const std::vector<GuideMode>& modes, const MaterialEnt
 
 std::vector<ModeRow> rectModeRows(const RectEntries& entries, std::size_t count)
 {
-    return rows(rectangularModes(readRect(entries), count), entries.material, entries.operation);
+    return rows(readRect(entries), entries.operation, count);
 }
 
 std::vector<ModeRow> circModeRows(const CircEntries& entries, std::size_t count)
 {
-    return rows(circularModes(readCirc(entries), count), entries.material, entries.operation);
+    return rows(readCirc(entries), entries.operation, count);
 }
 
 std::vector<std::string> modeHeadings()

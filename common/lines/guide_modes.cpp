@@ -1,0 +1,64 @@
+#include "common/lines/guide_modes.hpp"
+
+#include "common/lines/circular_loss.hpp"
+
+#include <cmath>
+
+namespace common::lines {
+
+namespace {
+
+GuideMode withLoss(const RectangularGuide& guide, RectangularMode mode, double cutoff)
+{
+    return {modeName(mode), mode.kind, mode.m, mode.n, cutoff,
+            [guide, mode](double f, double rs) { return conductorLoss(guide, mode, f, rs); }};
+}
+
+GuideMode withLoss(const CircularGuide& guide, const CircularMode& mode)
+{
+    return {modeName(mode), mode.kind, mode.n, mode.m, mode.cutoff,
+            [guide, mode](double f, double rs) { return conductorAttenuation(guide, mode, f, rs); }};
+}
+
+} // namespace
+
+std::vector<GuideMode> guideModes(const RectangularLine& line, std::size_t count)
+{
+    const RectangularGuide guide = line.guide();
+    std::vector<GuideMode> modes;
+    for (const RectangularModeCutoff& found : lowestModes(guide, count))
+        modes.push_back(withLoss(guide, found.mode, found.cutoff));
+    return modes;
+}
+
+std::vector<GuideMode> guideModes(const CircularLine& line, std::size_t count)
+{
+    const CircularGuide guide = line.guide();
+    std::vector<GuideMode> modes;
+    for (const CircularMode& mode : lowestCircularModes(guide, count)) modes.push_back(withLoss(guide, mode));
+    return modes;
+}
+
+std::optional<GuideMode> guideMode(const RectangularLine& line, ModeKind kind, int first, int second)
+{
+    const RectangularGuide guide = line.guide();
+    const RectangularMode mode{kind, first, second};
+    const double cutoff = cutoffFrequency(guide, mode);
+    if (std::isnan(cutoff)) return std::nullopt;
+    return withLoss(guide, mode, cutoff);
+}
+
+std::optional<GuideMode> guideMode(const CircularLine& line, ModeKind kind, int first, int second)
+{
+    const CircularGuide guide = line.guide();
+    const std::optional<CircularMode> mode = circularMode(guide, kind, first, second);
+    if (!mode) return std::nullopt;
+    return withLoss(guide, *mode);
+}
+
+GuidedWave modeWave(const GuideMode& mode, double frequency, Filling filling, const Wall& wall)
+{
+    return guidedMode(mode.kind, mode.cutoff, frequency, filling, wall, mode.smoothWallLoss);
+}
+
+} // namespace common::lines

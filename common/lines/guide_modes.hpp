@@ -1,0 +1,63 @@
+#pragma once
+
+#include "common/line_modes.hpp"
+#include "common/lines/circular_guide.hpp"
+#include "common/lines/guided_wave.hpp"
+#include "common/lines/materials.hpp"
+#include "common/lines/rectangular_guide.hpp"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace common::lines {
+
+// A rectangular or circular waveguide as a line: its walls' dimensions (m),
+// as RectangularGuide and CircularGuide take them, the filling and the metal
+// of its walls.
+struct RectangularLine {
+    double a;
+    double b;
+    Filling filling;
+    Wall wall;
+
+    RectangularGuide guide() const { return {a, b, filling.permittivity}; }
+};
+
+struct CircularLine {
+    double radius;
+    Filling filling;
+    Wall wall;
+
+    CircularGuide guide() const { return {radius, filling.permittivity}; }
+};
+
+// A mode of a waveguide whatever its shape: its name, its kind and indices
+// (m, n of a rectangular guide's TE_mn; n, m of a circular guide's TE_nm), its
+// cutoff with the filling (Hz), and the smooth walls' loss that guide's own
+// code works out for it.
+struct GuideMode {
+    std::string name;
+    ModeKind kind;
+    int first;
+    int second;
+    double cutoff;
+    SmoothWallLoss smoothWallLoss;
+};
+
+// The lowest `count` modes by cutoff, as lowestModes and lowestCircularModes
+// list them.
+std::vector<GuideMode> guideModes(const RectangularLine& line, std::size_t count);
+std::vector<GuideMode> guideModes(const CircularLine& line, std::size_t count);
+
+// One mode by its kind and indices; none where the guide has no such mode.
+std::optional<GuideMode> guideMode(const RectangularLine& line, ModeKind kind, int first, int second);
+std::optional<GuideMode> guideMode(const CircularLine& line, ModeKind kind, int first, int second);
+
+// The mode at a frequency (Hz) in a guide of that filling and walls: its
+// walls' loss the roughness factor times the smooth walls', asked only where
+// it propagates. Refused as guidedMode refuses it.
+GuidedWave modeWave(const GuideMode& mode, double frequency, Filling filling, const Wall& wall);
+
+} // namespace common::lines
