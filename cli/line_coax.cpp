@@ -2,6 +2,7 @@
 #include "cli/line_options.hpp"
 
 #include "common/lines/coax_line.hpp"
+#include "common/lines/coax_synthesis.hpp"
 #include "common/lines/guided_wave.hpp"
 
 namespace waveguide_sweep {
@@ -97,16 +98,10 @@ Report coaxSynthesisReport(const CoaxLine& line)
     checkMaterial(line.material);
     const Filling filling = fillingOf(line.material);
     const Wall wall{line.material.conductivity, line.material.roughness};
-    // The line of the given radius and a ratio b / a.
-    const auto withRatio = [&](double ratio) {
-        return line.outerGiven ? CoaxialLine{line.b / ratio, line.b, filling, wall}
-                               : CoaxialLine{line.a, line.a * ratio, filling, wall};
-    };
-    CoaxialLine asked{};
+    CoaxialSynthesis lines{};
     try {
-        asked = line.outerGiven
-                    ? CoaxialLine{coaxialInnerRadius(line.impedance, line.b, filling), line.b, filling, wall}
-                    : CoaxialLine{line.a, coaxialOuterRadius(line.impedance, line.a, filling), filling, wall};
+        lines = synthesiseCoaxialLine(line.impedance, given, line.outerGiven ? KeptRadius::outer : KeptRadius::inner,
+                                      filling, wall);
     } catch (const common::CommandError& error) {
         throw common::CommandError("--z0: " + std::string(error.what()));
     }
@@ -120,9 +115,8 @@ Report coaxSynthesisReport(const CoaxLine& line)
                       {"b/a", "b_over_a"},
                       {"Z0 (ohm)", "impedance_ohm"},
                       {"single-mode to (GHz)", "single_mode_limit_hz", 1e9}};
-    const std::pair<std::string, CoaxialLine> choices[] = {{"asked", asked},
-                                                           {"least loss", withRatio(leastLossRatio())},
-                                                           {"most power", withRatio(mostPowerRatio())}};
+    const std::pair<std::string, CoaxialLine> choices[] = {
+        {"asked", lines.asked}, {"least loss", lines.leastLoss}, {"most power", lines.mostPower}};
     for (const auto& [name, choice] : choices)
         report.rows.push_back({name, choice.innerRadius, choice.outerRadius, choice.outerRadius / choice.innerRadius,
                                coaxialImpedance(choice), coaxialSingleModeLimit(choice)});

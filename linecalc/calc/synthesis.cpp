@@ -1,7 +1,7 @@
 #include "linecalc/calc/synthesis.hpp"
 
 #include "common/lines/circular_synthesis.hpp"
-#include "common/lines/coax_line.hpp"
+#include "common/lines/coax_synthesis.hpp"
 #include "common/lines/standard_waveguides.hpp"
 #include "linecalc/calc/shown_numbers.hpp"
 
@@ -28,20 +28,18 @@ std::vector<CoaxChoice> coaxSynthesis(const CoaxEntries& entries, const TypedVal
     const Material material = readMaterial(entries.material);
     const double z0 = readValue(Entry::impedance, impedance);
     require(Entry::impedance, z0, z0 > 0, "должно быть больше нуля");
-    double other = 0;
+    CoaxialSynthesis lines{};
     try {
-        other = outerGiven ? coaxialInnerRadius(z0, kept, material.filling)
-                           : coaxialOuterRadius(z0, kept, material.filling);
+        lines = synthesiseCoaxialLine(z0, kept, outerGiven ? KeptRadius::outer : KeptRadius::inner, material.filling,
+                                      material.wall);
     } catch (const common::CommandError&) {
         throw EntryError(Entry::impedance, "при таком сопротивлении радиус выходит за пределы счёта");
     }
-    const auto withRatio = [&](std::string_view name, double ratio) {
-        const CoaxialLine line = outerGiven ? CoaxialLine{kept / ratio, kept, material.filling, material.wall}
-                                            : CoaxialLine{kept, kept * ratio, material.filling, material.wall};
+    const auto choice = [](std::string_view name, const CoaxialLine& line) {
         return CoaxChoice{std::string(name), line.innerRadius, line.outerRadius, coaxialImpedance(line)};
     };
-    return {CoaxChoice{std::string(coaxChoiceNames[0]), outerGiven ? other : kept, outerGiven ? kept : other, z0},
-            withRatio(coaxChoiceNames[1], leastLossRatio()), withRatio(coaxChoiceNames[2], mostPowerRatio())};
+    return {choice(coaxChoiceNames[0], lines.asked), choice(coaxChoiceNames[1], lines.leastLoss),
+            choice(coaxChoiceNames[2], lines.mostPower)};
 }
 
 std::vector<StandardChoice> standardGuides(const RectEntries& entries)
