@@ -2,10 +2,9 @@
 #include "cli/line_options.hpp"
 
 #include "common/lines/circular_guide.hpp"
-#include "common/lines/circular_loss.hpp"
-#include "common/lines/circular_power.hpp"
 #include "common/lines/circular_synthesis.hpp"
-#include "common/lines/guided_wave.hpp"
+#include "common/lines/guide_modes.hpp"
+#include "common/lines/line_analysis.hpp"
 
 namespace waveguide_sweep {
 
@@ -15,16 +14,16 @@ using common::lines::Quantity;
 
 struct CircLine {
     double radius = unset;
-    Material material;
+    Material material = defaultMaterial();
     Operation operation;
     std::optional<common::lines::QuantityRange> band;
     std::optional<ModeName> sweptMode;
 };
 
-common::lines::CircularGuide guideOf(const CircLine& line)
+common::lines::CircularLine lineOf(const CircLine& line)
 {
-    const common::lines::CircularGuide guide{line.radius, line.material.epsR};
-    require(isGuide(guide), "--radius", "the radius leaves the guide's cutoffs beyond a double");
+    const common::lines::CircularLine guide{line.radius, line.material.filling, line.material.wall};
+    require(isGuide(guide.guide()), "--radius", "the radius leaves the guide's cutoffs beyond a double");
     return guide;
 }
 
@@ -35,38 +34,22 @@ std::string guideNote(const CircLine& line)
 
 Report circReport(const CircLine& line)
 {
-    using namespace common::lines;
-    const CircularGuide guide = guideOf(line);
     const Operation& operation = line.operation;
-    const double f = operation.frequency;
-    Report report;
-    report.notes = {guideNote(line), operationNote(operation, "TE11 breakdown power with the field at the centre"),
-                    firstOrderNote};
-    report.columns = waveguideModeColumns();
-    for (const CircularMode& mode : lowestCircularModes(guide, operation.modes)) {
-        report.rows.push_back(waveguideModeRow(
-            {modeName(mode), mode.kind, mode.cutoff}, line.material, operation,
-            [&](double frequency, double rs) { return conductorAttenuation(guide, mode, frequency, rs); },
-            [&]() -> std::optional<double> {
-                if (!(mode.kind == common::ModeKind::TE && mode.n == 1 && mode.m == 1)) return std::nullopt;
-                return te11PeakPower(guide, f, operation.breakdownField);
-            }));
-    }
-    return report;
+    return waveguideModesReport(
+        {guideNote(line), operationNote(operation, "TE11 breakdown power with the field at the centre"),
+         firstOrderNote},
+        analyseLine(lineOf(line), {operation.frequency, operation.length, operation.breakdownField, operation.modes}));
 }
 
 Report circSweepReport(const CircLine& line)
 {
     using namespace common::lines;
-    const CircularGuide guide = guideOf(line);
     const ModeName swept = line.sweptMode.value_or(ModeName{common::ModeKind::TE, 1, 1});
-    const std::optional<CircularMode> mode = circularMode(guide, swept.kind, swept.first, swept.second);
+    const std::optional<GuideMode> mode = guideMode(lineOf(line), swept.kind, swept.first, swept.second);
     require(mode.has_value(), "--mode",
             "this guide has no " + modeName(CircularMode{swept.kind, swept.first, swept.second, 0, 0}) +
                 " (n >= 0, m >= 1, its zero kc r within " + exactText(largestZero) + ", its cutoff within a double)");
-    return waveguideSweepReport({guideNote(line)}, {modeName(*mode), mode->kind, mode->cutoff}, line.material,
-                                line.operation,
-                                [&](double f, double rs) { return conductorAttenuation(guide, *mode, f, rs); });
+    return waveguideSweepReport({guideNote(line)}, *mode, line.material, line.operation);
 }
 
 Report circBandReport(const CircLine& line)
@@ -75,11 +58,11 @@ Report circBandReport(const CircLine& line)
     const QuantityRange band = *line.band;
     require(band.low > 0, "--band", "the band must lie above zero");
     checkFilling(line.material);
-    const std::optional<RadiusRange> radii = singleModeRadii(band.low, band.high, line.material.epsR);
+    const std::optional<RadiusRange> radii = singleModeRadii(band.low, band.high, line.material.filling.permittivity);
     const std::string carried = exactText(band.low) + " Hz to " + exactText(band.high) + " Hz in TE11 alone";
     require(radii.has_value(), "--band", "no radius carries " + carried);
     Report report;
-    report.notes = {"the radii that carry " + carried + ", eps_r " + exactText(line.material.epsR) + ": its low end " +
+    report.notes = {"the radii that carry " + carried + ", eps_r " + exactText(line.material.filling.permittivity) + ": its low end " +
                     exactText(circularMargins.aboveCutoff) + " times TE11's cutoff at least, its high end " +
                     exactText(circularMargins.belowNextMode) + " times TM01's at most"};
     report.columns = {{"radius from (mm)", "smallest_radius_m", 1e-3}, {"radius to (mm)", "largest_radius_m", 1e-3}};

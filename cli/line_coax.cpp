@@ -3,6 +3,9 @@
 
 #include "common/lines/coax_line.hpp"
 #include "common/lines/coax_synthesis.hpp"
+#include "common/lines/line_analysis.hpp"
+
+#include <span>
 #include "common/lines/guided_wave.hpp"
 
 namespace waveguide_sweep {
@@ -16,7 +19,7 @@ struct CoaxLine {
     double b = unset;
     double impedance = unset;
     bool outerGiven = false; // synthesis: b given, a worked out
-    Material material;
+    Material material = defaultMaterial();
     Operation operation;
 };
 
@@ -28,8 +31,7 @@ void checkRadii(double a, double b)
 
 common::lines::CoaxialLine coaxOf(const CoaxLine& line)
 {
-    return {line.a, line.b, fillingOf(line.material),
-            common::lines::Wall{line.material.conductivity, line.material.roughness}};
+    return {line.a, line.b, line.material.filling, line.material.wall};
 }
 
 std::string lineNote(const CoaxLine& line)
@@ -43,9 +45,8 @@ Report coaxReport(const CoaxLine& line)
     using namespace common::lines;
     const CoaxialLine coax = coaxOf(line);
     const Operation& operation = line.operation;
-    const CoaxialAnalysis analysis =
-        analyseCoaxialLine(coax, operation.frequency, operation.modes, operation.breakdownField);
-    const LineSection section = lineSection(analysis.tem, operation.length);
+    const common::lines::LineAnalysis analysis =
+        analyseLine(coax, {operation.frequency, operation.length, operation.breakdownField, operation.modes});
     Report report;
     report.notes = {lineNote(line),
                     operationNote(operation, "TEM peak power with the inner conductor's field"), firstOrderNote,
@@ -61,13 +62,14 @@ Report coaxReport(const CoaxLine& line)
                       {"K", "transmission"},
                       {"phase (rad)", "phase_rad"},
                       {"peak power (kW)", "peak_power_w", 1e3}};
-    const GuidedWave& tem = analysis.tem;
-    report.rows.push_back({std::string("TEM"), 0.0, true, analysis.impedance,
+    const GuidedWave& tem = analysis.wave;
+    const LineSection& section = analysis.section;
+    report.rows.push_back({analysis.fundamental, 0.0, true, analysis.impedance,
                            tem.conductorAttenuation * decibelsPerNeper, tem.dielectricAttenuation * decibelsPerNeper,
                            tem.attenuationDb, section.lossDb, section.transmission, section.phase,
                            analysis.peakPower});
-    for (const common::ModeCutoff& mode : analysis.higherModes) {
-        std::vector<ReportCell> row = {mode.name, mode.frequency, operation.frequency > mode.frequency};
+    for (const ModeFigures& mode : std::span(analysis.modes).subspan(1)) {
+        std::vector<ReportCell> row = {mode.name, mode.cutoff, mode.propagates};
         row.resize(report.columns.size());
         report.rows.push_back(std::move(row));
     }
@@ -96,8 +98,8 @@ Report coaxSynthesisReport(const CoaxLine& line)
     const double given = line.outerGiven ? line.b : line.a;
     require(given > 0, line.outerGiven ? "--b" : "--a", "the radius must be above zero");
     checkMaterial(line.material);
-    const Filling filling = fillingOf(line.material);
-    const Wall wall{line.material.conductivity, line.material.roughness};
+    const Filling filling = line.material.filling;
+    const Wall wall = line.material.wall;
     CoaxialSynthesis lines{};
     try {
         lines = synthesiseCoaxialLine(line.impedance, given, line.outerGiven ? KeptRadius::outer : KeptRadius::inner,

@@ -81,30 +81,29 @@ CLI::Option* addBand(CLI::App& command, std::optional<common::lines::QuantityRan
 std::vector<CLI::Option*> addMaterial(CLI::App& command, Material& material)
 {
     CLI::Option* er =
-        addQuantity(command, "--er", material.epsR, Quantity::ratio, "the filling's relative permittivity")
+        addQuantity(command, "--er", material.filling.permittivity, Quantity::ratio, "the filling's relative permittivity")
             ->default_str("1");
     CLI::Option* filling = addNamed(command, "--filling", common::lines::fillings(), common::lines::fillingNamed, "filling",
                                     "a handbook filling, its eps_r and tan delta near 10 GHz",
                                     [&material](const common::lines::NamedFilling& named) {
-                                        material.epsR = named.filling.permittivity;
-                                        material.lossTangent = named.filling.lossTangent;
+                                        material.filling = named.filling;
                                     });
     filling->excludes(er);
-    CLI::Option* sigma = addQuantity(command, "--sigma", material.conductivity, Quantity::conductivity,
+    CLI::Option* sigma = addQuantity(command, "--sigma", material.wall.conductivity, Quantity::conductivity,
                                      "the walls' conductivity, S/m (copper)")
                              ->default_str("5.8e7");
     CLI::Option* metal = addNamed(command, "--metal", common::lines::metals(), common::lines::metalNamed, "metal",
                                   "a handbook metal for the walls, its conductivity at 20 C",
                                   [&material](const common::lines::NamedMetal& named) {
-                                      material.conductivity = named.conductivity;
+                                      material.wall.conductivity = named.conductivity;
                                   });
     metal->excludes(sigma);
     CLI::Option* tand =
-        addQuantity(command, "--tand", material.lossTangent, Quantity::ratio, "the filling's loss tangent")
+        addQuantity(command, "--tand", material.filling.lossTangent, Quantity::ratio, "the filling's loss tangent")
             ->default_str("0");
     filling->excludes(tand);
     return {er,   filling, sigma, metal,
-            addQuantity(command, "--roughness", material.roughness, Quantity::length, "the walls' RMS roughness")
+            addQuantity(command, "--roughness", material.wall.rmsRoughness, Quantity::length, "the walls' RMS roughness")
                 ->default_str("0"),
             tand};
 }
@@ -165,15 +164,15 @@ void require(bool holds, const std::string& option, const std::string& what)
 
 void checkFilling(const Material& material)
 {
-    require(material.epsR >= 1, "--er", "the filling's relative permittivity must be at least 1");
-    require(material.lossTangent >= 0, "--tand", "the filling's loss tangent cannot be negative");
+    require(material.filling.permittivity >= 1, "--er", "the filling's relative permittivity must be at least 1");
+    require(material.filling.lossTangent >= 0, "--tand", "the filling's loss tangent cannot be negative");
 }
 
 void checkMaterial(const Material& material)
 {
     checkFilling(material);
-    require(material.conductivity > 0, "--sigma", "the walls' conductivity must be above zero");
-    require(material.roughness >= 0, "--roughness", "the walls' RMS roughness cannot be negative");
+    require(material.wall.conductivity > 0, "--sigma", "the walls' conductivity must be above zero");
+    require(material.wall.rmsRoughness >= 0, "--roughness", "the walls' RMS roughness cannot be negative");
 }
 
 void checkOperation(const Operation& operation)
@@ -184,13 +183,12 @@ void checkOperation(const Operation& operation)
     require(operation.breakdownField > 0, "--ebd", "the breakdown field must be above zero");
 }
 
-common::lines::Filling fillingOf(const Material& material) { return {material.epsR, material.lossTangent}; }
-
 std::string materialNote(const Material& material)
 {
     using common::lines::exactText;
-    return "eps_r " + exactText(material.epsR) + ", tan delta " + exactText(material.lossTangent) + ", sigma " +
-           exactText(material.conductivity) + " S/m, roughness " + exactText(material.roughness) + " m";
+    return "eps_r " + exactText(material.filling.permittivity) + ", tan delta " +
+           exactText(material.filling.lossTangent) + ", sigma " + exactText(material.wall.conductivity) +
+           " S/m, roughness " + exactText(material.wall.rmsRoughness) + " m";
 }
 
 std::string operationNote(const Operation& operation, const std::string& peakPower)
@@ -203,53 +201,54 @@ std::string operationNote(const Operation& operation, const std::string& peakPow
 extern const std::string firstOrderNote =
     "the filling is non-magnetic (mu_r = 1); the losses are first order in the loss (Rs / omega L, tan delta)";
 
-const std::vector<ReportColumn>& waveguideModeColumns()
-{
-    static const std::vector<ReportColumn> columns = {{"mode", "mode"},
-                                                      {"cutoff (GHz)", "cutoff_hz", 1e9},
-                                                      {"propagates", "propagates"},
-                                                      {"conductor (dB/m)", "conductor_loss_db_per_m"},
-                                                      {"dielectric (dB/m)", "dielectric_loss_db_per_m"},
-                                                      {"loss (dB/m)", "loss_db_per_m"},
-                                                      {"over length (dB)", "loss_over_length_db"},
-                                                      {"breakdown (MW)", "breakdown_power_w", 1e6}};
-    return columns;
-}
-
-common::lines::GuidedWave waveguideWave(const WaveguideMode& mode, const Material& material, double frequency,
-                                        const common::lines::SmoothWallLoss& wallLoss)
-{
-    return common::lines::guidedMode(mode.kind, mode.cutoff, frequency, fillingOf(material),
-                                     {material.conductivity, material.roughness}, wallLoss);
-}
-
-std::vector<ReportCell> waveguideModeRow(const WaveguideMode& mode, const Material& material, const Operation& operation,
-                                         const common::lines::SmoothWallLoss& wallLoss,
-                                         const std::function<std::optional<double>()>& breakdownPower)
+Report waveguideModesReport(std::vector<std::string> notes, const common::lines::LineAnalysis& analysis)
 {
     using namespace common::lines;
-    const double f = operation.frequency;
-    std::vector<ReportCell> row = {mode.name, mode.cutoff, f > mode.cutoff};
-    row.resize(waveguideModeColumns().size());
-    if (!(f > mode.cutoff)) return row;
-    const GuidedWave wave = waveguideWave(mode, material, f, wallLoss);
-    row[3] = wave.conductorAttenuation * decibelsPerNeper;
-    row[4] = wave.dielectricAttenuation * decibelsPerNeper;
-    row[5] = wave.attenuationDb;
-    row[6] = lineSection(wave, operation.length).lossDb;
-    if (const std::optional<double> power = breakdownPower()) row[7] = *power;
-    return row;
+    Report report{std::move(notes),
+                  {{"mode", "mode"},
+                   {"cutoff (GHz)", "cutoff_hz", 1e9},
+                   {"propagates", "propagates"},
+                   {"beta (rad/m)", "beta_rad_per_m"},
+                   {"guide wavelength (mm)", "guide_wavelength_m", 1e-3},
+                   {"wave impedance (ohm)", "wave_impedance_ohm"},
+                   {"phase velocity (m/s)", "phase_velocity_m_per_s"},
+                   {"group velocity (m/s)", "group_velocity_m_per_s"},
+                   {"conductor (dB/m)", "conductor_loss_db_per_m"},
+                   {"dielectric (dB/m)", "dielectric_loss_db_per_m"},
+                   {"loss (dB/m)", "loss_db_per_m"},
+                   {"over length (dB)", "loss_over_length_db"},
+                   {"breakdown (MW)", "breakdown_power_w", 1e6}},
+                  {}};
+    for (const ModeFigures& mode : analysis.modes) {
+        std::vector<ReportCell> row = {mode.name, mode.cutoff, mode.propagates};
+        row.resize(report.columns.size());
+        if (mode.propagates) {
+            const GuidedWave& wave = *mode.wave;
+            row[3] = wave.phaseConstant;
+            row[4] = wave.guideWavelength;
+            row[5] = wave.waveImpedance;
+            row[6] = wave.phaseVelocity;
+            row[7] = wave.groupVelocity;
+            row[8] = wave.conductorAttenuation * decibelsPerNeper;
+            row[9] = wave.dielectricAttenuation * decibelsPerNeper;
+            row[10] = wave.attenuationDb;
+            row[11] = mode.section->lossDb;
+            if (mode.name == analysis.fundamental) row[12] = analysis.peakPower;
+        }
+        report.rows.push_back(std::move(row));
+    }
+    return report;
 }
 
-Report waveguideSweepReport(std::vector<std::string> notes, const WaveguideMode& mode, const Material& material,
-                            const Operation& operation, const common::lines::SmoothWallLoss& wallLoss)
+Report waveguideSweepReport(std::vector<std::string> notes, const common::lines::GuideMode& mode,
+                            const Material& material, const Operation& operation)
 {
     notes.push_back(mode.name + " cutoff " + common::lines::exactText(mode.cutoff) + " Hz");
     notes.push_back(firstOrderNote);
     return sweepReport(std::move(notes), mode.name, {"wave impedance (ohm)", "wave_impedance_ohm"}, operation.sweep,
                        operation.length, [&](double f) {
                            const common::lines::GuidedWave wave =
-                               waveguideWave(mode, material, f, wallLoss);
+                               modeWave(mode, f, material.filling, material.wall);
                            return SweptWave{wave, wave.waveImpedance};
                        });
 }

@@ -4,6 +4,7 @@
 #include "cli/line_frequency_sweep.hpp"
 #include "cli/line_mode_name.hpp"
 #include "cli/line_report.hpp"
+#include "common/lines/line_analysis.hpp"
 #include "common/lines/materials.hpp"
 #include "common/lines/quantity_entry.hpp"
 
@@ -26,13 +27,9 @@ namespace waveguide_sweep {
 
 inline constexpr double unset = std::numeric_limits<double>::quiet_NaN();
 
-// What fills a line and what its walls are; a handbook's by name or typed in.
-struct Material {
-    double epsR = 1;
-    double lossTangent = 0;
-    double conductivity = 5.8e7; // annealed copper (IACS), S/m
-    double roughness = 0;
-};
+// What fills a line and what its walls are, a handbook's by name or typed
+// in: air and annealed copper (IACS) unless told.
+inline common::lines::Material defaultMaterial() { return {{1, 0}, {5.8e7, 0}}; }
 
 // Where and how a line is analysed, and how the report is written: at one
 // frequency or over a band.
@@ -52,6 +49,8 @@ CLI::Option* addQuantity(CLI::App& command, const std::string& name, double& val
 CLI::Option* addBand(CLI::App& command, std::optional<common::lines::QuantityRange>& band, const std::string& meaning);
 
 // The filling's and the walls' options.
+using common::lines::Material;
+
 std::vector<CLI::Option*> addMaterial(CLI::App& command, Material& material);
 // --f, --length, --ebd and --modes, then the sweep's (which exclude --ebd and --modes).
 std::vector<CLI::Option*> addOperation(CLI::App& command, Operation& operation, std::size_t modesAtMost);
@@ -70,37 +69,22 @@ void checkFilling(const Material& material);
 void checkMaterial(const Material& material);
 void checkOperation(const Operation& operation);
 
-common::lines::Filling fillingOf(const Material& material);
 std::string materialNote(const Material& material);
 std::string operationNote(const Operation& operation, const std::string& peakPower);
 extern const std::string firstOrderNote;
 
 
-// A waveguide's table of modes: mode, cutoff, whether it propagates, its
-// conductor, dielectric and total loss, over the length, and the
-// fundamental's breakdown power.
-const std::vector<ReportColumn>& waveguideModeColumns();
-
-// A mode's row in that table: its losses where it propagates (the smooth
-// walls' `wallLoss`, asked only then, times the roughness factor),
-// `breakdownPower` (W) or nothing in the last cell.
-struct WaveguideMode {
-    std::string name;
-    common::ModeKind kind;
-    double cutoff; // Hz
-};
-// The mode at a frequency: its wave, the walls' loss asked only where it propagates.
-common::lines::GuidedWave waveguideWave(const WaveguideMode& mode, const Material& material, double frequency,
-                                        const common::lines::SmoothWallLoss& wallLoss);
-std::vector<ReportCell> waveguideModeRow(const WaveguideMode& mode, const Material& material, const Operation& operation,
-                                         const common::lines::SmoothWallLoss& wallLoss,
-                                         const std::function<std::optional<double>()>& breakdownPower);
+// A waveguide's table of modes at the operating point, a row a mode: its
+// cutoff, whether it propagates, its beta, guide wavelength, wave impedance
+// and velocities, its conductor, dielectric and total loss and over the
+// length, and the fundamental's breakdown power; below cutoff the cells of a
+// propagating wave are empty.
+Report waveguideModesReport(std::vector<std::string> notes, const common::lines::LineAnalysis& analysis);
 
 // A waveguide mode swept over the operation's band, its wave impedance in the
-// rows; the smooth walls' `wallLoss` asked at each frequency where it
-// propagates.
-Report waveguideSweepReport(std::vector<std::string> notes, const WaveguideMode& mode, const Material& material,
-                            const Operation& operation, const common::lines::SmoothWallLoss& wallLoss);
+// rows.
+Report waveguideSweepReport(std::vector<std::string> notes, const common::lines::GuideMode& mode,
+                            const Material& material, const Operation& operation);
 
 void writeAs(const Report& report, const Operation& operation, TextSink& sink);
 

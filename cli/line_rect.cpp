@@ -1,6 +1,8 @@
 #include "cli/line_command.hpp"
 #include "cli/line_options.hpp"
 
+#include "common/lines/guide_modes.hpp"
+#include "common/lines/line_analysis.hpp"
 #include "common/lines/rectangular_guide.hpp"
 #include "common/lines/standard_waveguides.hpp"
 
@@ -15,7 +17,7 @@ using common::lines::Quantity;
 struct RectLine {
     double a = unset;
     double b = unset;
-    Material material;
+    Material material = defaultMaterial();
     Operation operation;
     std::optional<common::lines::QuantityRange> band;
     std::optional<ModeName> sweptMode;
@@ -28,40 +30,28 @@ std::string guideNote(const RectLine& line)
            materialNote(line.material);
 }
 
+common::lines::RectangularLine lineOf(const RectLine& line)
+{
+    return {line.a, line.b, line.material.filling, line.material.wall};
+}
+
 Report modesReport(const RectLine& line)
 {
-    using namespace common::lines;
-    const RectangularGuide guide{line.a, line.b, line.material.epsR};
-    const double f = line.operation.frequency;
-    Report report;
-    report.notes = {guideNote(line), operationNote(line.operation, "TE10 breakdown power"), firstOrderNote};
-    report.columns = waveguideModeColumns();
-    for (const RectangularModeCutoff& mode : lowestModes(guide, line.operation.modes)) {
-        report.rows.push_back(waveguideModeRow(
-            {modeName(mode.mode), mode.mode.kind, mode.cutoff}, line.material, line.operation,
-            [&](double frequency, double rs) { return conductorLoss(guide, mode.mode, frequency, rs); },
-            [&]() -> std::optional<double> {
-                if (mode.mode != RectangularMode{common::ModeKind::TE, 1, 0}) return std::nullopt;
-                return te10BreakdownPower(guide, f, line.operation.breakdownField);
-            }));
-    }
-    return report;
+    const Operation& operation = line.operation;
+    return waveguideModesReport(
+        {guideNote(line), operationNote(operation, "TE10 breakdown power"), firstOrderNote},
+        analyseLine(lineOf(line), {operation.frequency, operation.length, operation.breakdownField, operation.modes}));
 }
 
 Report sweepReport(const RectLine& line)
 {
     using namespace common::lines;
-    const RectangularGuide guide{line.a, line.b, line.material.epsR};
-    const RectangularMode mode = line.sweptMode ? RectangularMode{line.sweptMode->kind, line.sweptMode->first,
-                                                                  line.sweptMode->second}
-                                                : RectangularMode{common::ModeKind::TE, 1, 0};
-    const double cutoff = cutoffFrequency(guide, mode);
-    require(!std::isnan(cutoff), "--mode",
-            "a rectangular guide has no " + modeName(mode) + " (TE: m, n >= 0, not both 0; TM: m, n >= 1)");
-    const Material& material = line.material;
-    return waveguideSweepReport({guideNote(line)}, {modeName(mode), mode.kind, cutoff}, material,
-                                line.operation,
-                                [&](double f, double rs) { return conductorLoss(guide, mode, f, rs); });
+    const ModeName swept = line.sweptMode.value_or(ModeName{common::ModeKind::TE, 1, 0});
+    const std::optional<GuideMode> mode = guideMode(lineOf(line), swept.kind, swept.first, swept.second);
+    require(mode.has_value(), "--mode",
+            "a rectangular guide has no " + modeName(RectangularMode{swept.kind, swept.first, swept.second}) +
+                " (TE: m, n >= 0, not both 0; TM: m, n >= 1)");
+    return waveguideSweepReport({guideNote(line)}, *mode, line.material, line.operation);
 }
 
 Report bandReport(common::lines::QuantityRange band)

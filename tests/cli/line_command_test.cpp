@@ -146,12 +146,27 @@ TEST(LineRect, TableIsAlignedWithDashesBelowCutoff)
               "# at 1e+10 Hz over 1 m; TE10 breakdown power at 3e+06 V/m\n"
               "# the filling is non-magnetic (mu_r = 1); the losses are first order in the loss (Rs / omega L, tan "
               "delta)\n"
-              "mode  cutoff (GHz)  propagates  conductor (dB/m)  dielectric (dB/m)  loss (dB/m)  over length (dB)  "
-              "breakdown (MW)\n"
-              "TE10  6.55714       yes         0.108385          0                  0.108385     0.108385          "
-              "1.04731\n"
-              "TE20  13.1143       no          —                 —                  —            —                 "
-              "—\n");
+              "mode  cutoff (GHz)  propagates  beta (rad/m)  guide wavelength (mm)  wave impedance (ohm)  "
+              "phase velocity (m/s)  group velocity (m/s)  conductor (dB/m)  dielectric (dB/m)  loss (dB/m)  "
+              "over length (dB)  breakdown (MW)\n"
+              "TE10  6.55714       yes         158.238       39.7071                498.974               "
+              "3.97071e+08           2.26346e+08           0.108385          0                  0.108385     "
+              "0.108385          1.04731\n"
+              "TE20  13.1143       no          —             —                      —                     "
+              "—                     —                     —                 —                  —            "
+              "—                 —\n");
+}
+
+// One frequency gives the fundamental's wave as the sweep does (line_figures.py, mpmath).
+TEST(LineRect, OneFrequencyGivesTheFundamentalsWave)
+{
+    const Csv csv = csvOf(wr90({"--f", "10GHz"}));
+    const std::pair<const char*, double> expected[] = {{"beta_rad_per_m", 158.23825631302},
+                                                       {"guide_wavelength_m", 0.0397071192111121},
+                                                       {"wave_impedance_ohm", 498.974376307005},
+                                                       {"phase_velocity_m_per_s", 397071192.111121},
+                                                       {"group_velocity_m_per_s", 226346105.331484}};
+    for (const auto& [key, value] : expected) EXPECT_NEAR(csv.number(0, key), value, 1e-12 * value) << key;
 }
 
 TEST(LineRect, JsonIsAnObjectAModeInSiUnits)
@@ -162,9 +177,11 @@ TEST(LineRect, JsonIsAnObjectAModeInSiUnits)
     ASSERT_EQ(lines.size(), 4u) << run.out;
     EXPECT_EQ(lines[0], "[");
     EXPECT_TRUE(lines[1].starts_with("  {\"mode\": \"TE10\", \"cutoff_hz\": 6557140376.20")) << lines[1];
-    EXPECT_NE(lines[1].find("\"propagates\": true, \"conductor_loss_db_per_m\": 0.1083853"), std::string::npos);
+    EXPECT_NE(lines[1].find("\"propagates\": true, \"beta_rad_per_m\": 158.238256313"), std::string::npos);
+    EXPECT_NE(lines[1].find("\"conductor_loss_db_per_m\": 0.1083853"), std::string::npos);
     EXPECT_TRUE(lines[1].ends_with("},"));
-    EXPECT_NE(lines[2].find("\"propagates\": false, \"conductor_loss_db_per_m\": null"), std::string::npos);
+    EXPECT_NE(lines[2].find("\"propagates\": false, \"beta_rad_per_m\": null"), std::string::npos);
+    EXPECT_NE(lines[2].find("\"conductor_loss_db_per_m\": null"), std::string::npos);
     EXPECT_TRUE(lines[2].ends_with("\"breakdown_power_w\": null}")) << lines[2];
     EXPECT_EQ(lines[3], "]");
 }

@@ -208,3 +208,14 @@ k = 2 * pi * f / c
 kc = 2 * pi * tm01["cutoff"] / c
 show(f"sweep circ 10 mm copper TM01 at {f / 1e9} GHz, 1 m:",
      sweep_point(tm01["cutoff"], 1, 0, f, tm01["conductor"], 1, sqrt(mu0 / eps0) * sqrt(k**2 - kc**2) / k))
+
+# One frequency of a guide: the fundamental's beta, guide wavelength, wave
+# impedance and velocities, omega / beta and c^2 beta / omega in air.
+f = mpf('10e9')
+fc, walls, _ = te10(a, b, 1, mpf('5.8e7'), f, mpf('3e6'))
+point = sweep_point(fc, 1, 0, f, walls, 1)
+omega = 2 * pi * f
+light = 1 / sqrt(mu0 * eps0)
+show("WR-90 copper TE10 at 10 GHz:", {"beta": point["beta"], "wavelength": point["wavelength"],
+     "impedance": point["impedance"], "phase velocity": omega / point["beta"],
+     "group velocity": light**2 * point["beta"] / omega})
