@@ -1,4 +1,5 @@
 #include "cli/command_line.hpp"
+#include "cli/line_refusal.hpp"
 
 #include "circguide/calc/wall_metals.hpp"
 #include "cli/line_command.hpp"
@@ -218,6 +219,9 @@ int statusOf(const std::function<void()>& write)
     try {
         write();
         return 0;
+    } catch (const common::lines::LineError& error) {
+        reportFailure(common::errorReportText(refusalText(error)));
+        return calculationFailure;
     } catch (const common::CommandError& error) {
         reportFailure(common::errorReportText(error.what()));
         return calculationFailure;

@@ -22,9 +22,7 @@ struct CircLine {
 
 common::lines::CircularLine lineOf(const CircLine& line)
 {
-    const common::lines::CircularLine guide{line.radius, line.material.filling, line.material.wall};
-    require(isGuide(guide.guide()), "--radius", "the radius leaves the guide's cutoffs beyond a double");
-    return guide;
+    return {line.radius, line.material.filling, line.material.wall};
 }
 
 std::string guideNote(const CircLine& line)
@@ -99,8 +97,7 @@ void addCircLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
         requireGiven({radius});
         requireFrequency(f, circ->operation);
         analysis = [circ](TextSink& sink) {
-            require(circ->radius > 0, "--radius", "the radius must be above zero");
-            checkMaterial(circ->material);
+            checkLine(lineOf(*circ));
             checkOperation(circ->operation);
             writeAs(isSweep(circ->operation.sweep) ? circSweepReport(*circ) : circReport(*circ), circ->operation,
                     sink);

@@ -23,12 +23,6 @@ struct CoaxLine {
     Operation operation;
 };
 
-void checkRadii(double a, double b)
-{
-    require(a > 0, "--a", "the inner conductor's radius must be above zero");
-    require(b > a, "--b", "the outer conductor's radius must be above the inner one --a");
-}
-
 common::lines::CoaxialLine coaxOf(const CoaxLine& line)
 {
     return {line.a, line.b, line.material.filling, line.material.wall};
@@ -94,19 +88,10 @@ Report coaxSweepReport(const CoaxLine& line)
 Report coaxSynthesisReport(const CoaxLine& line)
 {
     using namespace common::lines;
-    require(line.impedance > 0, "--z0", "the impedance must be above zero");
     const double given = line.outerGiven ? line.b : line.a;
-    require(given > 0, line.outerGiven ? "--b" : "--a", "the radius must be above zero");
-    checkMaterial(line.material);
-    const Filling filling = line.material.filling;
-    const Wall wall = line.material.wall;
-    CoaxialSynthesis lines{};
-    try {
-        lines = synthesiseCoaxialLine(line.impedance, given, line.outerGiven ? KeptRadius::outer : KeptRadius::inner,
-                                      filling, wall);
-    } catch (const common::CommandError& error) {
-        throw common::CommandError("--z0: " + std::string(error.what()));
-    }
+    const CoaxialSynthesis lines =
+        synthesiseCoaxialLine(line.impedance, given, line.outerGiven ? KeptRadius::outer : KeptRadius::inner,
+                              line.material.filling, line.material.wall);
     Report report;
     report.notes = {"coaxial line of " + exactText(line.impedance) + " ohm, " + (line.outerGiven ? "b " : "a ") +
                         exactText(given) + " m, " + materialNote(line.material),
@@ -156,8 +141,7 @@ void addCoaxLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
         requireGiven({a, b});
         requireFrequency(f, coax->operation);
         analysis = [coax](TextSink& sink) {
-            checkRadii(coax->a, coax->b);
-            checkMaterial(coax->material);
+            checkCoaxialLine(coaxOf(*coax));
             checkOperation(coax->operation);
             writeAs(isSweep(coax->operation.sweep) ? coaxSweepReport(*coax) : coaxReport(*coax), coax->operation,
                     sink);

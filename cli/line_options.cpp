@@ -2,6 +2,7 @@
 
 #include "common/errors.hpp"
 #include "common/lines/guided_wave.hpp"
+#include "common/lines/line_error.hpp"
 
 #include <map>
 #include <span>
@@ -162,25 +163,15 @@ void require(bool holds, const std::string& option, const std::string& what)
     if (!holds) throw common::CommandError(option + ": " + what);
 }
 
-void checkFilling(const Material& material)
-{
-    require(material.filling.permittivity >= 1, "--er", "the filling's relative permittivity must be at least 1");
-    require(material.filling.lossTangent >= 0, "--tand", "the filling's loss tangent cannot be negative");
-}
-
-void checkMaterial(const Material& material)
-{
-    checkFilling(material);
-    require(material.wall.conductivity > 0, "--sigma", "the walls' conductivity must be above zero");
-    require(material.wall.rmsRoughness >= 0, "--roughness", "the walls' RMS roughness cannot be negative");
-}
+void checkFilling(const Material& material) { common::lines::checkFilling(material.filling); }
 
 void checkOperation(const Operation& operation)
 {
+    using common::lines::LineParameter;
     // A sweep's frequencies are checked as the band is cut into them.
-    if (!isSweep(operation.sweep)) require(operation.frequency > 0, "--f", "the frequency must be above zero");
-    require(operation.length >= 0, "--length", "the length cannot be negative");
-    require(operation.breakdownField > 0, "--ebd", "the breakdown field must be above zero");
+    if (!isSweep(operation.sweep)) checkValue(LineParameter::frequency, operation.frequency);
+    checkValue(LineParameter::length, operation.length);
+    checkValue(LineParameter::breakdownField, operation.breakdownField);
 }
 
 std::string materialNote(const Material& material)

@@ -60,13 +60,14 @@ void addFormat(CLI::App& command, std::string& format);
 CLI::Option* addSweptMode(CLI::App& command, std::optional<ModeName>& mode, const std::string& fundamental);
 
 // A missing option is a command line that cannot be read; a value the
-// analysis refuses throws common::CommandError, the option named first.
+// physics refuses throws common::lines::LineError (line_refusal.hpp says it
+// with its option), one the command refuses common::CommandError, the option
+// named first.
 void requireGiven(std::initializer_list<const CLI::Option*> options);
 // --f where no sweep is asked for.
 void requireFrequency(const CLI::Option* frequency, const Operation& operation);
 void require(bool holds, const std::string& option, const std::string& what);
 void checkFilling(const Material& material);
-void checkMaterial(const Material& material);
 void checkOperation(const Operation& operation);
 
 std::string materialNote(const Material& material);

@@ -111,10 +111,7 @@ void addRectLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
         requireGiven({a, b});
         requireFrequency(f, rect->operation);
         analysis = [rect](TextSink& sink) {
-            require(rect->a > 0, "--a", "the broad wall must be wider than zero");
-            require(rect->b > 0, "--b", "the narrow wall must be higher than zero");
-            require(rect->b <= rect->a, "--b", "the narrow wall must be no wider than the broad wall --a");
-            checkMaterial(rect->material);
+            checkLine(lineOf(*rect));
             checkOperation(rect->operation);
             writeAs(isSweep(rect->operation.sweep) ? sweepReport(*rect) : modesReport(*rect), rect->operation, sink);
         };

@@ -3,6 +3,7 @@
 #include "common/constants.hpp"
 #include "common/errors.hpp"
 #include "common/line_modes.hpp"
+#include "common/lines/line_error.hpp"
 #include "common/lines/si_constants.hpp"
 #include "common/lines/wall_surface.hpp"
 
@@ -16,16 +17,6 @@ namespace common::lines {
 namespace {
 
 constexpr double twoPi = 2 * std::numbers::pi;
-
-void require(bool holds, const char* refusal)
-{
-    if (!holds) throw CommandError(refusal);
-}
-
-bool isLength(double length)
-{
-    return std::isfinite(length) && length > 0;
-}
 
 double fillingImpedance(Filling filling)
 {
@@ -48,22 +39,27 @@ double fillingCutoffScale(Filling filling)
     return speedOfLight / static_cast<double>(common::speedOfLight.value()) / std::sqrt(filling.permittivity);
 }
 
-void checkImpedance(double impedance)
+void checkImpedance(double impedance) { checkValue(LineParameter::impedance, impedance); }
+
+void requireLine(bool holds)
 {
-    require(isLength(impedance), "The impedance must be a finite number above 0 ohm");
+    if (!holds) throw LineError(LineParameter::impedance, LineFault::beyondDouble);
 }
 
 } // namespace
 
+void checkCoaxialRadii(double innerRadius, double outerRadius)
+{
+    checkValue(LineParameter::innerRadius, innerRadius);
+    checkValue(LineParameter::outerRadius, outerRadius);
+    if (!(outerRadius > innerRadius)) throw LineError(LineParameter::outerRadius, LineFault::notAboveInnerRadius);
+}
+
 void checkCoaxialLine(const CoaxialLine& line)
 {
-    require(isLength(line.innerRadius), "The inner radius must be a finite number above 0 m");
-    require(isLength(line.outerRadius), "The outer radius must be a finite number above 0 m");
-    require(line.outerRadius > line.innerRadius, "The outer radius must be above the inner radius");
+    checkCoaxialRadii(line.innerRadius, line.outerRadius);
     checkFilling(line.filling);
-    require(isLength(line.wall.conductivity), "The walls' conductivity must be a finite number above 0 S/m");
-    require(std::isfinite(line.wall.rmsRoughness) && line.wall.rmsRoughness >= 0,
-            "The walls' roughness must be a finite number of 0 m or more");
+    checkWall(line.wall);
 }
 
 // Z0 = (eta / 2 pi) ln(b / a): Pozar, Microwave Engineering, 4th ed., sec. 3.5.
@@ -100,7 +96,7 @@ GuidedWave coaxialTem(const CoaxialLine& line, double frequency)
 double coaxialPeakPower(const CoaxialLine& line, double breakdownField)
 {
     checkCoaxialLine(line);
-    require(isLength(breakdownField), "The breakdown field must be a finite number above 0 V/m");
+    checkValue(LineParameter::breakdownField, breakdownField);
     const double peak = line.innerRadius * breakdownField;
     return std::numbers::pi * peak * peak * logRatio(line) / fillingImpedance(line.filling);
 }
@@ -137,20 +133,20 @@ CoaxialAnalysis analyseCoaxialLine(const CoaxialLine& line, double frequency, st
 double coaxialInnerRadius(double impedance, double outerRadius, Filling filling)
 {
     checkImpedance(impedance);
-    require(isLength(outerRadius), "The outer radius must be a finite number above 0 m");
+    checkValue(LineParameter::outerRadius, outerRadius);
     checkFilling(filling);
     const double inner = outerRadius * std::exp(-twoPi * impedance / fillingImpedance(filling));
-    require(inner > 0 && inner < outerRadius, "No coaxial line of doubles has that impedance and outer radius");
+    requireLine(inner > 0 && inner < outerRadius);
     return inner;
 }
 
 double coaxialOuterRadius(double impedance, double innerRadius, Filling filling)
 {
     checkImpedance(impedance);
-    require(isLength(innerRadius), "The inner radius must be a finite number above 0 m");
+    checkValue(LineParameter::innerRadius, innerRadius);
     checkFilling(filling);
     const double outer = innerRadius * std::exp(twoPi * impedance / fillingImpedance(filling));
-    require(std::isfinite(outer) && outer > innerRadius, "No coaxial line of doubles has that impedance and inner radius");
+    requireLine(std::isfinite(outer) && outer > innerRadius);
     return outer;
 }
 

@@ -21,11 +21,13 @@ struct CoaxialLine {
 // dry air at sea level between smooth electrodes.
 inline constexpr double airBreakdownField = 3e6;
 
-// Refused with common::CommandError, by every function below that takes a
+// Refused with LineError (line_error.hpp), by every function below that takes a
 // line: a radius not finite or not above 0, an outer radius not above the
 // inner one, a filling as temWave refuses it, a conductivity not finite or
 // not above 0, a roughness not finite or below 0.
 void checkCoaxialLine(const CoaxialLine& line);
+// Its radii alone, as above.
+void checkCoaxialRadii(double innerRadius, double outerRadius);
 
 // The characteristic impedance (ohm), (eta / 2 pi) ln(b / a).
 double coaxialImpedance(const CoaxialLine& line);
@@ -45,7 +47,7 @@ GuidedWave coaxialTem(const CoaxialLine& line, double frequency);
 // The power (W) the TEM wave carries when the field at the inner conductor,
 // the strongest, peaks at `breakdownField` (V/m): pi a^2 E^2 ln(b / a) / eta.
 // 0 or infinity where it is beyond a double. Refused with
-// common::CommandError: a field not finite or not above 0.
+// LineError: a field not finite or not above 0.
 double coaxialPeakPower(const CoaxialLine& line, double breakdownField = airBreakdownField);
 
 // The lowest `count` higher modes (TE_nm, TM_nm) with their cutoffs in the
@@ -68,7 +70,7 @@ CoaxialAnalysis analyseCoaxialLine(const CoaxialLine& line, double frequency, st
 
 // Synthesis: the inner radius that gives a line of outer radius b and that
 // filling the impedance Z0, a = b exp(-2 pi Z0 / eta); or the outer radius
-// from the inner, b = a exp(2 pi Z0 / eta). Refused with common::CommandError:
+// from the inner, b = a exp(2 pi Z0 / eta). Refused with LineError:
 // an impedance not finite or not above 0, a radius not finite or not above 0,
 // a filling as temWave refuses it, and an impedance that leaves no line of
 // doubles (a rounding to 0 or to b, b beyond the largest double).

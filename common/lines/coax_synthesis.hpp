@@ -17,7 +17,7 @@ struct CoaxialSynthesis {
 };
 
 // Refused as coaxialInnerRadius and coaxialOuterRadius refuse the impedance,
-// the radius and the filling.
+// the radius and the filling, and as checkWall refuses the walls.
 CoaxialSynthesis synthesiseCoaxialLine(double impedance, double keptRadius, KeptRadius kept, Filling filling,
                                        const Wall& wall);
 

@@ -1,6 +1,7 @@
 #include "common/lines/guide_modes.hpp"
 
 #include "common/lines/circular_loss.hpp"
+#include "common/lines/line_error.hpp"
 
 #include <cmath>
 
@@ -21,6 +22,28 @@ GuideMode withLoss(const CircularGuide& guide, const CircularMode& mode)
 }
 
 } // namespace
+
+void checkRectangularWalls(double a, double b)
+{
+    checkValue(LineParameter::broadWall, a);
+    checkValue(LineParameter::narrowWall, b);
+    if (b > a) throw LineError(LineParameter::narrowWall, LineFault::widerThanBroadWall);
+}
+
+void checkLine(const RectangularLine& line)
+{
+    checkRectangularWalls(line.a, line.b);
+    checkFilling(line.filling);
+    checkWall(line.wall);
+}
+
+void checkLine(const CircularLine& line)
+{
+    checkValue(LineParameter::radius, line.radius);
+    checkFilling(line.filling);
+    if (!isGuide(line.guide())) throw LineError(LineParameter::radius, LineFault::beyondDouble);
+    checkWall(line.wall);
+}
 
 std::vector<GuideMode> guideModes(const RectangularLine& line, std::size_t count)
 {

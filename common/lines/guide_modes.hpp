@@ -33,6 +33,16 @@ struct CircularLine {
     CircularGuide guide() const { return {radius, filling.permittivity}; }
 };
 
+// The rules of a guide, with LineError (line_error.hpp): each dimension, the
+// filling and the walls as checkValue refuses them; a rectangular guide's b
+// no wider than its a (TE10 is the fundamental, as the standard guides are
+// named: a guide on its side is the same guide with a and b swapped); a
+// circular guide whose cutoffs lie within a double (isGuide).
+void checkLine(const RectangularLine& line);
+void checkLine(const CircularLine& line);
+// A rectangular guide's walls alone, as above.
+void checkRectangularWalls(double a, double b);
+
 // A mode of a waveguide whatever its shape: its name, its kind and indices
 // (m, n of a rectangular guide's TE_mn; n, m of a circular guide's TE_nm), its
 // cutoff with the filling (Hz), and the smooth walls' loss that guide's own

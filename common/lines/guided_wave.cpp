@@ -1,5 +1,7 @@
 #include "common/lines/guided_wave.hpp"
 
+#include "common/lines/line_error.hpp"
+
 #include "common/errors.hpp"
 #include "common/lines/si_constants.hpp"
 #include "common/lines/wall_surface.hpp"
@@ -82,17 +84,18 @@ void checkConductorAttenuation(double conductorAttenuation)
 
 } // namespace
 
-void checkFrequency(double frequency)
-{
-    require(std::isfinite(frequency) && frequency > 0, "The frequency must be a finite number above 0 Hz");
-}
+void checkFrequency(double frequency) { checkValue(LineParameter::frequency, frequency); }
 
 void checkFilling(Filling filling)
 {
-    require(std::isfinite(filling.permittivity) && filling.permittivity >= 1,
-            "The filling's relative permittivity must be a finite number of 1 or more");
-    require(std::isfinite(filling.lossTangent) && filling.lossTangent >= 0,
-            "The filling's loss tangent must be a finite number of 0 or more");
+    checkValue(LineParameter::permittivity, filling.permittivity);
+    checkValue(LineParameter::lossTangent, filling.lossTangent);
+}
+
+void checkWall(const Wall& wall)
+{
+    checkValue(LineParameter::conductivity, wall.conductivity);
+    checkValue(LineParameter::roughness, wall.rmsRoughness);
 }
 
 GuidedWave temWave(double frequency, Filling filling, double conductorAttenuation)
@@ -130,7 +133,7 @@ GuidedWave guidedMode(ModeKind kind, double cutoff, double frequency, Filling fi
 
 LineSection lineSection(const GuidedWave& wave, double length)
 {
-    require(std::isfinite(length) && length >= 0, "The length must be a finite number of 0 m or more");
+    checkValue(LineParameter::length, length);
     if (length == 0) return {.lossDb = 0, .transmission = 1, .phase = 0};
     return {.lossDb = wave.attenuationDb * length,
             .transmission = std::exp(-wave.attenuation * length),

@@ -36,8 +36,8 @@ struct GuidedWave {
 // line lacks, which never propagates), given the conductor attenuation
 // (Np/m) the line's own code works out for that mode at that frequency.
 //
-// Refused with common::CommandError: a frequency not finite or not above 0;
-// eps_r below 1 or not finite; tan delta below 0 or not finite; a cutoff or
+// Refused with LineError (line_error.hpp): a frequency, eps_r or tan delta
+// as checkValue refuses it; with common::CommandError: a cutoff or
 // conductor attenuation below 0 or NaN. With common::FloatError (overflow):
 // a wavenumber beyond the largest double.
 GuidedWave temWave(double frequency, Filling filling, double conductorAttenuation);
@@ -56,7 +56,7 @@ GuidedWave guidedMode(ModeKind kind, double cutoff, double frequency, Filling fi
 // of the wave's amplitude left at its end, and its phase beta L reduced to one
 // period [0, 2 pi) — NaN where beta L is beyond the largest double, and no
 // period tells. A length of 0 loses nothing, however lossy the line. Refused
-// with common::CommandError: a length below 0 or not finite.
+// with LineError: a length as checkValue refuses it.
 struct LineSection {
     double lossDb;
     double transmission;
@@ -64,9 +64,11 @@ struct LineSection {
 };
 LineSection lineSection(const GuidedWave& wave, double length);
 
-// The refusals above, for the line code that takes the same numbers.
+// The refusals above, for the line code that takes the same numbers, and the
+// walls' (conductivity, roughness) as checkValue refuses them.
 void checkFrequency(double frequency);
 void checkFilling(Filling filling);
+void checkWall(const Wall& wall);
 
 // Np to dB: 20 / ln 10.
 inline constexpr double decibelsPerNeper = 8.6858896380650365530;

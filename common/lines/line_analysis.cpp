@@ -1,6 +1,7 @@
 #include "common/lines/line_analysis.hpp"
 
 #include "common/lines/circular_power.hpp"
+#include "common/lines/line_error.hpp"
 #include "common/lines/si_constants.hpp"
 
 #include <cmath>
@@ -51,10 +52,19 @@ LineAnalysis guideAnalysis(const std::vector<GuideMode>& modes, Filling filling,
     return analysis;
 }
 
+void checkPoint(const OperatingPoint& point)
+{
+    checkValue(LineParameter::frequency, point.frequency);
+    checkValue(LineParameter::length, point.length);
+    checkValue(LineParameter::breakdownField, point.breakdownField);
+}
+
 } // namespace
 
 LineAnalysis analyseLine(const CoaxialLine& line, const OperatingPoint& point)
 {
+    checkCoaxialLine(line);
+    checkPoint(point);
     const CoaxialAnalysis coax =
         analyseCoaxialLine(line, point.frequency, std::max<std::size_t>(point.modeCount, 1), point.breakdownField);
     const bool next = !coax.higherModes.empty();
@@ -75,13 +85,16 @@ LineAnalysis analyseLine(const CoaxialLine& line, const OperatingPoint& point)
 
 LineAnalysis analyseLine(const RectangularLine& line, const OperatingPoint& point)
 {
-    // TE10 is the fundamental where b <= a, as the line's rules keep it.
+    checkLine(line);
+    checkPoint(point);
     return guideAnalysis(guideModes(line, std::max<std::size_t>(point.modeCount, 2)), line.filling, line.wall, point,
                          te10BreakdownPower(line.guide(), point.frequency, point.breakdownField));
 }
 
 LineAnalysis analyseLine(const CircularLine& line, const OperatingPoint& point)
 {
+    checkLine(line);
+    checkPoint(point);
     return guideAnalysis(guideModes(line, std::max<std::size_t>(point.modeCount, 2)), line.filling, line.wall, point,
                          te11PeakPower(line.guide(), point.frequency, point.breakdownField));
 }

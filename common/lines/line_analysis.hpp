@@ -51,8 +51,8 @@ struct LineAnalysis {
     std::vector<ModeFigures> modes;
 };
 
-// Refused as each line's own functions refuse it, and as guidedMode and
-// lineSection refuse the point's frequency and length.
+// Refused with LineError: the line as checkCoaxialLine or checkLine refuses
+// it, and the point's frequency, length and breakdown field as checkValue does.
 LineAnalysis analyseLine(const CoaxialLine& line, const OperatingPoint& point);
 LineAnalysis analyseLine(const RectangularLine& line, const OperatingPoint& point);
 LineAnalysis analyseLine(const CircularLine& line, const OperatingPoint& point);

@@ -1,85 +1,163 @@
 #include "linecalc/calc/line_entries.hpp"
 
+#include "common/lines/line_error.hpp"
+
 namespace linecalc {
 
 namespace {
 
 using common::lines::fillings;
+using common::lines::LineError;
+using common::lines::LineFault;
+using common::lines::LineParameter;
 using common::lines::metals;
 
-double positive(Entry entry, const TypedValue& typed)
+// The value typed into an entry, as the physics takes a value of that part
+// (`parameter`, the entry's own unless told).
+double checked(Entry entry, const TypedValue& typed, LineParameter parameter)
 {
     const double value = readValue(entry, typed);
-    return require(entry, value, value > 0, "должно быть больше нуля");
+    try {
+        checkValue(parameter, value);
+    } catch (const LineError& error) {
+        throw refusal(error, entry);
+    }
+    return value;
 }
 
-double notNegative(Entry entry, const TypedValue& typed)
-{
-    const double value = readValue(entry, typed);
-    return require(entry, value, value >= 0, "не может быть отрицательным");
-}
+double checked(Entry entry, const TypedValue& typed) { return checked(entry, typed, parameterOf(entry)); }
 
 common::lines::Filling readFilling(const MaterialEntries& entries)
 {
     if (entries.filling < fillings().size()) return fillings()[entries.filling].filling;
-    const double permittivity = readValue(Entry::permittivity, entries.permittivity);
-    require(Entry::permittivity, permittivity, permittivity >= 1, "должна быть не меньше 1");
-    return {permittivity, notNegative(Entry::lossTangent, entries.lossTangent)};
+    const double permittivity = checked(Entry::permittivity, entries.permittivity);
+    return {permittivity, checked(Entry::lossTangent, entries.lossTangent)};
 }
 
 double readConductivity(const MaterialEntries& entries)
 {
     if (entries.metal < metals().size()) return metals()[entries.metal].conductivity;
-    return positive(Entry::conductivity, entries.conductivity);
+    return checked(Entry::conductivity, entries.conductivity);
+}
+
+// A rule of the physics that takes more than one entry, said for the entry it names.
+template <typename Check>
+void refusedAsEntries(Check check)
+{
+    try {
+        check();
+    } catch (const LineError& error) {
+        throw refusal(error);
+    }
 }
 
 } // namespace
+
+LineParameter parameterOf(Entry entry)
+{
+    switch (entry) {
+    case Entry::innerRadius: return LineParameter::innerRadius;
+    case Entry::outerRadius: return LineParameter::outerRadius;
+    case Entry::broadWall: return LineParameter::broadWall;
+    case Entry::narrowWall: return LineParameter::narrowWall;
+    case Entry::radius: return LineParameter::radius;
+    case Entry::permittivity: return LineParameter::permittivity;
+    case Entry::lossTangent: return LineParameter::lossTangent;
+    case Entry::conductivity: return LineParameter::conductivity;
+    case Entry::roughness: return LineParameter::roughness;
+    case Entry::length: return LineParameter::length;
+    case Entry::breakdownField: return LineParameter::breakdownField;
+    case Entry::impedance: return LineParameter::impedance;
+    case Entry::frequency:
+    case Entry::bandFrom:
+    case Entry::bandTo: break;
+    }
+    return LineParameter::frequency;
+}
+
+Entry entryOf(LineParameter parameter)
+{
+    switch (parameter) {
+    case LineParameter::innerRadius: return Entry::innerRadius;
+    case LineParameter::outerRadius: return Entry::outerRadius;
+    case LineParameter::broadWall: return Entry::broadWall;
+    case LineParameter::narrowWall: return Entry::narrowWall;
+    case LineParameter::radius: return Entry::radius;
+    case LineParameter::permittivity: return Entry::permittivity;
+    case LineParameter::lossTangent: return Entry::lossTangent;
+    case LineParameter::conductivity: return Entry::conductivity;
+    case LineParameter::roughness: return Entry::roughness;
+    case LineParameter::frequency: return Entry::frequency;
+    case LineParameter::length: return Entry::length;
+    case LineParameter::breakdownField: return Entry::breakdownField;
+    case LineParameter::impedance: return Entry::impedance;
+    }
+    return Entry::frequency;
+}
+
+EntryError refusal(const LineError& error, std::optional<Entry> entry)
+{
+    const Entry refused = entry.value_or(entryOf(error.parameter()));
+    switch (error.fault()) {
+    case LineFault::notPositive: return {refused, "должно быть больше нуля"};
+    case LineFault::negative: return {refused, "не может быть отрицательным"};
+    case LineFault::belowOne: return {refused, "должна быть не меньше 1"};
+    case LineFault::beyondFirstOrder:
+        return {refused, "значение должно быть не больше 0,1: потери считаются в первом порядке по нему"};
+    case LineFault::notAboveInnerRadius: return {refused, "должен быть больше радиуса внутреннего проводника"};
+    case LineFault::widerThanBroadWall: return {refused, "не может быть шире широкой стенки"};
+    case LineFault::beyondDouble:
+        if (refused == Entry::impedance) return {refused, "при таком сопротивлении радиус выходит за пределы счёта"};
+        return {refused, "вне пределов счёта"};
+    }
+    return {refused, error.what()};
+}
 
 Material readMaterial(const MaterialEntries& entries)
 {
     const common::lines::Filling filling = readFilling(entries);
     const double conductivity = readConductivity(entries);
-    return {filling, {conductivity, notNegative(Entry::roughness, entries.roughness)}};
+    return {filling, {conductivity, checked(Entry::roughness, entries.roughness)}};
 }
 
 Operation readOperation(const OperationEntries& entries)
 {
-    const double frequency = positive(Entry::frequency, entries.frequency);
-    const double length = notNegative(Entry::length, entries.length);
-    return {frequency, length, positive(Entry::breakdownField, entries.breakdownField)};
+    const double frequency = checked(Entry::frequency, entries.frequency);
+    const double length = checked(Entry::length, entries.length);
+    return {frequency, length, checked(Entry::breakdownField, entries.breakdownField)};
 }
 
 Band readBand(const OperationEntries& entries)
 {
-    const double from = positive(Entry::bandFrom, entries.bandFrom);
-    const double to = positive(Entry::bandTo, entries.bandTo);
+    const double from = checked(Entry::bandFrom, entries.bandFrom, LineParameter::frequency);
+    const double to = checked(Entry::bandTo, entries.bandTo, LineParameter::frequency);
     return {from, require(Entry::bandTo, to, to > from, "должна быть выше начала полосы")};
 }
 
 common::lines::CoaxialLine readCoax(const CoaxEntries& entries)
 {
-    const double a = positive(Entry::innerRadius, entries.innerRadius);
-    const double b = positive(Entry::outerRadius, entries.outerRadius);
-    require(Entry::outerRadius, b, b > a, "должен быть больше радиуса внутреннего проводника");
+    const double a = checked(Entry::innerRadius, entries.innerRadius);
+    const double b = checked(Entry::outerRadius, entries.outerRadius);
+    refusedAsEntries([a, b] { common::lines::checkCoaxialRadii(a, b); });
     const Material material = readMaterial(entries.material);
     return {a, b, material.filling, material.wall};
 }
 
 common::lines::RectangularLine readRect(const RectEntries& entries)
 {
-    const double a = positive(Entry::broadWall, entries.broadWall);
-    const double b = positive(Entry::narrowWall, entries.narrowWall);
-    require(Entry::narrowWall, b, b <= a, "не может быть шире широкой стенки");
+    const double a = checked(Entry::broadWall, entries.broadWall);
+    const double b = checked(Entry::narrowWall, entries.narrowWall);
+    refusedAsEntries([a, b] { common::lines::checkRectangularWalls(a, b); });
     const Material material = readMaterial(entries.material);
     return {a, b, material.filling, material.wall};
 }
 
 common::lines::CircularLine readCirc(const CircEntries& entries)
 {
-    const double radius = positive(Entry::radius, entries.radius);
+    const double radius = checked(Entry::radius, entries.radius);
     const Material material = readMaterial(entries.material);
     const common::lines::CircularLine line{radius, material.filling, material.wall};
-    require(Entry::radius, radius, common::lines::isGuide(line.guide()), "вне пределов счёта");
+    refusedAsEntries([&line] { common::lines::checkLine(line); });
     return line;
 }
 

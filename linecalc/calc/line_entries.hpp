@@ -2,11 +2,13 @@
 
 #include "common/lines/coax_line.hpp"
 #include "common/lines/guide_modes.hpp"
+#include "common/lines/line_error.hpp"
 #include "common/lines/materials.hpp"
 #include "linecalc/calc/typed_entry.hpp"
 #include "linecalc/calc/units.hpp"
 
 #include <cstddef>
+#include <optional>
 
 // What the tabs' entries hold, and their reading into a line: each reading
 // throws EntryError for the first entry, in the tab's reading order, that
@@ -72,6 +74,14 @@ struct CircEntries {
     // TE11 alone: from 7.32 GHz to TM01's 9.56 GHz, within the margins.
     OperationEntries operation{.frequency = {"8,5", &frequencyUnits()[0]}, .bandFrom = {"8,1", &frequencyUnits()[0]}, .bandTo = {"9", &frequencyUnits()[0]}};
 };
+
+// The entry that gives a value of that part of a line, and back; a band's
+// ends are frequencies too.
+common::lines::LineParameter parameterOf(Entry entry);
+Entry entryOf(common::lines::LineParameter parameter);
+
+// A value the physics refuses, said for its entry (or `entry`) in the tab's words.
+EntryError refusal(const common::lines::LineError& error, std::optional<Entry> entry = std::nullopt);
 
 common::lines::CoaxialLine readCoax(const CoaxEntries& entries);
 common::lines::RectangularLine readRect(const RectEntries& entries);
