@@ -64,6 +64,14 @@ SingleModeBand singleModeBandOf(const StandardWaveguide& size)
     return {&size, modes[0].cutoff, modes[1].cutoff};
 }
 
+// Within the recommended band, its rounded edges as typed however the typing
+// rounds them: 8.2 GHz read as 8.2 * 1e9 is 8199999999.999999 Hz.
+bool withinRecommended(const StandardWaveguide& size, double lowest, double highest)
+{
+    constexpr double typingRounds = 1e-12;
+    return size.lowestFrequency * (1 - typingRounds) <= lowest && highest <= size.highestFrequency * (1 + typingRounds);
+}
+
 // TE10 alone from its cutoff to the next mode's, both ends open: at a cutoff
 // the mode carries nothing.
 std::optional<StandardFit> fitOf(const StandardWaveguide& size, double lowest, double highest)
@@ -75,7 +83,7 @@ std::optional<StandardFit> fitOf(const StandardWaveguide& size, double lowest, d
     const double headroom = std::min(lowest / (rectangularMargins.aboveCutoff * cutoff),
                                      rectangularMargins.belowNextMode * next / highest);
     return StandardFit{&size, lowest / cutoff - 1, 1 - highest / next,
-                       size.lowestFrequency <= lowest && highest <= size.highestFrequency, headroom};
+                       withinRecommended(size, lowest, highest), headroom};
 }
 
 } // namespace

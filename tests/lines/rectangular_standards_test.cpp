@@ -130,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BandCase{"xBand", 8.2e9, 12.4e9, {"WR-90", "WR-75"}, {true, false}},
                     BandCase{"narrow", 10.5e9, 11e9, {"WR-90", "WR-75", "WR-62"}, {true, true, false}},
                     BandCase{"pastWr90sBand", 8.2e9, 12.45e9, {"WR-90", "WR-75"}, {false, false}},
+                    BandCase{"justPastWr90sBand", 8.2e9, 12.4001e9, {"WR-90", "WR-75"}, {false, false}},
+                    BandCase{"xBandAsTyped", 8.2 * 1e9, 12.4 * 1e9, {"WR-90", "WR-75"}, {true, false}},
                     BandCase{"at12_45GHz", 12.45e9, 12.45e9, {"WR-75", "WR-62", "WR-90", "WR-51"},
                              {true, true, false, false}},
                     BandCase{"belowWr90sCutoff", 6.55714e9, 6.6e9, {"WR-137", "WR-159", "WR-112"},
