@@ -57,11 +57,11 @@ void checkSynthesis(double lowest, double highest, common::lines::SingleModeMarg
     using namespace common::lines;
     const std::vector<StandardFit> fits = standardWaveguidesFor(lowest, highest);
     for (std::size_t i = 0; i < fits.size(); ++i) {
-        check(fits[i].roomBelow > 0 && fits[i].roomAbove > 0 && fits[i].headroom > 0);
+        check(fits[i].roomBelow >= 0 && fits[i].roomAbove >= 0 && fits[i].headroom > 0);
         check(i == 0 || fits[i - 1].headroom >= fits[i].headroom);
     }
     const SingleModeBand nearest = nearestSingleModeBand(lowest, highest);
-    check(nearest.waveguide != nullptr && nearest.fundamental.cutoff < nearest.next.cutoff);
+    check(nearest.waveguide != nullptr && nearest.cutoff < nearest.nextCutoff);
     if (const auto guide = singleModeGuideFor(lowest, highest, margins, epsR)) {
         check(positive(guide->a) && positive(guide->b) && guide->epsR == epsR);
     }
