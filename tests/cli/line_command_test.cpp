@@ -889,6 +889,15 @@ TEST(LineCoax, HelpNamesTheTablesNames)
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
 }
 
+TEST(LineCirc, HelpNamesTheBandsMargins)
+{
+    const ProgramRun run = runProgram({"line", "circ", "--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* part : {"--above-cutoff VALUE=1.1 Needs: --band", "--below-next VALUE=0.95 Needs: --band",
+                             "--sigma --metal --tand --roughness"})
+        EXPECT_NE(run.out.find(part), std::string::npos) << part;
+}
+
 TEST(LineRect, HelpNamesEveryValueWithItsUnitsOrDefault)
 {
     const ProgramRun run = runProgram({"line", "rect", "--help"});
