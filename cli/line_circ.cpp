@@ -6,6 +6,8 @@
 #include "common/lines/guide_modes.hpp"
 #include "common/lines/line_analysis.hpp"
 
+#include <cmath>
+
 namespace waveguide_sweep {
 
 namespace {
@@ -17,6 +19,7 @@ struct CircLine {
     Material material = defaultMaterial();
     Operation operation;
     std::optional<common::lines::QuantityRange> band;
+    common::lines::SingleModeMargins margins = common::lines::circularMargins;
     std::optional<ModeName> sweptMode;
 };
 
@@ -50,21 +53,62 @@ Report circSweepReport(const CircLine& line)
     return waveguideSweepReport({guideNote(line)}, *mode, line.material, line.operation);
 }
 
+std::string marginsText(common::lines::SingleModeMargins margins)
+{
+    using common::lines::exactText;
+    return "its low end at least " + exactText(margins.aboveCutoff) + " times TE11's cutoff, its high end at most " +
+           exactText(margins.belowNextMode) + " times TM01's";
+}
+
+void checkMargins(common::lines::SingleModeMargins margins)
+{
+    require(std::isfinite(margins.aboveCutoff) && margins.aboveCutoff >= 1, "--above-cutoff",
+            "the band's low end cannot lie below TE11's cutoff: the margin must be at least 1");
+    require(margins.belowNextMode > 0 && margins.belowNextMode <= 1, "--below-next",
+            "the band's high end cannot lie above TM01's cutoff: the margin must be above 0 and at most 1");
+}
+
+// Why no radius carries the band within the margins: how wide a band they
+// leave, and whether one carries it without them.
+std::string noRadiusText(const CircLine& line)
+{
+    using namespace common::lines;
+    const QuantityRange band = *line.band;
+    const double span = *widestSingleModeSpan(line.margins);
+    const std::string within = span >= 1 ? "the widest band they leave from " + exactText(band.low) + " Hz reaches " +
+                                               exactText(band.low * span) + " Hz (a span of " + exactText(span) + ")"
+                                         : "they leave no band at all (a span of " + exactText(span) + ")";
+    const std::optional<RadiusRange> bare = singleModeRadii(band.low, band.high, line.material.filling.permittivity, {1, 1});
+    const std::string without = bare ? "without margins radii from " + exactText(bare->smallest) + " m to " +
+                                           exactText(bare->largest) + " m carry it"
+                                     : "without margins no radius carries it either: TE11 propagates alone over a "
+                                       "span of " + exactText(*widestSingleModeSpan({1, 1})) + " at most";
+    return within + "; " + without;
+}
+
 Report circBandReport(const CircLine& line)
 {
     using namespace common::lines;
     const QuantityRange band = *line.band;
     require(band.low > 0, "--band", "the band must lie above zero");
     checkFilling(line.material);
-    const std::optional<RadiusRange> radii = singleModeRadii(band.low, band.high, line.material.filling.permittivity);
+    checkMargins(line.margins);
+    const double epsR = line.material.filling.permittivity;
+    const auto radiiOfDoubles = [epsR](double f) { return singleModeRadii(f, f, epsR, {1, 1}).has_value(); };
+    require(radiiOfDoubles(band.low) && radiiOfDoubles(band.high), "--band",
+            "the radii for this band lie beyond a double");
     const std::string carried = exactText(band.low) + " Hz to " + exactText(band.high) + " Hz in TE11 alone";
-    require(radii.has_value(), "--band", "no radius carries " + carried);
+    const std::optional<RadiusRange> radii = singleModeRadii(band.low, band.high, epsR, line.margins);
+    require(radii.has_value(), "--band",
+            "no radius carries " + carried + " with " + marginsText(line.margins) + ": " + noRadiusText(line));
     Report report;
-    report.notes = {"the radii that carry " + carried + ", eps_r " + exactText(line.material.filling.permittivity) + ": its low end " +
-                    exactText(circularMargins.aboveCutoff) + " times TE11's cutoff at least, its high end " +
-                    exactText(circularMargins.belowNextMode) + " times TM01's at most"};
-    report.columns = {{"radius from (mm)", "smallest_radius_m", 1e-3}, {"radius to (mm)", "largest_radius_m", 1e-3}};
-    report.rows.push_back({radii->smallest, radii->largest});
+    report.notes = {"the radii that carry " + carried + ", eps_r " + exactText(epsR) + ": " +
+                    marginsText(line.margins)};
+    report.columns = {{"radius from (mm)", "smallest_radius_m", 1e-3},
+                      {"radius to (mm)", "largest_radius_m", 1e-3},
+                      {"low / TE11 cutoff at least", "above_cutoff"},
+                      {"high / TM01 cutoff at most", "below_next_mode"}};
+    report.rows.push_back({radii->smallest, radii->largest, line.margins.aboveCutoff, line.margins.belowNextMode});
     return report;
 }
 
@@ -85,8 +129,20 @@ void addCircLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
     CLI::Option* f = guideOptions.front();
     addMaterial(command, circ->material);
     guideOptions.insert(guideOptions.end(), {radius, addSweptMode(command, circ->sweptMode, "TE11")});
+    // The radii depend on the filling's eps_r alone: what the walls and the
+    // loss tangent would change is nothing they show.
+    for (const char* name : {"--sigma", "--metal", "--roughness", "--tand"})
+        guideOptions.push_back(command.get_option(name));
     CLI::Option* band = addBand(command, circ->band, "the radii that carry this band, LOW:HIGH, in TE11 alone");
     for (CLI::Option* option : guideOptions) band->excludes(option);
+    addQuantity(command, "--above-cutoff", circ->margins.aboveCutoff, Quantity::ratio,
+                "with --band: the band's low end at least this many times TE11's cutoff, at least 1")
+        ->default_str(common::lines::exactText(common::lines::circularMargins.aboveCutoff))
+        ->needs(band);
+    addQuantity(command, "--below-next", circ->margins.belowNextMode, Quantity::ratio,
+                "with --band: its high end at most this many times TM01's cutoff, above 0 and at most 1")
+        ->default_str(common::lines::exactText(common::lines::circularMargins.belowNextMode))
+        ->needs(band);
     addFormat(command, circ->operation.format);
     addOutput(command);
     command.callback([circ, &analysis, radius, f] {

@@ -54,26 +54,49 @@ Report sweepReport(const RectLine& line)
     return waveguideSweepReport({guideNote(line)}, *mode, line.material, line.operation);
 }
 
+std::string bandText(common::lines::QuantityRange band)
+{
+    using common::lines::exactText;
+    return exactText(band.low) + " Hz to " + exactText(band.high) + " Hz in TE10 alone";
+}
+
+// What comes closest where no guide carries the band: the single-mode band nearest it.
+std::string nearestBandText(common::lines::QuantityRange band)
+{
+    using namespace common::lines;
+    const SingleModeBand nearest = nearestSingleModeBand(band.low, band.high);
+    return "the nearest single-mode band is " + std::string(nearest.waveguide->eia) + "'s, from TE10's cutoff " +
+           exactText(nearest.cutoff) + " Hz to the next mode's " + exactText(nearest.nextCutoff) + " Hz";
+}
+
 Report bandReport(common::lines::QuantityRange band)
 {
     using namespace common::lines;
     require(band.low > 0, "--band", "the band must lie above zero");
     const std::vector<StandardFit> fits = standardWaveguidesFor(band.low, band.high);
-    require(!fits.empty(), "--band",
-            "no standard guide carries " + exactText(band.low) + " Hz to " + exactText(band.high) +
-                " Hz in TE10 alone");
+    require(!fits.empty(), "--band", "no standard guide carries " + bandText(band) + "; " + nearestBandText(band));
     Report report;
-    report.notes = {"standard guides for " + exactText(band.low) + " Hz to " + exactText(band.high) +
-                    " Hz in TE10 alone, best first"};
-    report.columns = {{"guide", "eia"},          {"IEC", "iec"},
-                      {"a (mm)", "a_m", 1e-3},   {"b (mm)", "b_m", 1e-3},
-                      {"from (GHz)", "lowest_hz", 1e9}, {"to (GHz)", "highest_hz", 1e9},
+    report.notes = {"standard guides for " + bandText(band) + ", best first",
+                    "room below: how far the band's low end lies above TE10's cutoff; room above: how far its high "
+                    "end lies below the next mode's; recommended: the band within the guide's recommended band",
+                    "headroom, the rank: the smaller of low / (" + exactText(rectangularMargins.aboveCutoff) +
+                        " times TE10's cutoff) and " + exactText(rectangularMargins.belowNextMode) +
+                        " times the next mode's cutoff / high"};
+    report.columns = {{"guide", "eia"},
+                      {"IEC", "iec"},
+                      {"a (mm)", "a_m", 1e-3},
+                      {"b (mm)", "b_m", 1e-3},
+                      {"from (GHz)", "lowest_hz", 1e9},
+                      {"to (GHz)", "highest_hz", 1e9},
+                      {"room below (%)", "room_below", 1e-2},
+                      {"room above (%)", "room_above", 1e-2},
+                      {"recommended", "in_recommended_band"},
                       {"headroom", "headroom"}};
     for (const StandardFit& fit : fits) {
         const StandardWaveguide& size = *fit.waveguide;
         const RectangularGuide guide = size.guide();
         report.rows.push_back({std::string(size.eia), std::string(size.iec), guide.a, guide.b, size.lowestFrequency,
-                               size.highestFrequency, fit.headroom});
+                               size.highestFrequency, fit.roomBelow, fit.roomAbove, fit.recommended, fit.headroom});
     }
     return report;
 }

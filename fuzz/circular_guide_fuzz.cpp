@@ -70,6 +70,10 @@ void checkSynthesis(const Input& in)
     const std::optional<common::lines::RadiusRange> radii =
         common::lines::singleModeRadii(in.frequency, in.highest, in.permittivity, {in.aboveCutoff, in.belowNextMode});
     if (radii) check(std::isnormal(radii->smallest) && std::isnormal(radii->largest) && radii->smallest <= radii->largest);
+    const std::optional<double> span = common::lines::widestSingleModeSpan({in.aboveCutoff, in.belowNextMode});
+    check(span.has_value() == common::lines::SingleModeMargins{in.aboveCutoff, in.belowNextMode}.inRange());
+    if (span) check(*span >= 0 && *span <= 1.31);
+    if (radii) check(in.highest <= in.frequency * *span * (1 + 1e-12));
 }
 
 } // namespace

@@ -127,6 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     refusedOrDone([&] { sweepFiles(rectSweep(rect, fuzzedPoints)); });
     refusedOrDone([&] { standardGuides(rect); });
+    refusedOrDone([&] { noStandardGuideText(rect); });
 
     const CircEntries circ{first, materials, operations};
     refusedOrDone([&] { resultValues(circResults(circ)); });

@@ -10,8 +10,8 @@
 // Any five doubles (a, b, eps_r, a frequency, Rs), any mode limit, any mode
 // indices: the lowest modes come ascending and no more than asked for, the
 // cutoff, loss and power of a real mode of a real guide are numbers (NaN
-// only where the header promises it), and the synthesis answers a guide or
-// nothing. libFuzzer's -timeout bounds the time of each input.
+// only where the header promises it), the standard guides for a band carry
+// it, and the synthesis answers a guide or nothing. libFuzzer's -timeout bounds the time of each input.
 namespace {
 
 void check(bool holds)
@@ -50,10 +50,18 @@ void checkMode(const common::lines::RectangularGuide& guide, common::lines::Rect
     check(!modeName(mode).empty());
 }
 
+// A fit lies within its guide's single-mode band, and a band none carries
+// still has a nearest single-mode band.
 void checkSynthesis(double lowest, double highest, common::lines::SingleModeMargins margins, double epsR)
 {
     using namespace common::lines;
-    for (const StandardFit& fit : standardWaveguidesFor(lowest, highest, margins)) check(fit.headroom >= 1);
+    const std::vector<StandardFit> fits = standardWaveguidesFor(lowest, highest);
+    for (std::size_t i = 0; i < fits.size(); ++i) {
+        check(fits[i].roomBelow >= 0 && fits[i].roomAbove >= 0 && fits[i].headroom > 0);
+        check(i == 0 || fits[i - 1].headroom >= fits[i].headroom);
+    }
+    const SingleModeBand nearest = nearestSingleModeBand(lowest, highest);
+    check(nearest.waveguide != nullptr && nearest.cutoff < nearest.nextCutoff);
     if (const auto guide = singleModeGuideFor(lowest, highest, margins, epsR)) {
         check(positive(guide->a) && positive(guide->b) && guide->epsR == epsR);
     }

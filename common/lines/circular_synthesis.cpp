@@ -15,12 +15,6 @@ bool isBand(double lowest, double highest)
     return std::isfinite(lowest) && std::isfinite(highest) && lowest > 0 && lowest <= highest;
 }
 
-bool areMargins(const SingleModeMargins& margins)
-{
-    return std::isfinite(margins.aboveCutoff) && margins.aboveCutoff >= 1 && margins.belowNextMode > 0
-        && margins.belowNextMode <= 1;
-}
-
 // The radius at which a mode of zero kc r has its cutoff at a frequency:
 // r = zero c / (2 pi f sqrt(eps_r)) (Pozar, Microwave Engineering, 4th ed.,
 // sec. 3.4), in long double, whose range holds it.
@@ -38,7 +32,7 @@ double radiusAt(double zero, double frequency, double permittivity)
 std::optional<RadiusRange> singleModeRadii(double lowest, double highest, double permittivity,
                                            SingleModeMargins margins)
 {
-    if (!isBand(lowest, highest) || !areMargins(margins) || !std::isfinite(permittivity) || !(permittivity >= 1))
+    if (!isBand(lowest, highest) || !margins.inRange() || !std::isfinite(permittivity) || !(permittivity >= 1))
         return std::nullopt;
     const double te11 = besselDerivativeZeros(1).next();
     const double tm01 = besselZeros(0).next();
@@ -47,6 +41,12 @@ std::optional<RadiusRange> singleModeRadii(double lowest, double highest, double
     if (!std::isnormal(range.smallest) || !std::isnormal(range.largest) || range.smallest > range.largest)
         return std::nullopt;
     return range;
+}
+
+std::optional<double> widestSingleModeSpan(SingleModeMargins margins)
+{
+    if (!margins.inRange()) return std::nullopt;
+    return margins.belowNextMode * besselZeros(0).next() / (margins.aboveCutoff * besselDerivativeZeros(1).next());
 }
 
 } // namespace common::lines

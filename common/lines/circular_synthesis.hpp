@@ -24,4 +24,10 @@ struct RadiusRange {
 std::optional<RadiusRange> singleModeRadii(double lowest, double highest, double permittivity,
                                            SingleModeMargins margins = circularMargins);
 
+// The widest band, highest / lowest, that a circular guide carries in TE11
+// alone within the margins: belowNextMode p01 / (aboveCutoff p'11), 1.128
+// with the defaults, 1.306 with none; below 1 where they leave no band. None
+// for margins outside their ranges.
+std::optional<double> widestSingleModeSpan(SingleModeMargins margins = circularMargins);
+
 } // namespace common::lines

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace common::lines {
 
 // How far inside its single-mode band a guide is to work: the band's lowest
@@ -8,6 +10,11 @@ namespace common::lines {
 struct SingleModeMargins {
     double aboveCutoff;
     double belowNextMode;
+
+    bool inRange() const
+    {
+        return std::isfinite(aboveCutoff) && aboveCutoff >= 1 && belowNextMode > 0 && belowNextMode <= 1;
+    }
 };
 
 } // namespace common::lines

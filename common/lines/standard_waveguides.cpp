@@ -58,19 +58,32 @@ bool isBand(double lowest, double highest)
     return std::isfinite(lowest) && std::isfinite(highest) && lowest > 0 && lowest <= highest;
 }
 
-bool areMargins(SingleModeMargins margins)
+SingleModeBand singleModeBandOf(const StandardWaveguide& size)
 {
-    return std::isfinite(margins.aboveCutoff) && margins.aboveCutoff >= 1 && margins.belowNextMode > 0 &&
-           margins.belowNextMode <= 1;
+    const std::vector<RectangularModeCutoff> modes = lowestModes(size.guide(), 2);
+    return {&size, modes[0].cutoff, modes[1].cutoff};
 }
 
-// The room the band leaves in that guide's TE10 band within the margins.
-double headroomIn(const RectangularGuide& guide, double lowest, double highest, SingleModeMargins margins)
+// Within the recommended band, its rounded edges as typed however the typing
+// rounds them: 8.2 GHz read as 8.2 * 1e9 is 8199999999.999999 Hz.
+bool withinRecommended(const StandardWaveguide& size, double lowest, double highest)
 {
-    const std::vector<RectangularModeCutoff> modes = lowestModes(guide, 2);
-    const double belowEdge = lowest / (margins.aboveCutoff * modes[0].cutoff);
-    const double belowNext = margins.belowNextMode * modes[1].cutoff / highest;
-    return std::min(belowEdge, belowNext);
+    constexpr double typingRounds = 1e-12;
+    return size.lowestFrequency * (1 - typingRounds) <= lowest && highest <= size.highestFrequency * (1 + typingRounds);
+}
+
+// TE10 alone from its cutoff to the next mode's, both ends open: at a cutoff
+// the mode carries nothing.
+std::optional<StandardFit> fitOf(const StandardWaveguide& size, double lowest, double highest)
+{
+    const SingleModeBand band = singleModeBandOf(size);
+    const double cutoff = band.cutoff;
+    const double next = band.nextCutoff;
+    if (!(cutoff < lowest && highest < next)) return std::nullopt;
+    const double headroom = std::min(lowest / (rectangularMargins.aboveCutoff * cutoff),
+                                     rectangularMargins.belowNextMode * next / highest);
+    return StandardFit{&size, lowest / cutoff - 1, 1 - highest / next,
+                       withinRecommended(size, lowest, highest), headroom};
 }
 
 } // namespace
@@ -81,16 +94,24 @@ RectangularGuide StandardWaveguide::guide() const { return {aInches * metresPerI
 
 std::span<const StandardWaveguide> standardWaveguides() { return sizes; }
 
-std::vector<StandardFit> standardWaveguidesFor(double lowestFrequency, double highestFrequency, SingleModeMargins margins)
+std::vector<StandardFit> standardWaveguidesFor(double lowestFrequency, double highestFrequency)
 {
-    if (!isBand(lowestFrequency, highestFrequency) || !areMargins(margins)) return {};
+    if (!isBand(lowestFrequency, highestFrequency)) return {};
     std::vector<StandardFit> fits;
-    for (const StandardWaveguide& size : sizes) {
-        const double headroom = headroomIn(size.guide(), lowestFrequency, highestFrequency, margins);
-        if (headroom >= 1) fits.push_back({&size, headroom});
-    }
+    for (const StandardWaveguide& size : sizes)
+        if (const std::optional<StandardFit> fit = fitOf(size, lowestFrequency, highestFrequency)) fits.push_back(*fit);
     std::ranges::stable_sort(fits, std::greater{}, &StandardFit::headroom);
     return fits;
+}
+
+SingleModeBand nearestSingleModeBand(double lowestFrequency, double highestFrequency)
+{
+    const double middle = std::sqrt(lowestFrequency) * std::sqrt(highestFrequency);
+    const auto distance = [middle](const StandardWaveguide& size) {
+        const SingleModeBand band = singleModeBandOf(size);
+        return std::abs(std::log(std::sqrt(band.cutoff) * std::sqrt(band.nextCutoff) / middle));
+    };
+    return singleModeBandOf(*std::ranges::min_element(sizes, std::less{}, distance));
 }
 
 // With b = a / 2: fmin >= aboveCutoff c' / (2 a) and fmax <= belowNextMode
@@ -99,7 +120,7 @@ std::vector<StandardFit> standardWaveguidesFor(double lowestFrequency, double hi
 std::optional<RectangularGuide> singleModeGuideFor(double lowestFrequency, double highestFrequency,
                                                    SingleModeMargins margins, double epsR)
 {
-    if (!isBand(lowestFrequency, highestFrequency) || !areMargins(margins)) return std::nullopt;
+    if (!isBand(lowestFrequency, highestFrequency) || !margins.inRange()) return std::nullopt;
     if (!std::isfinite(epsR) || epsR <= 0) return std::nullopt;
     const double light = speedOfLight / std::sqrt(epsR);
     const double narrowest = margins.aboveCutoff * light / (2 * lowestFrequency);

@@ -33,28 +33,44 @@ std::span<const StandardWaveguide> standardWaveguides();
 // cutoff, 0.95 below the next mode's.
 inline constexpr SingleModeMargins rectangularMargins{1.25, 0.95};
 
-// A standard guide that carries a band in TE10 alone, and the room it leaves:
-// the smaller of fmin / (aboveCutoff fc(TE10)) and belowNextMode fc(next) /
-// fmax, at least 1 as it fits.
+// A standard guide that carries a band in TE10 alone, TE10's cutoff below the
+// band and the next mode's above it, and the room it leaves at each end.
 struct StandardFit {
     const StandardWaveguide* waveguide;
+    double roomBelow;  // fmin / fc(TE10) - 1: how far above TE10's cutoff the band begins
+    double roomAbove;  // 1 - fmax / fc(next): how far below the next mode's cutoff it ends
+    bool recommended;  // the band lies within the guide's recommended band
+    // The rank: the smaller of fmin / (1.25 fc(TE10)) and 0.95 fc(next) /
+    // fmax, at least 1 within the margins of the recommended bands.
     double headroom;
 };
 
-// The standard guides that carry [fmin, fmax] (Hz) in TE10 alone within the
-// margins, best first: the largest headroom, the band farthest from both
-// edges. None for a band no guide carries, or fmin, fmax not finite with
-// 0 < fmin <= fmax, or margins out of their ranges.
-std::vector<StandardFit> standardWaveguidesFor(double lowestFrequency, double highestFrequency,
-                                               SingleModeMargins margins = rectangularMargins);
+// The standard guides that carry [fmin, fmax] (Hz) in TE10 alone, within
+// their recommended bands or beyond them, best first: the largest headroom.
+// None for a band no guide carries, or fmin, fmax not finite with
+// 0 < fmin <= fmax.
+std::vector<StandardFit> standardWaveguidesFor(double lowestFrequency, double highestFrequency);
+
+// Where a standard guide carries TE10 alone: from TE10's cutoff to the next mode's.
+struct SingleModeBand {
+    const StandardWaveguide* waveguide;
+    double cutoff;     // TE10's, Hz
+    double nextCutoff; // Hz, TE20's (and TE01's where b = a / 2)
+};
+
+// The standard guide whose single-mode band is the one nearest [fmin, fmax]
+// (Hz), its middle nearest the band's on a scale of ratios: what comes closest
+// to a band no guide carries.
+SingleModeBand nearestSingleModeBand(double lowestFrequency, double highestFrequency);
 
 // The walls that carry [fmin, fmax] (Hz) in TE10 alone within the margins,
 // filled with epsR, leaving the same headroom at both edges; b = a / 2, the
 // tallest guide whose next mode is still TE20 (TE01 joins it there): the
 // lowest loss and the highest power for that band. Nothing when the band is
 // wider than the margins allow (fmax / fmin above 2 belowNextMode /
-// aboveCutoff), the walls come out beyond a double, or for inputs as
-// standardWaveguidesFor refuses them.
+// aboveCutoff), the walls come out beyond a double, a band as
+// standardWaveguidesFor refuses it, margins out of their ranges, or eps_r not
+// finite above 0.
 std::optional<RectangularGuide> singleModeGuideFor(double lowestFrequency, double highestFrequency,
                                                    SingleModeMargins margins = rectangularMargins, double epsR = 1);
 

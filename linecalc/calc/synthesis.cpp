@@ -50,22 +50,48 @@ std::vector<StandardChoice> standardGuides(const RectEntries& entries)
         const StandardWaveguide& size = *fit.waveguide;
         const RectangularGuide guide = size.guide();
         choices.push_back({std::string(size.eia) + " (" + std::string(size.iec) + ")",
-                           shownNumber(size.aMillimetres()) + " × " + shownNumber(size.bMillimetres()) + " мм, " +
+                           (fit.recommended ? "" : "вне рекомендуемой полосы: ") + shownNumber(size.aMillimetres()) +
+                               " × " + shownNumber(size.bMillimetres()) + " мм, " +
                                shownNumber(size.lowestFrequency / 1e9) + "–" +
-                               shownNumber(size.highestFrequency / 1e9) + " ГГц",
+                               shownNumber(size.highestFrequency / 1e9) + " ГГц; запас " +
+                               shownNumber(fit.roomBelow * 100) + " % над отсечкой TE10 и " +
+                               shownNumber(fit.roomAbove * 100) + " % под отсечкой следующей волны",
                            guide.a, guide.b});
     }
     return choices;
 }
 
+std::string noStandardGuideText(const RectEntries& entries)
+{
+    const Band band = readBand(entries.operation);
+    const SingleModeBand nearest = nearestSingleModeBand(band.from, band.to);
+    return "Ни одно стандартное сечение не пропускает эту полосу одной волной TE10. Ближайшая полоса одной волны — у " +
+           std::string(nearest.waveguide->eia) + " (" + std::string(nearest.waveguide->iec) + "): от " +
+           shownNumber(nearest.cutoff / 1e9) + " ГГц (отсечка TE10) до " + shownNumber(nearest.nextCutoff / 1e9) +
+           " ГГц (отсечка следующей волны).";
+}
+
+std::string radiusMarginsText()
+{
+    return "нижний край полосы не ниже " + shownNumber(circularMargins.aboveCutoff) +
+           " отсечки TE11, верхний — не выше " + shownNumber(circularMargins.belowNextMode) + " отсечки TM01";
+}
+
 RadiusChoice singleModeRadii(const CircEntries& entries)
 {
     const Band band = readBand(entries.operation);
-    const Material material = readMaterial(entries.material);
-    const std::optional<RadiusRange> radii =
-        common::lines::singleModeRadii(band.from, band.to, material.filling.permittivity);
-    if (!radii) throw EntryError(Entry::bandTo, "ни один радиус не пропускает эту полосу одной волной TE11");
-    return {radii->smallest, radii->largest};
+    const double permittivity = readMaterial(entries.material).filling.permittivity;
+    const std::optional<RadiusRange> radii = common::lines::singleModeRadii(band.from, band.to, permittivity);
+    if (radii) return {radii->smallest, radii->largest};
+    const std::optional<RadiusRange> bare = common::lines::singleModeRadii(band.from, band.to, permittivity, {1, 1});
+    throw EntryError(Entry::bandTo,
+                     "ни один радиус не пропускает эту полосу одной волной TE11, если " + radiusMarginsText() +
+                         ": так полоса от " + shownNumber(band.from / 1e9) + " ГГц доходит самое большее до " +
+                         shownNumber(band.from * *widestSingleModeSpan() / 1e9) + " ГГц; " +
+                         (bare ? "без запаса её пропускают радиусы от " + millimetres(bare->smallest) + " до " +
+                                     millimetres(bare->largest) + " мм"
+                               : "без запаса тоже ни один: одна волна TE11 идёт в полосе не шире " +
+                                     shownNumber(*widestSingleModeSpan({1, 1})) + " раза"));
 }
 
 std::string choiceText(const CoaxChoice& choice)

@@ -32,7 +32,10 @@ std::vector<CoaxChoice> coaxSynthesis(const CoaxEntries& entries, const TypedVal
 // A standard guide that carries the tab's band in TE10 alone, best first.
 struct StandardChoice {
     std::string name;   // "WR-90 (R100)"
-    std::string detail; // "22,86 × 10,16 мм, 8,2–12,4 ГГц"
+    // "22,86 × 10,16 мм, 8,2–12,4 ГГц; запас 25,05 % над отсечкой TE10 и 5,453 %
+    // под отсечкой следующей волны", led by "вне рекомендуемой полосы: " for
+    // a band beyond the guide's recommended one.
+    std::string detail;
     double broadWall;   // m
     double narrowWall;  // m
 };
@@ -40,15 +43,25 @@ struct StandardChoice {
 // None for a band no standard guide carries; EntryError for a band that cannot be read.
 std::vector<StandardChoice> standardGuides(const RectEntries& entries);
 
+// Where no standard guide carries the tab's band: that, and the single-mode
+// band of the standard guide nearest it. EntryError for a band that cannot be read.
+std::string noStandardGuideText(const RectEntries& entries);
+
 struct RadiusChoice {
     double smallest; // m
     double largest;  // m
 };
 
 // The radii of the circular guide with the tab's filling that carry the
-// tab's band in TE11 alone. EntryError for a band or filling that cannot be
-// read, or a band no radius carries.
+// tab's band in TE11 alone within the circular guide's margins. EntryError
+// for a band or filling that cannot be read, or a band no radius carries,
+// which says how wide a band the margins leave and which radii carry it
+// without them.
 RadiusChoice singleModeRadii(const CircEntries& entries);
+
+// The margins the radii are found within: "нижний край полосы не ниже 1,1
+// отсечки TE11, верхний — не выше 0,95 отсечки TM01".
+std::string radiusMarginsText();
 
 // A choice's text: "a = 1,2 мм, b = 4,4 мм, Z0 = 77,9 Ом".
 std::string choiceText(const CoaxChoice& choice);

@@ -109,6 +109,7 @@ public:
         caption->setBuddy(list_);
         list_->setAccessibleName(caption->text());
         detail_->setAccessibleName(QString::fromUtf8("Выбранное сечение"));
+        detail_->setWordWrap(true); // the room at both ends would widen the tab past the window
         QPushButton* button = applyButton(*this, caption->text());
         layout->addWidget(caption, 0, 0, 1, 2);
         layout->addWidget(list_, 1, 0);
@@ -129,12 +130,11 @@ public:
 protected:
     void show(const TabEntries& entries) override
     {
-        choices_ = standardGuides({entries.first, entries.second, entries.material, entries.operation});
+        const RectEntries rect{entries.first, entries.second, entries.material, entries.operation};
+        choices_ = standardGuides(rect);
         list_->clear();
         for (const StandardChoice& choice : choices_) list_->addItem(text(choice.name));
-        fault_->setText(choices_.empty() ? QString::fromUtf8("Ни одно стандартное сечение не пропускает эту полосу "
-                                                             "одной волной TE10.")
-                                         : QString());
+        fault_->setText(choices_.empty() ? text(noStandardGuideText(rect)) : QString());
     }
 
     // The band is the tab's, which marks it.
@@ -175,7 +175,8 @@ protected:
     void show(const TabEntries& entries) override
     {
         choice_ = singleModeRadii({entries.first, entries.material, entries.operation});
-        range_->setText(QString::fromUtf8("Для полосы одной волной TE11: ") + text(choiceText(*choice_)));
+        range_->setText(QString::fromUtf8("Для полосы одной волной TE11 (") + text(radiusMarginsText()) +
+                        QStringLiteral("): ") + text(choiceText(*choice_)));
         fault_->clear();
     }
 

@@ -224,7 +224,7 @@ TEST(ManualPage, DescribesEveryOptionTheHelpLists)
 {
     const std::string manual = fileBytes(WAVEGUIDE_SWEEP_MANUAL).value_or("");
     for (const std::vector<std::string>& subcommand :
-         std::vector<std::vector<std::string>>{{"circ"}, {"coax"}, {"rect"}, {"line", "rect"}}) {
+         std::vector<std::vector<std::string>>{{"circ"}, {"coax"}, {"rect"}, {"line", "rect"}, {"line", "circ"}}) {
         std::vector<std::string> asked = subcommand;
         asked.push_back("--help");
         const std::vector<std::string> options = optionsIn(runProgram(asked).out);

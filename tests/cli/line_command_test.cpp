@@ -3,9 +3,11 @@
 // line_figures.py (beside this file).
 
 #include "program_run.hpp"
+#include "support/published_waveguides.hpp"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -66,6 +68,18 @@ struct Csv {
         return value;
     }
 };
+
+// The number a text holds right after `marker`; NaN where it holds none.
+double numberAfter(const std::string& text, const std::string& marker)
+{
+    const std::size_t at = text.find(marker);
+    double value = std::nan("");
+    if (at != std::string::npos) {
+        const char* begin = text.data() + at + marker.size();
+        std::from_chars(begin, text.data() + text.size(), value);
+    }
+    return value;
+}
 
 Csv csvOf(Arguments arguments)
 {
@@ -203,6 +217,68 @@ TEST(LineRect, BandGivesTheStandardGuidesBestFirst)
         EXPECT_GE(narrow.number(k - 1, "headroom"), narrow.number(k, "headroom"));
     const ProgramRun table = runProgram({"line", "rect", "--band", "8.2GHz:12.4GHz"});
     EXPECT_NE(table.out.find("\nWR-90  R100  22.86   10.16   8.2         12.4  "), std::string::npos) << table.out;
+}
+
+// Each standard guide's own published band, typed as a user types it,
+// finds that guide first and within its recommended band (the ranks in
+// tests/lines/standard_bands.py).
+TEST(LineRect, EachOwnBandFindsItsGuideFirst)
+{
+    const auto gigahertz = [](double value) {
+        std::array<char, 32> digits{};
+        return std::string(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr) +
+               "GHz";
+    };
+    for (const testsupport::PublishedSize& size : testsupport::publishedWaveguides) {
+        SCOPED_TRACE(size.eia);
+        const Csv csv = csvOf({"line", "rect", "--band", gigahertz(size.fromGHz) + ":" + gigahertz(size.toGHz)});
+        ASSERT_FALSE(csv.rows.empty());
+        EXPECT_EQ(csv.at(0, "eia"), size.eia);
+        EXPECT_EQ(csv.at(0, "in_recommended_band"), "true");
+        EXPECT_EQ(csv.number(0, "lowest_hz"), testsupport::hertz(size.fromGHz));
+        EXPECT_EQ(csv.number(0, "highest_hz"), testsupport::hertz(size.toGHz));
+    }
+}
+
+// From standard_bands.py: X band leaves WR-90 25.05 % above TE10's cutoff and
+// 5.45 % below TE20's; WR-75 carries it too, beyond its recommended band.
+// At 12.45 GHz, past WR-90's recommended 12.4 GHz, WR-90 still carries TE10
+// alone, 5.07 % below TE20, after the two whose band it is.
+TEST(LineRect, BandStatesTheRoomAtBothEnds)
+{
+    const Csv xBand = csvOf({"line", "rect", "--band", "8.2GHz:12.4GHz"});
+    ASSERT_EQ(xBand.rows.size(), 2u);
+    EXPECT_EQ(xBand.at(1, "eia"), "WR-75");
+    EXPECT_NEAR(xBand.number(0, "room_below"), 0.25054513546167995994, 1e-14);
+    EXPECT_NEAR(xBand.number(0, "room_above"), 0.054465873187510274191, 1e-14);
+    EXPECT_EQ(xBand.at(0, "in_recommended_band"), "true");
+    EXPECT_NEAR(xBand.number(1, "room_below"), 0.042120946218066633284, 1e-14);
+    EXPECT_EQ(xBand.at(1, "in_recommended_band"), "false");
+
+    const Csv past = csvOf({"line", "rect", "--band", "12.45GHz:12.45GHz"});
+    ASSERT_EQ(past.rows.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_EQ(past.at(k, "eia") + " " + past.at(k, "in_recommended_band"),
+                  std::vector<std::string>({"WR-75 true", "WR-62 true", "WR-90 false", "WR-51 false"})[k]);
+    EXPECT_NEAR(past.number(2, "room_above"), 0.050653235579395396264, 1e-14);
+
+    const ProgramRun table = runProgram({"line", "rect", "--band", "8.2GHz:12.4GHz"});
+    EXPECT_NE(table.out.find("\nWR-75  R120  19.05   9.525   10          15        4.21209         21.2055         no  "),
+              std::string::npos)
+        << table.out;
+}
+
+// 1 to 10 GHz is more than an octave: the refusal names the single-mode band
+// nearest it, WR-284's, from c / (2 a) to c / a (standard_bands.py).
+TEST(LineRect, BandNoGuideCarriesNamesTheNearestSingleModeBand)
+{
+    const ProgramRun run = runProgram({"line", "rect", "--band", "1GHz:10GHz"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.starts_with("waveguide-sweep: --band: no standard guide carries 1e+09 Hz to 1e+10 Hz in TE10 "
+                                    "alone; the nearest single-mode band is WR-284's, from TE10's cutoff "))
+        << run.err;
+    EXPECT_NEAR(numberAfter(run.err, "TE10's cutoff "), 2077967020.6277034, 1e-4);
+    EXPECT_NEAR(numberAfter(run.err, "to the next mode's "), 4155934041.255407, 1e-4);
 }
 
 TEST(LineRect, OutputFileHoldsWhatStandardOutputWould)
@@ -469,6 +545,60 @@ TEST(LineCirc, BandGivesTheRadiiOfTe11Alone)
     EXPECT_TRUE(json.out.starts_with("[\n  {\"smallest_radius_m\": 0.01073712850")) << json.out;
 }
 
+// The margins as asked, in every format; from mpmath, 1.05 p'11 c / (2 pi
+// 10 GHz) to 0.98 p01 c / (2 pi 11.3 GHz).
+TEST(LineCirc, BandStatesAndTakesItsMargins)
+{
+    const Csv defaults = csvOf({"line", "circ", "--band", "9GHz:10GHz"});
+    EXPECT_EQ(defaults.number(0, "above_cutoff"), 1.1);
+    EXPECT_EQ(defaults.number(0, "below_next_mode"), 0.95);
+    const Arguments asked = {"line", "circ", "--band", "10GHz:11.3GHz", "--above-cutoff", "1.05", "--below-next", "0.98"};
+    const Csv csv = csvOf(asked);
+    ASSERT_EQ(csv.rows.size(), 1u);
+    EXPECT_NEAR(csv.number(0, "smallest_radius_m"), 0.0092241694884835897146, 1e-15);
+    EXPECT_NEAR(csv.number(0, "largest_radius_m"), 0.0099511218830536152976, 1e-15);
+    EXPECT_EQ(csv.number(0, "above_cutoff"), 1.05);
+    EXPECT_EQ(csv.number(0, "below_next_mode"), 0.98);
+    Arguments json = asked;
+    json.insert(json.end(), {"--format", "json"});
+    EXPECT_NE(runProgram(json).out.find("\"above_cutoff\": 1.05, \"below_next_mode\": 0.98}"), std::string::npos);
+    const ProgramRun table = runProgram(asked);
+    EXPECT_NE(table.out.find("its low end at least 1.05 times TE11's cutoff, its high end at most 0.98 times TM01's"),
+              std::string::npos)
+        << table.out;
+}
+
+// Where the margins leave no radius: the widest band they leave from the low
+// end, 1.128 times it, and the radii without them, from p'11 c / (2 pi fmin)
+// to p01 c / (2 pi fmax), or none where the band spans more than p01 / p'11
+// = 1.306 (mpmath).
+TEST(LineCirc, BandNoRadiusCarriesSaysWhatWouldCarryIt)
+{
+    const ProgramRun near = runProgram({"line", "circ", "--band", "10GHz:11.3GHz"});
+    EXPECT_EQ(near.status, 1);
+    EXPECT_TRUE(near.err.starts_with("waveguide-sweep: --band: no radius carries 1e+10 Hz to 1.13e+10 Hz in TE11 alone "
+                                     "with its low end at least 1.1 times TE11's cutoff, its high end at most 0.95 "
+                                     "times TM01's: the widest band they leave from 1e+10 Hz reaches "))
+        << near.err;
+    EXPECT_NEAR(numberAfter(near.err, "reaches "), 11280214505.886397390, 1e-3);
+    EXPECT_NEAR(numberAfter(near.err, "(a span of "), 1.1280214505886397390, 1e-13);
+    EXPECT_NEAR(numberAfter(near.err, "without margins radii from "), 0.0087849233223653235377, 1e-15);
+    EXPECT_NEAR(numberAfter(near.err, " m to "), 0.010154206003115933977, 1e-15);
+    EXPECT_TRUE(near.err.ends_with(" m carry it.\n")) << near.err;
+
+    const ProgramRun wide = runProgram({"line", "circ", "--band", "9GHz:12GHz"});
+    EXPECT_EQ(wide.status, 1);
+    EXPECT_NEAR(numberAfter(wide.err, "from 9e+09 Hz reaches "), 10152193055.297757651, 1e-3);
+    EXPECT_NEAR(numberAfter(wide.err, "without margins no radius carries it either: TE11 propagates alone over a span "
+                                      "of "),
+                1.3061301006815828557, 1e-13);
+
+    const ProgramRun none = runProgram({"line", "circ", "--band", "10GHz:10.1GHz", "--above-cutoff", "1.2",
+                                        "--below-next", "0.9"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NEAR(numberAfter(none.err, "they leave no band at all (a span of "), 0.97959757551118714179, 1e-13);
+}
+
 struct SweepPointCase {
     const char* name;
     Arguments arguments;
@@ -687,6 +817,14 @@ INSTANTIATE_TEST_SUITE_P(Usage, BadLineTest, testing::Values(
     BadCase{"NoRadius", {"line", "circ", "--f", "1GHz"}, 2, "--radius is required" + usageHint},
     BadCase{"CircBandWithARadius", {"line", "circ", "--band", "9GHz:10GHz", "--radius", "1mm"}, 2,
             "--radius excludes --band" + usageHint},
+    BadCase{"CircBandRefusesAMetal", {"line", "circ", "--band", "9GHz:10GHz", "--metal", "silver"}, 2,
+            "--metal excludes --band" + usageHint},
+    BadCase{"CircBandRefusesRoughness", {"line", "circ", "--band", "9GHz:10GHz", "--roughness", "1um"}, 2,
+            "--roughness excludes --band" + usageHint},
+    BadCase{"CircBandRefusesALossTangent", {"line", "circ", "--band", "9GHz:10GHz", "--tand", "1e-4"}, 2,
+            "--tand excludes --band" + usageHint},
+    BadCase{"MarginWithoutABand", circ({"--f", "10GHz", "--below-next", "0.9"}), 2,
+            "--below-next requires --band" + usageHint},
     BadCase{"SweepAndFrequency", wr90({"--f", "10GHz", "--fmin", "8GHz", "--fmax", "12GHz"}), 2,
             "--f excludes --fmin" + usageHint},
     BadCase{"SweepWithoutItsTop", coax({"--fmin", "8GHz"}), 2, "--fmin requires --fmax" + usageHint},
@@ -751,8 +889,16 @@ INSTANTIATE_TEST_SUITE_P(Calculation, BadLineTest, testing::Values(
     BadCase{"NoRadiusAtAll", {"line", "circ", "--radius", "0", "--f", "1GHz"}, 1, "--radius: the radius must be above zero.\n"},
     BadCase{"CircFillingBelowVacuum", circ({"--f", "1GHz", "--er", "0.5"}), 1,
             "--er: the filling's relative permittivity must be at least 1.\n"},
-    BadCase{"CircBandNoRadiusCarries", {"line", "circ", "--band", "9GHz:12GHz"}, 1,
-            "--band: no radius carries 9e+09 Hz to 1.2e+10 Hz in TE11 alone.\n"},
+    BadCase{"MarginBelowCutoff", {"line", "circ", "--band", "9GHz:10GHz", "--above-cutoff", "0.99"}, 1,
+            "--above-cutoff: the band's low end cannot lie below TE11's cutoff: the margin must be at least 1.\n"},
+    BadCase{"MarginAboveNextCutoff", {"line", "circ", "--band", "9GHz:10GHz", "--below-next", "1.01"}, 1,
+            "--below-next: the band's high end cannot lie above TM01's cutoff: the margin must be above 0 and at most "
+            "1.\n"},
+    BadCase{"MarginOfZero", {"line", "circ", "--band", "9GHz:10GHz", "--below-next", "0"}, 1,
+            "--below-next: the band's high end cannot lie above TM01's cutoff: the margin must be above 0 and at most "
+            "1.\n"},
+    BadCase{"CircBandBeyondADouble", {"line", "circ", "--band", "1e-320Hz:1.1e-320Hz"}, 1,
+            "--band: the radii for this band lie beyond a double.\n"},
     BadCase{"SweepUpsideDown", wr90({"--fmin", "12GHz", "--fmax", "8GHz"}), 1,
             "--fmax: the band's upper end cannot lie below --fmin.\n"},
     BadCase{"SweepFromZero", coax({"--fmin", "0", "--fmax", "8GHz"}), 1, "--fmin: the frequency must be above zero.\n"},
@@ -770,8 +916,8 @@ INSTANTIATE_TEST_SUITE_P(Calculation, BadLineTest, testing::Values(
     BadCase{"NoStep", coax({"--fmin", "8GHz", "--fmax", "12GHz", "--step", "0Hz"}), 1,
             "--step: the step must be above zero.\n"},
     BadCase{"BandBelowZero", {"line", "rect", "--band", "-1GHz:1GHz"}, 1, "--band: the band must lie above zero.\n"},
-    BadCase{"BandNoGuideCarries", {"line", "rect", "--band", "1GHz:10GHz"}, 1,
-            "--band: no standard guide carries 1e+09 Hz to 1e+10 Hz in TE10 alone.\n"}),
+    BadCase{"BandRefusesWalls", {"line", "rect", "--band", "8GHz:9GHz", "--sigma", "1e7"}, 2,
+            "--sigma excludes --band" + usageHint}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -782,6 +928,15 @@ TEST(LineCoax, HelpNamesTheTablesNames)
     for (const char* part : {"Usage: waveguide-sweep line coax [OPTIONS]", "--a VALUE", "--z0 VALUE", "--tand VALUE=0",
                              "--filling NAME", "ptfe, polyethylene", "--metal NAME", "silver, copper",
                              "--format TEXT:{csv,json,table}=table", "-o,--output FILE"})
+        EXPECT_NE(run.out.find(part), std::string::npos) << part;
+}
+
+TEST(LineCirc, HelpNamesTheBandsMargins)
+{
+    const ProgramRun run = runProgram({"line", "circ", "--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* part : {"--above-cutoff VALUE=1.1 Needs: --band", "--below-next VALUE=0.95 Needs: --band",
+                             "--sigma --metal --tand --roughness"})
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
 }
 

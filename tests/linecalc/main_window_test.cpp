@@ -389,6 +389,29 @@ TEST_F(LinecalcWindowTest, StandardGuideSynthesisAppliesItsWalls)
     EXPECT_NEAR(*typedNumber(part<QLineEdit>(rect, "secondEdit").text().toStdString()), 10.16, 1e-12);
 }
 
+// What the searches say as they change with the band: the chosen size's room
+// at both ends, the single-mode band nearest a band no size carries, the
+// margins of the radii (figures in tests/linecalc/synthesis_test.cpp).
+TEST_F(LinecalcWindowTest, BandSearchesSayWhatTheyFind)
+{
+    const auto shows = [](LineTab& tab, const char* text) {
+        for (QLabel* label : tab.findChildren<QLabel*>())
+            if (label->text().contains(utf8(text))) return true;
+        return false;
+    };
+    LineTab& rect = showTab(1);
+    type(rect, "bandFromEdit", "8.2");
+    type(rect, "bandToEdit", "12.4");
+    EXPECT_TRUE(shows(rect, "8.2–12.4 ГГц; запас 25.05451 % над отсечкой TE10"));
+    type(rect, "bandFromEdit", "1");
+    type(rect, "bandToEdit", "10");
+    EXPECT_TRUE(shows(rect, "Ближайшая полоса одной волны — у WR-284 (R32)"));
+    LineTab& circ = showTab(2);
+    type(circ, "bandFromEdit", "9");
+    type(circ, "bandToEdit", "10");
+    EXPECT_TRUE(shows(circ, "Для полосы одной волной TE11 (нижний край полосы не ниже 1.1 отсечки TE11"));
+}
+
 // Figures: python3 with mpmath, air: 1.1 p'11 c / (2 pi 9 GHz sqrt(eps_r)) to 0.95 p01 c / (2 pi 10 GHz sqrt(eps_r)).
 TEST_F(LinecalcWindowTest, RadiusSynthesisAppliesTheMiddleOfTheRange)
 {

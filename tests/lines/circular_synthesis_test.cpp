@@ -54,4 +54,20 @@ TEST(SingleModeRadii, RefuseWhatIsNoBandFillingOrMargin)
     EXPECT_FALSE(singleModeRadii(1e-320, 1.01e-320, 1, nearTe11));
 }
 
+// p01 / p'11 and the margins' share of it, from mpmath: 1.306 bare, 1.128
+// with 1.1 and 0.95, below 1 (no band) with 1.2 and 0.9; the zeros are
+// found to some 1e-14.
+TEST(WidestSingleModeSpan, IsTm01OverTe11WithinTheMargins)
+{
+    EXPECT_NEAR(*widestSingleModeSpan({1, 1}), 1.30613010068158285572, 1e-13);
+    EXPECT_NEAR(*widestSingleModeSpan(), 1.12802145058863973903, 1e-13);
+    EXPECT_NEAR(*widestSingleModeSpan({1.2, 0.9}), 0.97959757551118714179, 1e-13);
+    // The radii's refusal and the span agree on either side of the widest band.
+    EXPECT_TRUE(singleModeRadii(10e9, 11.2802e9, 1));
+    EXPECT_FALSE(singleModeRadii(10e9, 11.2803e9, 1));
+    EXPECT_FALSE(widestSingleModeSpan({0.9, 0.95}));
+    EXPECT_FALSE(widestSingleModeSpan({1.1, 0}));
+    EXPECT_FALSE(widestSingleModeSpan({std::numeric_limits<double>::infinity(), 0.95}));
+}
+
 } // namespace

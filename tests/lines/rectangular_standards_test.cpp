@@ -1,4 +1,5 @@
 #include "common/lines/standard_waveguides.hpp"
+#include "support/published_waveguides.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,9 @@
 namespace {
 
 using namespace common::lines;
+using testsupport::hertz;
+using testsupport::PublishedSize;
+using testsupport::publishedWaveguides;
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
@@ -63,45 +67,118 @@ TEST(StandardWaveguides, Wr90InMillimetres)
     EXPECT_EQ(wr90.highestFrequency, 12.4e9);
 }
 
+// Both walls and both band edges, to the last digit: a digit mistyped in the
+// program's table, such as a narrow wall's two digits transposed, fails here.
+TEST(StandardWaveguides, AreThePublishedTable)
+{
+    const auto table = standardWaveguides();
+    ASSERT_EQ(table.size(), std::size(publishedWaveguides));
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const PublishedSize& size = publishedWaveguides[i];
+        SCOPED_TRACE(size.eia);
+        EXPECT_EQ(table[i].eia, size.eia);
+        EXPECT_EQ(table[i].iec, size.iec);
+        EXPECT_EQ(table[i].aInches, size.aInches);
+        EXPECT_EQ(table[i].bInches, size.bInches);
+        EXPECT_EQ(table[i].lowestFrequency, hertz(size.fromGHz));
+        EXPECT_EQ(table[i].highestFrequency, hertz(size.toGHz));
+    }
+}
+
+// Each guide's own band finds that guide first, within its recommended band
+// (the ranks in standard_bands.py).
+TEST(StandardWaveguides, EachOwnBandFindsItsGuideFirst)
+{
+    for (const PublishedSize& size : publishedWaveguides) {
+        SCOPED_TRACE(size.eia);
+        const std::vector<StandardFit> fits = standardWaveguidesFor(hertz(size.fromGHz), hertz(size.toGHz));
+        ASSERT_FALSE(fits.empty());
+        EXPECT_EQ(fits.front().waveguide->eia, size.eia);
+        EXPECT_TRUE(fits.front().recommended);
+    }
+}
+
 struct BandCase {
     const char* name;
     double lowest;  // Hz
     double highest; // Hz
-    SingleModeMargins margins;
     std::vector<std::string> fits;
+    std::vector<bool> recommended;
 
     friend void PrintTo(const BandCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StandardFor : public testing::TestWithParam<BandCase> {};
 
-TEST_P(StandardFor, ListsTheFittingGuidesBestFirst)
+TEST_P(StandardFor, ListsTheGuidesOfTe10AloneBestFirst)
 {
     const BandCase& c = GetParam();
-    const std::vector<StandardFit> fits = standardWaveguidesFor(c.lowest, c.highest, c.margins);
+    const std::vector<StandardFit> fits = standardWaveguidesFor(c.lowest, c.highest);
     EXPECT_EQ(namesOf(fits), c.fits);
-    for (std::size_t i = 0; i < fits.size(); ++i) EXPECT_GE(fits[i].headroom, 1);
+    std::vector<bool> recommended;
+    for (const StandardFit& fit : fits) recommended.push_back(fit.recommended);
+    EXPECT_EQ(recommended, c.recommended);
     for (std::size_t i = 1; i < fits.size(); ++i) EXPECT_LE(fits[i].headroom, fits[i - 1].headroom);
 }
 
-// By hand from fc(TE10) = c / (2 a) and the next mode's c / a (TE20):
-// X band in WR-90 leaves 0.04 % above 1.25 fc, 0.5 % below 0.95 fc(TE20);
-// 10.5-11 GHz leaves 13 % in WR-90 and 7 % in WR-75; with no margins, X band
-// leaves 5.8 % in WR-90 and 4.2 % in WR-75.
+// The lists from standard_bands.py. X band is WR-90's own, and WR-75 carries
+// it in TE10 alone just above its cutoff; 12.45 GHz lies beyond WR-90's
+// recommended 12.4 GHz but 5 % below its TE20; WR-90's TE10 cutoff is
+// 6.5571404 GHz and its TE20 13.114281 GHz, open ends.
 INSTANTIATE_TEST_SUITE_P(
     Bands, StandardFor,
-    testing::Values(BandCase{"xBand", 8.2e9, 12.4e9, rectangularMargins, {"WR-90"}},
-                    BandCase{"twoFit", 10.5e9, 11e9, rectangularMargins, {"WR-90", "WR-75"}},
-                    BandCase{"noMargins", 8.2e9, 12.4e9, {1, 1}, {"WR-90", "WR-75"}},
-                    BandCase{"widerMargin", 8.2e9, 12.4e9, {1.3, 0.95}, {}},
-                    BandCase{"tooWide", 2e9, 6e9, rectangularMargins, {}},
-                    BandCase{"belowAll", 1e6, 1.1e6, rectangularMargins, {}},
-                    BandCase{"reversed", 12.4e9, 8.2e9, rectangularMargins, {}},
-                    BandCase{"nan", nan, 12.4e9, rectangularMargins, {}},
-                    BandCase{"infinite", 8.2e9, inf, rectangularMargins, {}},
-                    BandCase{"marginBelowOne", 8.2e9, 12.4e9, {0.5, 0.95}, {}},
-                    BandCase{"marginAboveOne", 8.2e9, 12.4e9, {1.25, 1.5}, {}}),
+    testing::Values(BandCase{"xBand", 8.2e9, 12.4e9, {"WR-90", "WR-75"}, {true, false}},
+                    BandCase{"narrow", 10.5e9, 11e9, {"WR-90", "WR-75", "WR-62"}, {true, true, false}},
+                    BandCase{"pastWr90sBand", 8.2e9, 12.45e9, {"WR-90", "WR-75"}, {false, false}},
+                    BandCase{"justPastWr90sBand", 8.2e9, 12.4001e9, {"WR-90", "WR-75"}, {false, false}},
+                    BandCase{"xBandAsTyped", 8.2 * 1e9, 12.4 * 1e9, {"WR-90", "WR-75"}, {true, false}},
+                    BandCase{"at12_45GHz", 12.45e9, 12.45e9, {"WR-75", "WR-62", "WR-90", "WR-51"},
+                             {true, true, false, false}},
+                    BandCase{"belowWr90sCutoff", 6.55714e9, 6.6e9, {"WR-137", "WR-159", "WR-112"},
+                             {true, true, false}},
+                    BandCase{"aboveWr90sCutoff", 6.557141e9, 6.6e9, {"WR-137", "WR-159", "WR-112", "WR-90"},
+                             {true, true, false, false}},
+                    BandCase{"belowWr90sTe20", 13e9, 13.1142e9, {"WR-75", "WR-62", "WR-90", "WR-51"},
+                             {true, true, false, false}},
+                    BandCase{"aboveWr90sTe20", 13e9, 13.1144e9, {"WR-75", "WR-62", "WR-51"}, {true, true, false}},
+                    BandCase{"tooWide", 2e9, 6e9, {}, {}},
+                    BandCase{"belowAll", 1e6, 1.1e6, {}, {}},
+                    BandCase{"reversed", 12.4e9, 8.2e9, {}, {}},
+                    BandCase{"nan", nan, 12.4e9, {}, {}},
+                    BandCase{"infinite", 8.2e9, inf, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The room at both ends and the rank, from standard_bands.py.
+TEST(StandardFor, StatesTheRoomAtBothEnds)
+{
+    const std::vector<StandardFit> xBand = standardWaveguidesFor(8.2e9, 12.4e9);
+    ASSERT_EQ(xBand.size(), 2u);
+    EXPECT_NEAR(xBand[0].roomBelow, 0.25054513546167995994, 1e-15);
+    EXPECT_NEAR(xBand[0].roomAbove, 0.054465873187510274191, 1e-15);
+    EXPECT_NEAR(xBand[0].headroom, 1.00044, 5e-6);
+    EXPECT_NEAR(xBand[1].roomBelow, 0.042120946218066633284, 1e-15);
+    EXPECT_NEAR(xBand[1].roomAbove, 0.21205489432292522849, 1e-15);
+    EXPECT_NEAR(xBand[1].headroom, 0.833697, 5e-6);
+}
+
+// The single-mode band nearest one no guide carries, its middle nearest the
+// band's (standard_bands.py).
+TEST(NearestSingleModeBand, IsTheGuideOfTheNearestMiddle)
+{
+    struct Case {
+        double lowest, highest;
+        const char* guide;
+    };
+    for (const Case& c : {Case{1e9, 1e10, "WR-284"}, Case{1e6, 1.1e6, "WR-2300"}, Case{200e9, 210e9, "WR-10"},
+                          Case{2e9, 6e9, "WR-229"}}) {
+        const SingleModeBand band = nearestSingleModeBand(c.lowest, c.highest);
+        EXPECT_EQ(band.waveguide->eia, c.guide) << c.lowest;
+        EXPECT_DOUBLE_EQ(band.nextCutoff, 2 * band.cutoff) << c.lowest;
+    }
+    const SingleModeBand wr284 = nearestSingleModeBand(1e9, 1e10);
+    EXPECT_NEAR(wr284.cutoff, 2077967020.6277034, 1e-4);
+    EXPECT_NEAR(wr284.nextCutoff, 4155934041.255407, 1e-4);
+}
 
 // mpmath: a = sqrt(1.25 c / (2 fmin) * 0.95 c / fmax), b = a / 2; the same
 // a over sqrt(2.1) in PTFE.
