@@ -55,7 +55,7 @@ Report circReport(const CircLine& line)
     return report;
 }
 
-Report circSweepReport(const CircLine& line)
+void writeCircSweep(const CircLine& line, TextSink& sink)
 {
     using namespace common::lines;
     const CircularGuide guide = guideOf(line);
@@ -64,9 +64,9 @@ Report circSweepReport(const CircLine& line)
     require(mode.has_value(), "--mode",
             "this guide has no " + modeName(CircularMode{swept.kind, swept.first, swept.second, 0, 0}) +
                 " (n >= 0, m >= 1, its zero kc r within " + exactText(largestZero) + ", its cutoff within a double)");
-    return waveguideSweepReport({guideNote(line)}, {modeName(*mode), mode->kind, mode->cutoff}, line.material,
-                                line.operation,
-                                [&](double f, double rs) { return conductorAttenuation(guide, *mode, f, rs); });
+    writeWaveguideSweep({guideNote(line)}, {modeName(*mode), mode->kind, mode->cutoff}, line.material,
+                        line.operation, [&](double f, double rs) { return conductorAttenuation(guide, *mode, f, rs); },
+                        sink);
 }
 
 Report circBandReport(const CircLine& line)
@@ -119,8 +119,10 @@ void addCircLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
             require(circ->radius > 0, "--radius", "the radius must be above zero");
             checkMaterial(circ->material);
             checkOperation(circ->operation);
-            writeAs(isSweep(circ->operation.sweep) ? circSweepReport(*circ) : circReport(*circ), circ->operation,
-                    sink);
+            if (isSweep(circ->operation.sweep))
+                writeCircSweep(*circ, sink);
+            else
+                writeAs(circReport(*circ), circ->operation, sink);
         };
     });
 }

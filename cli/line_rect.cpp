@@ -48,7 +48,7 @@ Report modesReport(const RectLine& line)
     return report;
 }
 
-Report sweepReport(const RectLine& line)
+void writeSweep(const RectLine& line, TextSink& sink)
 {
     using namespace common::lines;
     const RectangularGuide guide{line.a, line.b, line.material.epsR};
@@ -59,9 +59,8 @@ Report sweepReport(const RectLine& line)
     require(!std::isnan(cutoff), "--mode",
             "a rectangular guide has no " + modeName(mode) + " (TE: m, n >= 0, not both 0; TM: m, n >= 1)");
     const Material& material = line.material;
-    return waveguideSweepReport({guideNote(line)}, {modeName(mode), mode.kind, cutoff}, material,
-                                line.operation,
-                                [&](double f, double rs) { return conductorLoss(guide, mode, f, rs); });
+    writeWaveguideSweep({guideNote(line)}, {modeName(mode), mode.kind, cutoff}, material, line.operation,
+                        [&](double f, double rs) { return conductorLoss(guide, mode, f, rs); }, sink);
 }
 
 Report bandReport(common::lines::QuantityRange band)
@@ -126,7 +125,10 @@ void addRectLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
             require(rect->b <= rect->a, "--b", "the narrow wall must be no wider than the broad wall --a");
             checkMaterial(rect->material);
             checkOperation(rect->operation);
-            writeAs(isSweep(rect->operation.sweep) ? sweepReport(*rect) : modesReport(*rect), rect->operation, sink);
+            if (isSweep(rect->operation.sweep))
+                writeSweep(*rect, sink);
+            else
+                writeAs(modesReport(*rect), rect->operation, sink);
         };
     });
 }
