@@ -16,8 +16,7 @@
 // for it and its report, a row a frequency.
 namespace waveguide_sweep {
 
-// More rows than a chart or a file of a band needs, and some seconds of work
-// for a table, whose rows are each made twice.
+// More rows than a chart or a file of a band needs.
 inline constexpr std::size_t sweepRowsAtMost = 100'000;
 
 struct FrequencySweep {
