@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <fstream>
+#include <malloc.h>
 #include <ostream>
 #include <string>
 #include <sys/stat.h>
@@ -39,33 +41,52 @@ const Arguments overflowingLate = {"line",   "coax",    "--a",      "1mm",    "-
 const std::string overflow = "waveguide-sweep: Floating point overflow.\n";
 
 // The program's written text to the end, read from a named pipe while it
-// runs, as a reader in a shell pipeline takes it.
+// runs, as a reader in a shell pipeline takes it; kept, or only counted where
+// holding it would swell the test.
 class PipeReader {
 public:
-    explicit PipeReader(const std::string& pipe)
-        : pipe_(pipe), reading_([this, pipe] {
+    enum Keeps { text, byteCount };
+
+    explicit PipeReader(const std::string& pipe, Keeps keeps = text)
+        : pipe_(pipe), reading_([this, pipe, keeps] {
               const int reader = ::open(pipe.c_str(), O_RDONLY | O_CLOEXEC);
               if (reader < 0) return;
               char block[1 << 16];
-              for (ssize_t got; (got = ::read(reader, block, sizeof block)) > 0;) text_.append(block, std::size_t(got));
+              for (ssize_t got; (got = ::read(reader, block, sizeof block)) > 0;) {
+                  bytes_ += std::size_t(got);
+                  if (keeps == text) text_.append(block, std::size_t(got));
+              }
               ::close(reader);
           })
     {
     }
 
-    // Once the program has ended: a writer opened and closed here ends a wait
-    // for one where the program never opened the pipe.
-    std::string text()
+    // Once the program has ended.
+    std::string textRead()
     {
-        const int writer = ::open(pipe_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (writer >= 0) ::close(writer);
-        reading_.join();
+        finish();
         return text_;
+    }
+    std::size_t bytesRead()
+    {
+        finish();
+        return bytes_;
     }
 
 private:
+    // A writer opened and closed here ends a wait for one where the program
+    // never opened the pipe.
+    void finish()
+    {
+        if (!reading_.joinable()) return;
+        const int writer = ::open(pipe_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0) ::close(writer);
+        reading_.join();
+    }
+
     std::string pipe_;
     std::string text_;
+    std::size_t bytes_ = 0;
     std::thread reading_;
 };
 
@@ -80,8 +101,30 @@ struct MemoryCase {
 
 void PrintTo(const MemoryCase& c, std::ostream* out) { *out << c.name; }
 
+// The test's own resident memory, KiB.
+long residentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+    return 0;
+}
+
+// A child's peak is at least what the test held when it forked, the copy of
+// its memory the child starts as: the test gives back what it no longer uses
+// first. Run alone, as ctest runs each test, it holds 3 to 4 MiB; after the
+// other tests in one process, some 8 MiB, which still leaves the bound below
+// seen, only a program's growth under that hidden.
+constexpr long testHeldAtMostKiB = 16 * 1024;
+
 class PeakMemoryTest : public testing::TestWithParam<MemoryCase> {
 protected:
+    void SetUp() override
+    {
+        ::malloc_trim(0);
+        if (residentKiB() > testHeldAtMostKiB) GTEST_SKIP() << "the test holds " << residentKiB() << " KiB";
+    }
+
     // The run's peak resident memory, its output thrown away as it comes.
     long peakKiBOf(std::size_t points) const
     {
@@ -93,9 +136,9 @@ protected:
         arguments.insert(arguments.end(), {"-o", target});
         if (GetParam().sink == Sink::file) return runProgram(arguments).peakMemoryKiB;
         EXPECT_EQ(::mkfifo(target.c_str(), 0600), 0);
-        PipeReader reader(target);
+        PipeReader reader(target, PipeReader::byteCount);
         const ProgramRun run = runProgram(arguments);
-        EXPECT_FALSE(reader.text().empty());
+        EXPECT_GT(reader.bytesRead(), 0u);
         return run.peakMemoryKiB;
     }
 };
@@ -129,7 +172,7 @@ TEST(LineReport, ANamedPipeTakesWhatStandardOutputWould)
     PipeReader reader(pipe);
     const ProgramRun run = runProgram(arguments);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(reader.text(), shown.out);
+    EXPECT_EQ(reader.textRead(), shown.out);
     EXPECT_EQ(folderContents(folder.path()), std::vector<std::string>{"pipe"});
 }
 
@@ -166,7 +209,7 @@ TEST(LineReport, AnOverflowLateInTheSweepWritesNothingIntoANamedPipe)
     const ProgramRun run = runProgram(arguments);
     EXPECT_EQ(run.err, overflow);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(reader.text().size(), 0u);
+    EXPECT_EQ(reader.bytesRead(), 0u);
 }
 
 std::string cannotWrite(const std::string& path, const std::string& reason)
