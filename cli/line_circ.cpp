@@ -42,7 +42,7 @@ Report circReport(const CircLine& line)
         analyseLine(lineOf(line), {operation.frequency, operation.length, operation.breakdownField, operation.modes}));
 }
 
-Report circSweepReport(const CircLine& line)
+void writeCircSweep(const CircLine& line, TextSink& sink)
 {
     using namespace common::lines;
     const ModeName swept = line.sweptMode.value_or(ModeName{common::ModeKind::TE, 1, 1});
@@ -50,7 +50,7 @@ Report circSweepReport(const CircLine& line)
     require(mode.has_value(), "--mode",
             "this guide has no " + modeName(CircularMode{swept.kind, swept.first, swept.second, 0, 0}) +
                 " (n >= 0, m >= 1, its zero kc r within " + exactText(largestZero) + ", its cutoff within a double)");
-    return waveguideSweepReport({guideNote(line)}, *mode, line.material, line.operation);
+    writeWaveguideSweep({guideNote(line)}, *mode, line.material, line.operation, sink);
 }
 
 std::string marginsText(common::lines::SingleModeMargins margins)
@@ -155,8 +155,10 @@ void addCircLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
         analysis = [circ](TextSink& sink) {
             checkLine(lineOf(*circ));
             checkOperation(circ->operation);
-            writeAs(isSweep(circ->operation.sweep) ? circSweepReport(*circ) : circReport(*circ), circ->operation,
-                    sink);
+            if (isSweep(circ->operation.sweep))
+                writeCircSweep(*circ, sink);
+            else
+                writeAs(circReport(*circ), circ->operation, sink);
         };
     });
 }

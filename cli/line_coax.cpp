@@ -72,16 +72,17 @@ Report coaxReport(const CoaxLine& line)
 
 // TEM over the band; the first higher mode's cutoff in the notes, as the
 // sweep may pass it.
-Report coaxSweepReport(const CoaxLine& line)
+void writeCoaxSweep(const CoaxLine& line, TextSink& sink)
 {
     using namespace common::lines;
     const CoaxialLine coax = coaxOf(line);
     const double impedance = coaxialImpedance(coax);
-    return sweepReport({lineNote(line), firstOrderNote,
-                        "single-mode below " + exactText(coaxialSingleModeLimit(coax)) +
-                            " Hz, the first higher mode's cutoff"},
-                       "TEM", {"Z0 (ohm)", "impedance_ohm"}, line.operation.sweep, line.operation.length,
-                       [&](double f) { return SweptWave{coaxialTem(coax, f), impedance}; });
+    writeSweepReport({lineNote(line), firstOrderNote,
+                      "single-mode below " + exactText(coaxialSingleModeLimit(coax)) +
+                          " Hz, the first higher mode's cutoff"},
+                     "TEM", {"Z0 (ohm)", "impedance_ohm"}, line.operation.sweep, line.operation.length,
+                     [&](double f) { return SweptWave{coaxialTem(coax, f), impedance}; }, reportFormat(line.operation),
+                     sink);
 }
 
 // The asked impedance's line and the two ready ratios, all of the given radius.
@@ -143,8 +144,10 @@ void addCoaxLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
         analysis = [coax](TextSink& sink) {
             checkCoaxialLine(coaxOf(*coax));
             checkOperation(coax->operation);
-            writeAs(isSweep(coax->operation.sweep) ? coaxSweepReport(*coax) : coaxReport(*coax), coax->operation,
-                    sink);
+            if (isSweep(coax->operation.sweep))
+                writeCoaxSweep(*coax, sink);
+            else
+                writeAs(coaxReport(*coax), coax->operation, sink);
         };
     });
 }

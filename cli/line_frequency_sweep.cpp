@@ -1,9 +1,12 @@
 #include "cli/line_frequency_sweep.hpp"
 
 #include "cli/line_options.hpp"
+#include "cli/report_writer.hpp"
 #include "common/lines/frequency_grid.hpp"
 #include "common/lines/quantity_entry.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace waveguide_sweep {
@@ -46,17 +49,19 @@ std::vector<ReportColumn> sweepColumns(const ReportColumn& impedance)
             {"phase (rad)", "phase_rad"}};
 }
 
-std::vector<ReportCell> sweepRow(double f, const std::string& mode, const SweptWave& swept, double length)
+using SweepRow = std::array<ReportCell, columnCount>;
+
+// The row of one frequency over the last one's cells.
+void fillRow(SweepRow& row, double f, const SweptWave& swept, double length)
 {
     using common::lines::decibelsPerNeper;
     const common::lines::GuidedWave& wave = swept.wave;
-    std::vector<ReportCell> row(columnCount);
+    std::fill(row.begin() + phaseConstant, row.end(), std::monostate());
     row[frequency] = f;
-    row[modeName] = mode;
     row[propagates] = wave.propagates;
     if (!wave.propagates) {
         row[evanescent] = wave.evanescentAttenuation * decibelsPerNeper;
-        return row;
+        return;
     }
     const common::lines::LineSection section = common::lines::lineSection(wave, length);
     row[phaseConstant] = wave.phaseConstant;
@@ -68,7 +73,6 @@ std::vector<ReportCell> sweepRow(double f, const std::string& mode, const SweptW
     row[overLength] = section.lossDb;
     row[transmission] = section.transmission;
     row[phase] = section.phase;
-    return row;
 }
 
 std::string bandNote(const FrequencySweep& sweep, std::size_t points, double length)
@@ -89,9 +93,8 @@ std::vector<CLI::Option*> addFrequencySweep(CLI::App& command, FrequencySweep& s
                                       "a sweep over a band instead of --f: its lowest frequency");
     CLI::Option* highest = addQuantity(command, "--fmax", sweep.highest, Quantity::frequency,
                                        "the sweep's highest frequency");
-    CLI::Option* points = command.add_option("--points", sweep.points, "how many frequencies, both ends among them")
-                              ->check(CLI::Range(std::size_t{1}, sweepRowsAtMost))
-                              ->capture_default_str();
+    CLI::Option* points =
+        addCount(command, "--points", sweep.points, sweepRowsAtMost, "how many frequencies, both ends among them");
     CLI::Option* step = addQuantity(command, "--step", sweep.step, Quantity::frequency,
                                     "instead of --points: the spacing of the frequencies from --fmin on");
     lowest->needs(highest);
@@ -121,17 +124,23 @@ std::vector<double> sweepFrequencies(const FrequencySweep& sweep)
     return frequencies;
 }
 
-Report sweepReport(std::vector<std::string> notes, const std::string& mode, const ReportColumn& impedance,
-                   const FrequencySweep& sweep, double length, const std::function<SweptWave(double)>& waveAt)
+void writeSweepReport(std::vector<std::string> notes, const std::string& mode, const ReportColumn& impedance,
+                      const FrequencySweep& sweep, double length, const std::function<SweptWave(double)>& waveAt,
+                      ReportFormat format, TextSink& sink)
 {
     const std::vector<double> frequencies = sweepFrequencies(sweep);
-    Report report;
-    report.notes = std::move(notes);
-    report.notes.push_back(mode + " " + bandNote(sweep, frequencies.size(), length));
-    report.columns = sweepColumns(impedance);
-    report.rows.reserve(frequencies.size());
-    for (const double f : frequencies) report.rows.push_back(sweepRow(f, mode, waveAt(f), length));
-    return report;
+    notes.push_back(mode + " " + bandNote(sweep, frequencies.size(), length));
+    writeReport(
+        notes, sweepColumns(impedance),
+        [&](const RowTaker& take) {
+            SweepRow row;
+            row[modeName] = mode;
+            for (const double f : frequencies) {
+                fillRow(row, f, waveAt(f), length);
+                take(row);
+            }
+        },
+        format, sink);
 }
 
 } // namespace waveguide_sweep

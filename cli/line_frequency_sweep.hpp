@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/line_report.hpp"
+#include "cli/output_file.hpp"
 #include "common/lines/guided_wave.hpp"
 
 #include <CLI/CLI.hpp>
@@ -15,9 +16,7 @@
 // for it and its report, a row a frequency.
 namespace waveguide_sweep {
 
-// The report is held whole to align its table, some 1.3 kB a row: a sweep
-// of more rows than this would take gigabytes, and more than a chart or a
-// file of a band needs.
+// More rows than a chart or a file of a band needs.
 inline constexpr std::size_t sweepRowsAtMost = 100'000;
 
 struct FrequencySweep {
@@ -44,12 +43,14 @@ struct SweptWave {
     double impedance; // ohm
 };
 
-// The notes, one more for the band, then a row a frequency: the mode, whether
-// it propagates, beta or below cutoff the evanescent attenuation, the guide
-// wavelength, `impedance`, the conductor, dielectric and total loss per metre
-// and over `length` (m), K and the phase. Below cutoff a row gives the
-// evanescent attenuation alone, nothing in the cells of a propagating mode.
-Report sweepReport(std::vector<std::string> notes, const std::string& mode, const ReportColumn& impedance,
-                   const FrequencySweep& sweep, double length, const std::function<SweptWave(double)>& waveAt);
+// Writes the notes, one more for the band, then a row a frequency as it is
+// made: the mode, whether it propagates, beta or below cutoff the evanescent
+// attenuation, the guide wavelength, `impedance`, the conductor, dielectric
+// and total loss per metre and over `length` (m), K and the phase. Below
+// cutoff a row gives the evanescent attenuation alone, nothing in the cells
+// of a propagating mode.
+void writeSweepReport(std::vector<std::string> notes, const std::string& mode, const ReportColumn& impedance,
+                      const FrequencySweep& sweep, double length, const std::function<SweptWave(double)>& waveAt,
+                      ReportFormat format, TextSink& sink);
 
 } // namespace waveguide_sweep

@@ -1,9 +1,11 @@
 #include "cli/line_options.hpp"
 
+#include "cli/report_writer.hpp"
 #include "common/errors.hpp"
 #include "common/lines/guided_wave.hpp"
 #include "common/lines/line_error.hpp"
 
+#include <algorithm>
 #include <map>
 #include <span>
 #include <string_view>
@@ -70,6 +72,22 @@ CLI::Option* addQuantity(CLI::App& command, const std::string& name, double& val
         [&value, quantity](const std::string& text) { value = common::lines::readQuantity(text, quantity); }));
 }
 
+CLI::Option* addCount(CLI::App& command, const std::string& name, std::size_t& count, std::size_t most,
+                      const std::string& meaning)
+{
+    const CLI::Validator decimal(
+        [](const std::string& text) -> std::string {
+            const bool digits = !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+            if (digits && (text.size() == 1 || text.front() != '0')) return "";
+            return "'" + text + "' is no count: decimal digits alone, with no sign, point, exponent or leading 0";
+        },
+        "");
+    return command.add_option(name, count, meaning)
+        ->check(decimal)
+        ->check(CLI::Range(std::size_t{1}, most))
+        ->capture_default_str();
+}
+
 CLI::Option* addBand(CLI::App& command, std::optional<common::lines::QuantityRange>& band, const std::string& meaning)
 {
     return command.add_option("--band", meaning)
@@ -116,9 +134,7 @@ std::vector<CLI::Option*> addOperation(CLI::App& command, Operation& operation, 
     CLI::Option* ebd = addQuantity(command, "--ebd", operation.breakdownField, Quantity::field,
                                    "breakdown field of the filling (V/m, kV/cm, kV/mm, MV/m; dry air)")
                            ->default_str("3MV/m");
-    CLI::Option* modes = command.add_option("--modes", operation.modes, "how many of the lowest modes")
-                             ->check(CLI::Range(std::size_t{1}, modesAtMost))
-                             ->capture_default_str();
+    CLI::Option* modes = addCount(command, "--modes", operation.modes, modesAtMost, "how many of the lowest modes");
     std::vector<CLI::Option*> options = {
         f,
         addQuantity(command, "--length", operation.length, Quantity::length, "length the loss is summed over")
@@ -231,22 +247,25 @@ Report waveguideModesReport(std::vector<std::string> notes, const common::lines:
     return report;
 }
 
-Report waveguideSweepReport(std::vector<std::string> notes, const common::lines::GuideMode& mode,
-                            const Material& material, const Operation& operation)
+void writeWaveguideSweep(std::vector<std::string> notes, const common::lines::GuideMode& mode,
+                         const Material& material, const Operation& operation, TextSink& sink)
 {
     notes.push_back(mode.name + " cutoff " + common::lines::exactText(mode.cutoff) + " Hz");
     notes.push_back(firstOrderNote);
-    return sweepReport(std::move(notes), mode.name, {"wave impedance (ohm)", "wave_impedance_ohm"}, operation.sweep,
-                       operation.length, [&](double f) {
-                           const common::lines::GuidedWave wave =
-                               modeWave(mode, f, material.filling, material.wall);
-                           return SweptWave{wave, wave.waveImpedance};
-                       });
+    writeSweepReport(
+        std::move(notes), mode.name, {"wave impedance (ohm)", "wave_impedance_ohm"}, operation.sweep, operation.length,
+        [&](double f) {
+            const common::lines::GuidedWave wave = modeWave(mode, f, material.filling, material.wall);
+            return SweptWave{wave, wave.waveImpedance};
+        },
+        reportFormat(operation), sink);
 }
+
+ReportFormat reportFormat(const Operation& operation) { return formats.at(operation.format); }
 
 void writeAs(const Report& report, const Operation& operation, TextSink& sink)
 {
-    writeReport(report, formats.at(operation.format), sink);
+    writeReport(report, reportFormat(operation), sink);
 }
 
 } // namespace waveguide_sweep

@@ -46,6 +46,10 @@ struct Operation {
 // the quantity is the option's usage error.
 CLI::Option* addQuantity(CLI::App& command, const std::string& name, double& value, common::lines::Quantity quantity,
                          const std::string& meaning);
+// A count from 1 to `most`, in decimal digits alone, where CLI11 would read
+// "010" as octal and "0x10" as hexadecimal.
+CLI::Option* addCount(CLI::App& command, const std::string& name, std::size_t& count, std::size_t most,
+                      const std::string& meaning);
 CLI::Option* addBand(CLI::App& command, std::optional<common::lines::QuantityRange>& band, const std::string& meaning);
 
 // The filling's and the walls' options.
@@ -82,11 +86,12 @@ extern const std::string firstOrderNote;
 // propagating wave are empty.
 Report waveguideModesReport(std::vector<std::string> notes, const common::lines::LineAnalysis& analysis);
 
-// A waveguide mode swept over the operation's band, its wave impedance in the
-// rows.
-Report waveguideSweepReport(std::vector<std::string> notes, const common::lines::GuideMode& mode,
-                            const Material& material, const Operation& operation);
+// Writes a waveguide mode swept over the operation's band, its wave
+// impedance in the rows.
+void writeWaveguideSweep(std::vector<std::string> notes, const common::lines::GuideMode& mode,
+                         const Material& material, const Operation& operation, TextSink& sink);
 
+ReportFormat reportFormat(const Operation& operation);
 void writeAs(const Report& report, const Operation& operation, TextSink& sink);
 
 } // namespace waveguide_sweep

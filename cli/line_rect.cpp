@@ -43,7 +43,7 @@ Report modesReport(const RectLine& line)
         analyseLine(lineOf(line), {operation.frequency, operation.length, operation.breakdownField, operation.modes}));
 }
 
-Report sweepReport(const RectLine& line)
+void writeSweep(const RectLine& line, TextSink& sink)
 {
     using namespace common::lines;
     const ModeName swept = line.sweptMode.value_or(ModeName{common::ModeKind::TE, 1, 0});
@@ -51,7 +51,7 @@ Report sweepReport(const RectLine& line)
     require(mode.has_value(), "--mode",
             "a rectangular guide has no " + modeName(RectangularMode{swept.kind, swept.first, swept.second}) +
                 " (TE: m, n >= 0, not both 0; TM: m, n >= 1)");
-    return waveguideSweepReport({guideNote(line)}, *mode, line.material, line.operation);
+    writeWaveguideSweep({guideNote(line)}, *mode, line.material, line.operation, sink);
 }
 
 std::string bandText(common::lines::QuantityRange band)
@@ -136,7 +136,10 @@ void addRectLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
         analysis = [rect](TextSink& sink) {
             checkLine(lineOf(*rect));
             checkOperation(rect->operation);
-            writeAs(isSweep(rect->operation.sweep) ? sweepReport(*rect) : modesReport(*rect), rect->operation, sink);
+            if (isSweep(rect->operation.sweep))
+                writeSweep(*rect, sink);
+            else
+                writeAs(modesReport(*rect), rect->operation, sink);
         };
     });
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "cli/output_file.hpp"
-
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,6 +17,7 @@ struct ReportColumn {
 // Nothing (not met, as a loss below cutoff), a number in SI units, a yes or no, a name.
 using ReportCell = std::variant<std::monostate, double, bool, std::string>;
 
+// A report of a few rows, kept whole until it is written (report_writer.hpp).
 struct Report {
     std::vector<std::string> notes; // the table's "# " lines above it: what was analysed
     std::vector<ReportColumn> columns;
@@ -26,11 +25,9 @@ struct Report {
 };
 
 enum class ReportFormat {
-    table, // the notes, then aligned columns, six significant digits in the headings' units
-    csv,   // the keys, then a line a row, every number exact in SI units
+    table, // the notes, then aligned columns, six significant digits in the headings' units; "—" for nothing
+    csv,   // the keys, then a line a row, every number exact in SI units; empty for nothing
     json,  // an array of one object a row, keyed as CSV is, null for nothing
 };
-
-void writeReport(const Report& report, ReportFormat format, TextSink& sink);
 
 } // namespace waveguide_sweep

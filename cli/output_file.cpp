@@ -6,6 +6,15 @@
 
 namespace waveguide_sweep {
 
+namespace {
+
+void writeOut(std::string_view text)
+{
+    if (!common::writeAll(STDOUT_FILENO, text)) throw common::writeFailure("стандартный вывод", errno);
+}
+
+} // namespace
+
 void WholeFile::take(std::string& piece)
 {
     file_.write(piece);
@@ -14,14 +23,20 @@ void WholeFile::take(std::string& piece)
 
 void StandardOutput::take(std::string& piece)
 {
-    pieces_.push_back(std::move(piece));
+    if (settled_)
+        writeOut(piece);
+    else
+        pieces_.push_back(std::move(piece));
     piece.clear();
 }
 
-void StandardOutput::finish()
+void StandardOutput::settled()
 {
-    for (const std::string& piece : pieces_)
-        if (!common::writeAll(STDOUT_FILENO, piece)) throw common::writeFailure("стандартный вывод", errno);
+    settled_ = true;
+    for (const std::string& piece : pieces_) writeOut(piece);
+    pieces_.clear();
 }
+
+void StandardOutput::finish() { settled(); }
 
 } // namespace waveguide_sweep

@@ -14,6 +14,9 @@ public:
     virtual ~TextSink() = default;
     // Takes what the piece holds and leaves it empty.
     virtual void take(std::string& piece) = 0;
+    // Nothing but the writing can fail any more: a sink that holds the text
+    // back for fear of an error on the way may show each piece as it takes it.
+    virtual void settled() {}
     // All the text is there.
     virtual void finish() = 0;
 };
@@ -25,21 +28,24 @@ public:
     explicit WholeFile(const std::string& path) : file_(path) {}
 
     void take(std::string& piece) override;
+    void settled() override { file_.writeThrough(); }
     void finish() override { file_.finish(); }
 
 private:
     common::WholeFile file_;
 };
 
-// Standard output, written only when all the text is there: after an error
-// on the way nothing is on it.
+// Standard output, written only when all the text is there or settled():
+// after an error on the way nothing is on it.
 class StandardOutput : public TextSink {
 public:
     void take(std::string& piece) override;
+    void settled() override;
     void finish() override;
 
 private:
     std::vector<std::string> pieces_;
+    bool settled_ = false;
 };
 
 } // namespace waveguide_sweep

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace common {
 
@@ -119,10 +120,17 @@ void WholeFile::discard()
 
 void WholeFile::write(std::string_view bytes)
 {
-    if (temporary_.empty())
+    if (temporary_.empty() && !writesThrough_)
         held_.append(bytes);
     else if (!writeAll(descriptor_, bytes))
         fail(errno);
+}
+
+void WholeFile::writeThrough()
+{
+    writesThrough_ = true;
+    const std::string held = std::exchange(held_, {});
+    write(held);
 }
 
 void WholeFile::finish()

@@ -25,7 +25,8 @@ CommandError writeFailure(std::string_view what, int errorNumber);
 // beside it), which takes the target's permissions if there is one, is
 // flushed to the disk and then renamed over it; an interrupt on the way
 // removes it. Anything else (a device, a named pipe) is opened as a shell's
-// redirection opens it, at once, and written directly, but only at finish().
+// redirection opens it, at once, and written directly, but only at finish()
+// (or, for a caller sure of its bytes, from writeThrough() on).
 // A named pipe that nobody reads waits for its reader, as a shell does, or
 // is refused at once (ENXIO) where a wait would freeze a window.
 //
@@ -40,6 +41,10 @@ public:
     WholeFile& operator=(const WholeFile&) = delete;
 
     void write(std::string_view bytes);
+    // For a caller whose bytes can no longer fail but in the writing: what
+    // follows goes at once to a target written directly instead of waiting
+    // for finish(), so that none of it is held. A new file is unchanged.
+    void writeThrough();
     void finish();
 
 private:
@@ -54,6 +59,7 @@ private:
     std::string temporary_; // empty when the target is written directly
     std::optional<RemovedOnInterrupt> removal_;
     std::string held_; // what waits for finish() when the target is written directly
+    bool writesThrough_ = false;
     int descriptor_ = -1;
     bool done_ = false;
 };

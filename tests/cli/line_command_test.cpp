@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -751,6 +752,64 @@ TEST(LineSweep, ModeWithTwoDigitIndexIsOneCsvField)
     EXPECT_TRUE(lines[1].starts_with("2e+11,\"TE12,1\",true,")) << lines[1];
 }
 
+// The table's cells, split where two spaces or more part them: a heading
+// holds single spaces, a cell none.
+std::vector<std::vector<std::string>> tableCells(const std::string& table)
+{
+    std::vector<std::vector<std::string>> lines;
+    for (const std::string& line : split(table, '\n')) {
+        if (line.starts_with("# ")) continue;
+        std::vector<std::string>& cells = lines.emplace_back();
+        for (std::size_t start = 0; start < line.size();) {
+            const std::size_t gap = std::min(line.find("  ", start), line.size());
+            cells.push_back(line.substr(start, gap - start));
+            start = std::min(line.find_first_not_of(' ', gap), line.size());
+        }
+    }
+    return lines;
+}
+
+struct BeyondADoubleCase {
+    const char* name;
+    Arguments arguments;
+    std::string key;
+    std::string heading;
+};
+
+std::ostream& operator<<(std::ostream& out, const BeyondADoubleCase& c) { return out << c.name; }
+
+class BeyondADoubleTest : public testing::TestWithParam<BeyondADoubleCase> {};
+
+// A phase over 1e308 m is 0 / 0 and the peak power at 1e308 V/m beyond a
+// double: JSON can only say null, and so each format says nothing.
+TEST_P(BeyondADoubleTest, IsNothingInEveryFormat)
+{
+    const BeyondADoubleCase& c = GetParam();
+    EXPECT_EQ(csvOf(c.arguments).at(0, c.key), "");
+    Arguments json = c.arguments;
+    json.insert(json.end(), {"--format", "json"});
+    EXPECT_NE(split(runProgram(json).out, '\n').at(1).find("\"" + c.key + "\": null"), std::string::npos);
+    const ProgramRun table = runProgram(c.arguments);
+    EXPECT_EQ(table.status, 0);
+    EXPECT_EQ(table.out.find("nan"), std::string::npos) << table.out;
+    EXPECT_EQ(table.out.find("inf"), std::string::npos) << table.out;
+    const std::vector<std::vector<std::string>> cells = tableCells(table.out);
+    const auto column = std::find(cells.at(0).begin(), cells.at(0).end(), c.heading);
+    ASSERT_NE(column, cells.at(0).end()) << table.out;
+    EXPECT_EQ(cells.at(1).at(std::size_t(column - cells.at(0).begin())), "—") << table.out;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Line, BeyondADoubleTest, testing::Values(
+    BeyondADoubleCase{"PhaseOverAnEndlessLine", coax({"--f", "10GHz", "--length", "1e308"}), "phase_rad", "phase (rad)"},
+    BeyondADoubleCase{"PeakPowerAtAnEndlessField", coax({"--f", "10GHz", "--ebd", "1e308"}), "peak_power_w",
+                      "peak power (kW)"},
+    BeyondADoubleCase{"SweptPhaseOverAnEndlessGuide",
+                      wr90({"--fmin", "8GHz", "--fmax", "12GHz", "--points", "3", "--length", "1e308"}), "phase_rad",
+                      "phase (rad)"}
+));
+// clang-format on
+
 struct BadCase {
     const char* name;
     Arguments arguments; // "-o OUT" goes in after "rect": the file must not come
@@ -777,6 +836,7 @@ TEST_P(BadLineTest, SaysWhyWithItsStatusAndWritesNothing)
 const std::string usageHint = "\nRun with --help for more information.\n";
 const std::string lengths = ": expected a number with m, cm, mm, um, µm, nm, mil or in" + usageHint;
 const std::string frequencies = ": expected a number with Hz, kHz, MHz, GHz or THz" + usageHint;
+const std::string decimalOnly = "decimal digits alone, with no sign, point, exponent or leading 0" + usageHint;
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Usage, BadLineTest, testing::Values(
@@ -833,6 +893,15 @@ INSTANTIATE_TEST_SUITE_P(Usage, BadLineTest, testing::Values(
             "--points: Value 0 not in range 1 to 100000" + usageHint},
     BadCase{"TooManyPoints", coax({"--fmin", "8GHz", "--fmax", "12GHz", "--points", "100001"}), 2,
             "--points: Value 100001 not in range 1 to 100000" + usageHint},
+    BadCase{"PointsInOctal", wr90({"--fmin", "8GHz", "--fmax", "12GHz", "--points", "010"}), 2,
+            "--points: '010' is no count: " + decimalOnly},
+    BadCase{"PointsInHexadecimal", wr90({"--fmin", "8GHz", "--fmax", "12GHz", "--points", "0x10"}), 2,
+            "--points: '0x10' is no count: " + decimalOnly},
+    BadCase{"PointsWithAnExponent", wr90({"--fmin", "8GHz", "--fmax", "12GHz", "--points", "1e2"}), 2,
+            "--points: '1e2' is no count: " + decimalOnly},
+    BadCase{"PointsBeyondAnyCount", wr90({"--fmin", "8GHz", "--fmax", "12GHz", "--points", "99999999999999999999999"}),
+            2, "--points: Value 99999999999999999999999 not in range 1 to 100000" + usageHint},
+    BadCase{"ModesWithASign", wr90({"--f", "10GHz", "--modes", "+3"}), 2, "--modes: '+3' is no count: " + decimalOnly},
     BadCase{"PointsAndStep", circ({"--fmin", "8GHz", "--fmax", "12GHz", "--points", "5", "--step", "1GHz"}), 2,
             "--points excludes --step" + usageHint},
     BadCase{"SweepWithModes", wr90({"--fmin", "8GHz", "--fmax", "12GHz", "--modes", "5"}), 2,

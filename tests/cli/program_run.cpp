@@ -79,8 +79,10 @@ RunningProgram::RunningProgram(const std::vector<std::string>& arguments, const 
 
 ProgramRun RunningProgram::finished()
 {
-    const int status = testsupport::waitForExit(child_);
-    return {status, keepsOutput_ ? fileBytes(outPath_).value_or("") : "", fileBytes(streams_.file("err")).value_or("")};
+    rusage usage{};
+    const int status = testsupport::waitForExit(child_, &usage);
+    return {status, keepsOutput_ ? fileBytes(outPath_).value_or("") : "", fileBytes(streams_.file("err")).value_or(""),
+            usage.ru_maxrss};
 }
 
 ProgramRun runProgram(const std::vector<std::string>& arguments, const RunSettings& settings)

@@ -20,6 +20,7 @@ struct ProgramRun {
     int status; // the exit status; 128 + the signal when a signal ended it
     std::string out;
     std::string err;
+    long peakMemoryKiB = 0; // the most resident memory the program held
 };
 
 struct RunSettings {

@@ -116,10 +116,10 @@ std::optional<std::string> mountOwnDevices()
     return std::nullopt;
 }
 
-int waitForExit(int child)
+int waitForExit(int child, rusage* usage)
 {
     int status = 0;
-    while (waitpid(child, &status, 0) < 0)
+    while (wait4(child, &status, 0, usage) < 0)
         if (errno != EINTR) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace testsupport {
@@ -51,8 +52,9 @@ std::optional<std::string> mountReadOnly(const std::string& folder);
 // makes them and the link stdout as udev makes it; why not, when refused.
 std::optional<std::string> mountOwnDevices();
 
-// The child's status as a shell gives it: the exit status, or 128 + the signal that ended it.
-int waitForExit(int child);
+// The child's status as a shell gives it: the exit status, or 128 + the signal
+// that ended it; `usage`, when given, gets what the child used.
+int waitForExit(int child, rusage* usage = nullptr);
 
 // Waits until the descriptor has something to read; false after the patience runs out.
 bool readable(int descriptor, std::chrono::milliseconds patience);
