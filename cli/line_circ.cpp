@@ -128,7 +128,8 @@ void addCircLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
         addOperation(command, circ->operation, common::lines::listedCircularModesAtMost);
     CLI::Option* f = guideOptions.front();
     addMaterial(command, circ->material);
-    guideOptions.insert(guideOptions.end(), {radius, addSweptMode(command, circ->sweptMode, "TE11")});
+    guideOptions.insert(guideOptions.end(),
+                        {radius, addSweptMode(command, circ->sweptMode, "TE11", "TM01, TE21, TE01, TE12,1")});
     // The radii depend on the filling's eps_r alone: what the walls and the
     // loss tangent would change is nothing they show.
     for (const char* name : {"--sigma", "--metal", "--roughness", "--tand"})

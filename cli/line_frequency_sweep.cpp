@@ -111,6 +111,9 @@ std::vector<double> sweepFrequencies(const FrequencySweep& sweep)
     require(sweep.lowest > 0, "--fmin", "the frequency must be above zero");
     require(sweep.highest >= sweep.lowest, "--fmax", "the band's upper end cannot lie below --fmin");
     if (std::isnan(sweep.step)) {
+        // One point is one frequency: a band of two ends would silently lose its upper one.
+        require(sweep.points > 1 || sweep.highest == sweep.lowest, "--points",
+                "one point needs --fmax equal to --fmin; a band of two ends takes at least 2");
         std::vector<double> frequencies = common::lines::sweepPoints(sweep.lowest, sweep.highest, sweep.points);
         require(!frequencies.empty(), "--points",
                 "the band is too narrow for " + std::to_string(sweep.points) + " distinct frequencies");

@@ -154,10 +154,11 @@ void addFormat(CLI::App& command, std::string& format)
         ->capture_default_str();
 }
 
-CLI::Option* addSweptMode(CLI::App& command, std::optional<ModeName>& mode, const std::string& fundamental)
+CLI::Option* addSweptMode(CLI::App& command, std::optional<ModeName>& mode, const std::string& fundamental,
+                          const std::string& examples)
 {
     return command.add_option("--mode")
-        ->description("the mode a sweep follows, " + fundamental + " unless named: TE20, TM11, TE12,1")
+        ->description("the mode a sweep follows, " + fundamental + " unless named: " + examples)
         ->type_name("MODE")
         ->check(readingInto([&mode](const std::string& text) { mode = readModeName(text); }))
         ->needs(command.get_option("--fmin"));

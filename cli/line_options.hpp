@@ -61,7 +61,8 @@ std::vector<CLI::Option*> addOperation(CLI::App& command, Operation& operation, 
 void addFormat(CLI::App& command, std::string& format);
 // --mode, the mode a waveguide's sweep follows instead of its `fundamental`;
 // after addOperation, whose --fmin it needs.
-CLI::Option* addSweptMode(CLI::App& command, std::optional<ModeName>& mode, const std::string& fundamental);
+CLI::Option* addSweptMode(CLI::App& command, std::optional<ModeName>& mode, const std::string& fundamental,
+                          const std::string& examples);
 
 // A missing option is a command line that cannot be read; a value the
 // physics refuses throws common::lines::LineError (line_refusal.hpp says it

@@ -118,7 +118,7 @@ void addRectLine(CLI::App& line, const OutputOption& addOutput, LineAnalysis& an
     std::vector<CLI::Option*> guideOptions =
         addOperation(command, rect->operation, common::lines::rectangularModesAtMost);
     CLI::Option* f = guideOptions.front();
-    guideOptions.push_back(addSweptMode(command, rect->sweptMode, "TE10"));
+    guideOptions.push_back(addSweptMode(command, rect->sweptMode, "TE10", "TE20, TE01, TM11, TE12,1"));
     for (CLI::Option* option : addMaterial(command, rect->material)) guideOptions.push_back(option);
     guideOptions.insert(guideOptions.end(), {a, b});
     CLI::Option* band =

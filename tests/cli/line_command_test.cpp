@@ -706,7 +706,7 @@ TEST(LineSweep, FrequenciesSpanTheBand)
     const Csv steps = csvOf(wr90({"--fmin", "8.2GHz", "--fmax", "12.4GHz", "--step", "0.1GHz"}));
     ASSERT_EQ(steps.rows.size(), 43u);
     EXPECT_EQ(steps.number(42, "frequency_hz"), 12.4e9);
-    const Csv one = csvOf(circ({"--fmin", "30GHz", "--fmax", "40GHz", "--points", "1"}));
+    const Csv one = csvOf(circ({"--fmin", "30GHz", "--fmax", "30GHz", "--points", "1"}));
     ASSERT_EQ(one.rows.size(), 1u);
     EXPECT_EQ(one.number(0, "frequency_hz"), 30e9);
 }
@@ -968,6 +968,8 @@ INSTANTIATE_TEST_SUITE_P(Calculation, BadLineTest, testing::Values(
             "1.\n"},
     BadCase{"CircBandBeyondADouble", {"line", "circ", "--band", "1e-320Hz:1.1e-320Hz"}, 1,
             "--band: the radii for this band lie beyond a double.\n"},
+    BadCase{"OnePointOfABand", wr90({"--fmin", "8GHz", "--fmax", "12GHz", "--points", "1"}), 1,
+            "--points: one point needs --fmax equal to --fmin; a band of two ends takes at least 2.\n"},
     BadCase{"SweepUpsideDown", wr90({"--fmin", "12GHz", "--fmax", "8GHz"}), 1,
             "--fmax: the band's upper end cannot lie below --fmin.\n"},
     BadCase{"SweepFromZero", coax({"--fmin", "0", "--fmax", "8GHz"}), 1, "--fmin: the frequency must be above zero.\n"},
@@ -1007,6 +1009,17 @@ TEST(LineCirc, HelpNamesTheBandsMargins)
     for (const char* part : {"--above-cutoff VALUE=1.1 Needs: --band", "--below-next VALUE=0.95 Needs: --band",
                              "--sigma --metal --tand --roughness"})
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
+}
+
+// Each guide offers the modes it has: a circular guide has no TE20, a rectangular one no TM01.
+TEST(LineHelp, ModesOfferedAreTheGuidesOwn)
+{
+    const ProgramRun circHelp = runProgram({"line", "circ", "--help"});
+    EXPECT_NE(circHelp.out.find("TE11 unless named: TM01, TE21, TE01, TE12,1"), std::string::npos) << circHelp.out;
+    EXPECT_EQ(circHelp.out.find("TE20"), std::string::npos);
+    const ProgramRun rectHelp = runProgram({"line", "rect", "--help"});
+    EXPECT_NE(rectHelp.out.find("TE10 unless named: TE20, TE01, TM11, TE12,1"), std::string::npos) << rectHelp.out;
+    EXPECT_EQ(rectHelp.out.find("TM01"), std::string::npos);
 }
 
 TEST(LineRect, HelpNamesEveryValueWithItsUnitsOrDefault)
