@@ -1,6 +1,6 @@
 // One analysis of a circular guide as a window would ask for it: its first
-// 20 modes with their copper losses at one frequency, their equal-cutoff
-// groups, TE11's power at breakdown; each within 50 us (RelWithDebInfo).
+// 20 modes with their copper losses at one frequency, the fundamental's
+// figures, TE11's power at breakdown; within 10 us in a Release build.
 // The zeros are found once a process and kept: these figures are those of
 // every analysis but the first, which finds them (some 300 us for 20 modes,
 // 25 ms for the longest list). Besides, the costliest single mode (its zero
@@ -15,6 +15,7 @@
 #include "common/lines/circular_synthesis.hpp"
 #include "common/lines/frequency_grid.hpp"
 #include "common/lines/guided_wave.hpp"
+#include "common/lines/line_analysis.hpp"
 #include "common/lines/wall_surface.hpp"
 
 #include <benchmark/benchmark.h>
@@ -30,17 +31,11 @@ constexpr CircularGuide tenMillimetres{0.01, 1};
 constexpr double frequency = 40e9;
 constexpr double copper = 5.8e7;
 
+// The one analysis every front end asks for, with its table of 20 modes.
 void analysis(benchmark::State& state)
 {
-    for (auto _ : state) {
-        const std::vector<CircularMode> modes = lowestCircularModes(tenMillimetres, 20);
-        std::vector<double> losses;
-        for (const CircularMode& mode : modes)
-            losses.push_back(conductorAttenuationOfMetal(tenMillimetres, mode, frequency, copper));
-        benchmark::DoNotOptimize(losses);
-        benchmark::DoNotOptimize(equalCutoffGroups(modes));
-        benchmark::DoNotOptimize(te11PeakPower(tenMillimetres, frequency, 3e6));
-    }
+    const CircularLine line{tenMillimetres.radius, {1, 0}, {copper, 0}};
+    for (auto _ : state) benchmark::DoNotOptimize(analyseLine(line, {frequency, 1, 3e6, 20}));
 }
 BENCHMARK(analysis)->Name("circular/analysis_20_modes")->Unit(benchmark::kMicrosecond);
 

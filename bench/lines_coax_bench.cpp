@@ -5,6 +5,7 @@
 // loss over 1000 frequencies (at most 1 ms).
 
 #include "common/lines/coax_line.hpp"
+#include "common/lines/line_analysis.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,13 @@ void analysisWithTwentyModes(benchmark::State& run)
     for (auto _ : run) benchmark::DoNotOptimize(analyseCoaxialLine(ptfeLine, 10e9, 20));
 }
 BENCHMARK(analysisWithTwentyModes)->Unit(benchmark::kMicrosecond);
+
+// The one analysis every front end asks for: within 300 us in a Release build.
+void lineAnalysisWithTwentyModes(benchmark::State& run)
+{
+    for (auto _ : run) benchmark::DoNotOptimize(analyseLine(ptfeLine, {10e9, 1, 3e6, 20}));
+}
+BENCHMARK(lineAnalysisWithTwentyModes)->Unit(benchmark::kMicrosecond);
 
 void temLossSweepOf1000Points(benchmark::State& run)
 {

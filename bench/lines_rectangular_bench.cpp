@@ -8,6 +8,7 @@
 
 #include "common/lines/frequency_grid.hpp"
 #include "common/lines/guided_wave.hpp"
+#include "common/lines/line_analysis.hpp"
 #include "common/lines/rectangular_guide.hpp"
 #include "common/lines/standard_waveguides.hpp"
 #include "common/lines/wall_surface.hpp"
@@ -38,6 +39,14 @@ void analyse(benchmark::State& run, std::size_t modes)
 }
 
 void firstTwentyModes(benchmark::State& run) { analyse(run, 20); }
+
+// The one analysis every front end asks for, with its table of 20 modes:
+// within 10 us in a Release build.
+void lineAnalysisWithTwentyModes(benchmark::State& run)
+{
+    const RectangularLine line{wr90.a, wr90.b, {1, 0}, {copper, 0}};
+    for (auto _ : run) benchmark::DoNotOptimize(analyseLine(line, {frequency, 1, 3e6, 20}));
+}
 void longestList(benchmark::State& run) { analyse(run, rectangularModesAtMost); }
 
 void xBandStandards(benchmark::State& run)
@@ -64,6 +73,7 @@ void te10SweepOf1000Points(benchmark::State& run)
 }
 
 BENCHMARK(firstTwentyModes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(lineAnalysisWithTwentyModes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(longestList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(xBandStandards)->Unit(benchmark::kMicrosecond);
 BENCHMARK(te10SweepOf1000Points)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 #include "common/bessel_zeros.hpp"
 #include "common/lines/circular_guide.hpp"
+#include "common/lines/guide_modes.hpp"
 #include "common/lines/circular_loss.hpp"
 #include "common/lines/circular_power.hpp"
 #include "common/lines/circular_synthesis.hpp"
@@ -53,7 +54,9 @@ void checkList(const common::lines::CircularGuide& guide, const Input& in)
         check(isNanOrAtLeastZero(common::lines::conductorAttenuationOfMetal(guide, modes[i], in.frequency,
                                                                             in.surfaceResistance)));
     }
-    check(common::lines::equalCutoffGroups(modes).size() <= modes.size());
+    const std::vector<common::lines::GuideMode> named =
+        common::lines::guideModes(common::lines::CircularLine{guide.radius, {guide.permittivity, 0}, {1, 0}}, in.limit);
+    check(named.size() == modes.size() && common::lines::equalCutoffGroups(named).size() <= named.size());
 }
 
 void checkOneMode(const common::lines::CircularGuide& guide, const Input& in)

@@ -1,3 +1,4 @@
+#include "common/lines/guide_modes.hpp"
 #include "common/lines/rectangular_guide.hpp"
 #include "common/lines/standard_waveguides.hpp"
 
@@ -31,7 +32,8 @@ void checkModes(const common::lines::RectangularGuide& guide, std::size_t limit)
         check(std::isfinite(modes[i].cutoff) && modes[i].cutoff >= 0);
         check(i == 0 || modes[i - 1].cutoff <= modes[i].cutoff);
     }
-    check(equalCutoffGroups(modes).size() <= modes.size());
+    const std::vector<GuideMode> named = guideModes(RectangularLine{guide.a, guide.b, {guide.epsR, 0}, {1, 0}}, limit);
+    check(named.size() == modes.size() && equalCutoffGroups(named).size() <= named.size());
 }
 
 void checkMode(const common::lines::RectangularGuide& guide, common::lines::RectangularMode mode, double frequency,

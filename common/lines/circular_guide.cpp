@@ -13,7 +13,6 @@ namespace common::lines {
 
 namespace {
 
-constexpr double sameCutoff = 1e-9; // relative: the zeros agree to some 1e-13
 
 // c / (2 pi r sqrt(eps_r)): the cutoff of a unit zero, in long double, whose
 // range holds it for any double r and eps_r (Pozar, Microwave Engineering,
@@ -156,18 +155,6 @@ std::string modeName(const CircularMode& mode)
     const std::string kind = mode.kind == ModeKind::TE ? "TE" : "TM";
     const std::string between = mode.n >= 10 || mode.m >= 10 ? "," : "";
     return kind + std::to_string(mode.n) + between + std::to_string(mode.m);
-}
-
-ModeCutoffs equalCutoffGroups(std::span<const CircularMode> modes)
-{
-    ModeCutoffs groups;
-    for (const CircularMode& mode : modes) {
-        if (!groups.empty() && mode.cutoff - groups.back().frequency <= sameCutoff * mode.cutoff)
-            groups.back().name += "/" + modeName(mode);
-        else
-            groups.push_back({modeName(mode), mode.cutoff});
-    }
-    return groups;
 }
 
 } // namespace common::lines

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "common/line_modes.hpp"
-#include "common/mode_cutoffs.hpp"
 
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -59,9 +57,5 @@ std::vector<CircularMode> lowestCircularModes(const CircularGuide& guide, std::s
 
 // "TE11", "TM01"; the indices apart when one has two digits: "TE12,1".
 std::string modeName(const CircularMode& mode);
-
-// The modes of a list ascending by cutoff, those of equal cutoff (to 1e-9)
-// one entry named together, "TE01/TM11": for a display of cutoffs alone.
-ModeCutoffs equalCutoffGroups(std::span<const CircularMode> modes);
 
 } // namespace common::lines

@@ -79,6 +79,19 @@ std::optional<GuideMode> guideMode(const CircularLine& line, ModeKind kind, int 
     return withLoss(guide, *mode);
 }
 
+ModeCutoffs equalCutoffGroups(std::span<const GuideMode> modes)
+{
+    constexpr double sameCutoff = 1e-9;
+    ModeCutoffs groups;
+    for (const GuideMode& mode : modes) {
+        if (!groups.empty() && mode.cutoff - groups.back().frequency <= sameCutoff * groups.back().frequency)
+            groups.back().name += "/" + mode.name;
+        else
+            groups.push_back({mode.name, mode.cutoff});
+    }
+    return groups;
+}
+
 GuidedWave modeWave(const GuideMode& mode, double frequency, Filling filling, const Wall& wall)
 {
     return guidedMode(mode.kind, mode.cutoff, frequency, filling, wall, mode.smoothWallLoss);

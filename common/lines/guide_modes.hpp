@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/line_modes.hpp"
+#include "common/mode_cutoffs.hpp"
 #include "common/lines/circular_guide.hpp"
 #include "common/lines/guided_wave.hpp"
 #include "common/lines/materials.hpp"
@@ -8,6 +9,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,11 @@ std::vector<GuideMode> guideModes(const CircularLine& line, std::size_t count);
 // One mode by its kind and indices; none where the guide has no such mode.
 std::optional<GuideMode> guideMode(const RectangularLine& line, ModeKind kind, int first, int second);
 std::optional<GuideMode> guideMode(const CircularLine& line, ModeKind kind, int first, int second);
+
+// The modes of a list ascending by cutoff, those of one cutoff (to 1e-9
+// relative of the group's lowest: the roots agree to some 1e-13) one entry
+// named together, "TE11/TM11", "TE01/TM11": for a display of cutoffs alone.
+ModeCutoffs equalCutoffGroups(std::span<const GuideMode> modes);
 
 // The mode at a frequency (Hz) in a guide of that filling and walls: its
 // walls' loss the roughness factor times the smooth walls', asked only where

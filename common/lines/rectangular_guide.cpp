@@ -12,7 +12,6 @@ namespace common::lines {
 namespace {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr long double sameCutoff = 1e-9L; // relative
 
 // The formulas run in long double: its range holds every ratio and power of
 // two doubles' worth of walls and indices, so no extreme guide overflows into
@@ -149,19 +148,6 @@ std::vector<RectangularModeCutoff> lowestModes(const RectangularGuide& guide, st
     std::partial_sort(modes.begin(), listed, modes.end(), [&](const auto& x, const auto& y) { return order(x) < order(y); });
     modes.erase(listed, modes.end());
     return modes;
-}
-
-std::vector<CutoffGroup> equalCutoffGroups(std::span<const RectangularModeCutoff> modes)
-{
-    std::vector<CutoffGroup> groups;
-    for (const RectangularModeCutoff& mode : modes) {
-        if (!groups.empty() && mode.cutoff - groups.back().cutoff <= sameCutoff * groups.back().cutoff) {
-            groups.back().name += "/" + modeName(mode.mode);
-        } else {
-            groups.push_back({modeName(mode.mode), mode.cutoff});
-        }
-    }
-    return groups;
 }
 
 } // namespace common::lines

@@ -3,7 +3,6 @@
 #include "common/line_modes.hpp"
 
 #include <cstddef>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -63,13 +62,5 @@ constexpr std::size_t rectangularModesAtMost = 100;
 // cutoff, ascending; modes of equal cutoff (TE11 and TM11) are entries of
 // their own, TE before TM, then by m and n. No guide has none.
 std::vector<RectangularModeCutoff> lowestModes(const RectangularGuide& guide, std::size_t count);
-
-// Modes of one cutoff (to 1e-9 relative) as one name, "TE11/TM11", for
-// displays that show cutoffs only; from an ascending list.
-struct CutoffGroup {
-    std::string name;
-    double cutoff; // Hz, the group's lowest
-};
-std::vector<CutoffGroup> equalCutoffGroups(std::span<const RectangularModeCutoff> modes);
 
 } // namespace common::lines

@@ -1,5 +1,7 @@
 #include "common/lines/circular_guide.hpp"
 
+#include "common/lines/guide_modes.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -127,7 +129,8 @@ TEST(LowestCircularModes, EndBeforeACutoffBeyondADouble)
 
 TEST(EqualCutoffGroups, NameModesOfOneCutoffTogether)
 {
-    const common::ModeCutoffs groups = equalCutoffGroups(lowestCircularModes(tenMillimetres, 6));
+    const common::ModeCutoffs groups =
+        equalCutoffGroups(guideModes(CircularLine{tenMillimetres.radius, {1, 0}, {5.8e7, 0}}, 6));
     ASSERT_EQ(groups.size(), 5u);
     EXPECT_EQ(groups[3].name, "TE01/TM11");
     EXPECT_EQ(groups[4].name, "TE31");

@@ -1,5 +1,7 @@
 #include "common/lines/rectangular_guide.hpp"
 
+#include "common/lines/guide_modes.hpp"
+
 #include "common/lines/wall_surface.hpp"
 
 #include <gtest/gtest.h>
@@ -148,25 +150,30 @@ TEST(RectangularGuide, ExtremeWalls)
     EXPECT_FALSE(std::isnan(conductorLoss(wr90, te(2147483647, 2147483647), 1e308, 1e300)));
 }
 
-std::vector<std::string> namesOf(const std::vector<CutoffGroup>& groups)
+std::vector<std::string> namesOf(const common::ModeCutoffs& groups)
 {
     std::vector<std::string> names;
-    for (const CutoffGroup& group : groups) names.push_back(group.name);
+    for (const common::ModeCutoff& group : groups) names.push_back(group.name);
     return names;
+}
+
+std::vector<GuideMode> modesOf(double a, double b, std::size_t count)
+{
+    return guideModes(RectangularLine{a, b, {1, 0}, {5.8e7, 0}}, count);
 }
 
 // WR-90 at 20 GHz carries these, TE11 and TM11 (TE21 and TM21) at one cutoff.
 TEST(LowestModes, Wr90At20Gigahertz)
 {
-    std::vector<RectangularModeCutoff> below;
-    for (const RectangularModeCutoff& mode : lowestModes(wr90, 20)) {
+    std::vector<GuideMode> below;
+    for (const GuideMode& mode : modesOf(wr90.a, wr90.b, 20)) {
         if (mode.cutoff < 20e9) below.push_back(mode);
     }
     EXPECT_EQ(namesOf(equalCutoffGroups(below)),
               (std::vector<std::string>{"TE10", "TE20", "TE01", "TE11/TM11", "TE30", "TE21/TM21"}));
     ASSERT_EQ(below.size(), 8u);
-    EXPECT_EQ(below[3].mode, te(1, 1));
-    EXPECT_EQ(below[4].mode, tm(1, 1));
+    EXPECT_EQ(below[3].name, "TE11");
+    EXPECT_EQ(below[4].name, "TM11");
     EXPECT_EQ(below[3].cutoff, below[4].cutoff);
 }
 
@@ -175,8 +182,7 @@ TEST(LowestModes, AscendingAndComplete)
     // A square guide: TE_mn and TM_mn of every m, n at c / (2 a) sqrt(m^2 + n^2);
     // the 14 lowest are TE10/TE01, TE11/TM11, TE20/TE02, TE21/TE12/TM21/TM12,
     // TE22/TM22, TE30/TE03 (sqrt 1, 2, 4, 5, 8, 9).
-    const std::vector<RectangularModeCutoff> modes = lowestModes({1, 1}, 14);
-    EXPECT_EQ(namesOf(equalCutoffGroups(modes)),
+    EXPECT_EQ(namesOf(equalCutoffGroups(modesOf(1, 1, 14))),
               (std::vector<std::string>{"TE01/TE10", "TE11/TM11", "TE02/TE20", "TE12/TE21/TM12/TM21", "TE22/TM22",
                                         "TE03/TE30"}));
     // A tall guide: TE01 below TE10.
