@@ -11,29 +11,22 @@ namespace {
 
 using namespace common::lines;
 
-double keptRadius(const CoaxEntries& entries, bool outerGiven)
-{
-    const Entry entry = outerGiven ? Entry::outerRadius : Entry::innerRadius;
-    const double radius = readValue(entry, outerGiven ? entries.outerRadius : entries.innerRadius);
-    return require(entry, radius, radius > 0, "должно быть больше нуля");
-}
-
 std::string millimetres(double metres) { return shownNumber(metres * 1e3); }
 
 } // namespace
 
 std::vector<CoaxChoice> coaxSynthesis(const CoaxEntries& entries, const TypedValue& impedance, bool outerGiven)
 {
-    const double kept = keptRadius(entries, outerGiven);
+    const double kept = readValue(outerGiven ? Entry::outerRadius : Entry::innerRadius,
+                                  outerGiven ? entries.outerRadius : entries.innerRadius);
     const Material material = readMaterial(entries.material);
     const double z0 = readValue(Entry::impedance, impedance);
-    require(Entry::impedance, z0, z0 > 0, "должно быть больше нуля");
     CoaxialSynthesis lines{};
     try {
         lines = synthesiseCoaxialLine(z0, kept, outerGiven ? KeptRadius::outer : KeptRadius::inner, material.filling,
                                       material.wall);
-    } catch (const common::CommandError&) {
-        throw EntryError(Entry::impedance, "при таком сопротивлении радиус выходит за пределы счёта");
+    } catch (const common::lines::LineError& error) {
+        throw refusal(error);
     }
     const auto choice = [](std::string_view name, const CoaxialLine& line) {
         return CoaxChoice{std::string(name), line.innerRadius, line.outerRadius, coaxialImpedance(line)};
