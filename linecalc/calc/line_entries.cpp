@@ -134,22 +134,34 @@ Band readBand(const OperationEntries& entries)
     return {from, require(Entry::bandTo, to, to > from, "должна быть выше начала полосы")};
 }
 
+namespace {
+
+// A line of two dimensions, `check` their rule together, then its material.
+template <typename Line, typename Check>
+Line twoDimensionLine(Entry first, const TypedValue& a, Entry second, const TypedValue& b,
+                      const MaterialEntries& materialEntries, Check check)
+{
+    const double firstValue = checked(first, a);
+    const double secondValue = checked(second, b);
+    refusedAsEntries([&] { check(firstValue, secondValue); });
+    const Material material = readMaterial(materialEntries);
+    return {firstValue, secondValue, material.filling, material.wall};
+}
+
+} // namespace
+
 common::lines::CoaxialLine readCoax(const CoaxEntries& entries)
 {
-    const double a = checked(Entry::innerRadius, entries.innerRadius);
-    const double b = checked(Entry::outerRadius, entries.outerRadius);
-    refusedAsEntries([a, b] { common::lines::checkCoaxialRadii(a, b); });
-    const Material material = readMaterial(entries.material);
-    return {a, b, material.filling, material.wall};
+    return twoDimensionLine<common::lines::CoaxialLine>(Entry::innerRadius, entries.innerRadius, Entry::outerRadius,
+                                                        entries.outerRadius, entries.material,
+                                                        common::lines::checkCoaxialRadii);
 }
 
 common::lines::RectangularLine readRect(const RectEntries& entries)
 {
-    const double a = checked(Entry::broadWall, entries.broadWall);
-    const double b = checked(Entry::narrowWall, entries.narrowWall);
-    refusedAsEntries([a, b] { common::lines::checkRectangularWalls(a, b); });
-    const Material material = readMaterial(entries.material);
-    return {a, b, material.filling, material.wall};
+    return twoDimensionLine<common::lines::RectangularLine>(Entry::broadWall, entries.broadWall, Entry::narrowWall,
+                                                            entries.narrowWall, entries.material,
+                                                            common::lines::checkRectangularWalls);
 }
 
 common::lines::CircularLine readCirc(const CircEntries& entries)
