@@ -21,6 +21,8 @@ constexpr std::array refusals{
     Refusal{LineParameter::outerRadius, LineFault::notAboveInnerRadius,
             "--b: the outer conductor's radius must be above the inner one --a"},
     Refusal{LineParameter::broadWall, LineFault::notPositive, "--a: the broad wall must be wider than zero"},
+    Refusal{LineParameter::broadWall, LineFault::beyondDouble,
+            "--a: the broad wall leaves the guide's cutoffs beyond a double"},
     Refusal{LineParameter::narrowWall, LineFault::notPositive, "--b: the narrow wall must be higher than zero"},
     Refusal{LineParameter::narrowWall, LineFault::widerThanBroadWall,
             "--b: the narrow wall must be no wider than the broad wall --a; a guide on its side is the same guide "

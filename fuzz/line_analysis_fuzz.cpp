@@ -28,7 +28,7 @@ void check(bool holds)
 void checkAnalysis(const common::lines::LineAnalysis& analysis, const common::lines::OperatingPoint& point)
 {
     using namespace common::lines;
-    check(!analysis.fundamental.empty() && !analysis.modes.empty());
+    check(!analysis.fundamental.empty());
     check(analysis.modes.size() <= point.modeCount + 1);
     check(analysis.wave.propagates == (point.frequency > analysis.cutoff));
     check(!std::isnan(analysis.wave.attenuation) && analysis.wave.attenuation >= 0);

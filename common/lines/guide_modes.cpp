@@ -34,6 +34,9 @@ void checkLine(const RectangularLine& line)
 {
     checkRectangularWalls(line.a, line.b);
     checkFilling(line.filling);
+    // Walls a few hundred zeptometres wide have no mode below the largest double.
+    if (!std::isfinite(cutoffFrequency(line.guide(), {ModeKind::TE, 1, 0})))
+        throw LineError(LineParameter::broadWall, LineFault::beyondDouble);
     checkWall(line.wall);
 }
 

@@ -38,8 +38,9 @@ struct CircularLine {
 // The rules of a guide, with LineError (line_error.hpp): each dimension, the
 // filling and the walls as checkValue refuses them; a rectangular guide's b
 // no wider than its a (TE10 is the fundamental, as the standard guides are
-// named: a guide on its side is the same guide with a and b swapped); a
-// circular guide whose cutoffs lie within a double (isGuide).
+// named: a guide on its side is the same guide with a and b swapped) and
+// TE10's cutoff within a double; a circular guide whose cutoffs lie within a
+// double (isGuide).
 void checkLine(const RectangularLine& line);
 void checkLine(const CircularLine& line);
 // A rectangular guide's walls alone, as above.

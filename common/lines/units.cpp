@@ -34,13 +34,13 @@ struct Decimal {
 };
 
 // The digits and exponent of a decimal text std::from_chars reads whole as a
-// double; none (hexadecimal, inf, nan, an exponent beyond an int).
+// double; none for any other (hexadecimal, inf, nan, beyond a double).
 std::optional<Decimal> decimalOf(std::string_view number)
 {
     double check = 0;
     const auto [end, fault] = std::from_chars(number.data(), number.data() + number.size(), check);
-    if (end != number.data() + number.size() || (fault != std::errc() && fault != std::errc::result_out_of_range))
-        return std::nullopt;
+    // A number beyond a double in its own unit is refused as it is elsewhere, whatever the unit makes of it.
+    if (end != number.data() + number.size() || fault != std::errc()) return std::nullopt;
     Decimal decimal{"", 0, number.starts_with('-')};
     if (decimal.negative) number.remove_prefix(1);
     const std::size_t e = number.find_first_of("eE");

@@ -159,9 +159,13 @@ common::lines::CoaxialLine readCoax(const CoaxEntries& entries)
 
 common::lines::RectangularLine readRect(const RectEntries& entries)
 {
-    return twoDimensionLine<common::lines::RectangularLine>(Entry::broadWall, entries.broadWall, Entry::narrowWall,
-                                                            entries.narrowWall, entries.material,
-                                                            common::lines::checkRectangularWalls);
+    const auto line = twoDimensionLine<common::lines::RectangularLine>(Entry::broadWall, entries.broadWall,
+                                                                       Entry::narrowWall, entries.narrowWall,
+                                                                       entries.material,
+                                                                       common::lines::checkRectangularWalls);
+    // What the walls are together besides: a cutoff within a double.
+    refusedAsEntries([&line] { common::lines::checkLine(line); });
+    return line;
 }
 
 common::lines::CircularLine readCirc(const CircEntries& entries)

@@ -955,6 +955,8 @@ INSTANTIATE_TEST_SUITE_P(Calculation, BadLineTest, testing::Values(
     BadCase{"NoImpedance", {"line", "coax", "--z0", "0", "--b", "2mm"}, 1, "--z0: the impedance must be above zero.\n"},
     BadCase{"ImpedanceOfNoLine", {"line", "coax", "--z0", "1e6", "--b", "2mm"}, 1,
             "--z0: no coaxial line of doubles has that impedance and radius.\n"},
+    BadCase{"BroadWallOfNoCutoff", {"line", "rect", "--a", "5e-310", "--b", "1e-317", "--f", "1GHz"}, 1,
+            "--a: the broad wall leaves the guide's cutoffs beyond a double.\n"},
     BadCase{"NoRadiusAtAll", {"line", "circ", "--radius", "0", "--f", "1GHz"}, 1, "--radius: the radius must be above zero.\n"},
     BadCase{"CircFillingBelowVacuum", circ({"--f", "1GHz", "--er", "0.5"}), 1,
             "--er: the filling's relative permittivity must be at least 1.\n"},

@@ -192,3 +192,35 @@ TEST(UnitBoxes, AValueInInchesIsTheDoubleNearestItsMillimetres)
 }
 
 } // namespace
+
+namespace {
+
+// What the physics refuses of a guide is said for the entry that gave it, in the tab's words.
+TEST(GuideRefusals, NamedForTheirEntry)
+{
+    using namespace linecalc;
+    const auto refused = [](auto read) -> std::optional<Entry> {
+        try {
+            read();
+        } catch (const EntryError& error) {
+            return error.entry();
+        }
+        return std::nullopt;
+    };
+    RectEntries sideways;
+    sideways.narrowWall.text = "30";
+    EXPECT_EQ(refused([&] { readRect(sideways); }), Entry::narrowWall);
+    RectEntries sliver;
+    sliver.broadWall = {"5e-310", &unitNamed(lengthUnits(), "м")};
+    sliver.narrowWall = {"1e-317", &unitNamed(lengthUnits(), "м")};
+    EXPECT_EQ(refused([&] { readRect(sliver); }), Entry::broadWall);
+    CircEntries lossy;
+    lossy.material.filling = common::lines::fillings().size(); // typed
+    lossy.material.lossTangent.text = "0,2";
+    EXPECT_EQ(refused([&] { readCirc(lossy); }), Entry::lossTangent);
+    CircEntries vast;
+    vast.radius = {"1e-310", &unitNamed(lengthUnits(), "м")};
+    EXPECT_EQ(refused([&] { readCirc(vast); }), Entry::radius);
+}
+
+} // namespace

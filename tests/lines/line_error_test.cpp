@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, LineRefusalTest, testing::Values(
     RefusalCase{"CoaxRoughnessInfinite", [] { analyseLine(coax(1e-3, 2e-3, {1, 0}, {5.8e7, inf}), tenGigahertz); }, LineParameter::roughness, LineFault::negative},
     RefusalCase{"RectNarrowWider", [] { analyseLine(RectangularLine{10e-3, 20e-3, {1, 0}, {5.8e7, 0}}, tenGigahertz); }, LineParameter::narrowWall, LineFault::widerThanBroadWall},
     RefusalCase{"RectNoBroadWall", [] { analyseLine(RectangularLine{-1, 1e-3, {1, 0}, {5.8e7, 0}}, tenGigahertz); }, LineParameter::broadWall, LineFault::notPositive},
+    RefusalCase{"RectCutoffsBeyondADouble", [] { analyseLine(RectangularLine{5.3e-310, 1.9e-317, {1, 0}, {5.8e7, 0}}, tenGigahertz); }, LineParameter::broadWall, LineFault::beyondDouble},
     RefusalCase{"RectVacuumBelow", [] { analyseLine(RectangularLine{22.86e-3, 10.16e-3, {0.5, 0}, {5.8e7, 0}}, tenGigahertz); }, LineParameter::permittivity, LineFault::belowOne},
     RefusalCase{"CircRadiusBeyondADouble", [] { analyseLine(CircularLine{1e-310, {1, 0}, {5.8e7, 0}}, tenGigahertz); }, LineParameter::radius, LineFault::beyondDouble},
     RefusalCase{"CircNoRadius", [] { analyseLine(CircularLine{0, {1, 0}, {5.8e7, 0}}, tenGigahertz); }, LineParameter::radius, LineFault::notPositive},

@@ -70,7 +70,7 @@ TEST(UnitValue, NoneForWhatIsNoDecimalOrBeyondADouble)
 {
     const Unit& inch = unit(Quantity::length, "in");
     for (const char* text : {"", "-", ".", "e5", "1e", "inf", "nan", "0x10", "1,5", "1.2.3", "1e2147483648", "1e400",
-                             "1e-330", "+1"})
+                             "1e-330", "8e309", "+1"})
         EXPECT_EQ(siValue(text, inch), std::nullopt) << text;
 }
 
