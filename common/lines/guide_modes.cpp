@@ -44,7 +44,8 @@ void checkLine(const CircularLine& line)
 {
     checkValue(LineParameter::radius, line.radius);
     checkFilling(line.filling);
-    if (!isGuide(line.guide())) throw LineError(LineParameter::radius, LineFault::beyondDouble);
+    // A guide whose cutoff per unit zero is a double may still have TE11's beyond it.
+    if (!circularMode(line.guide(), ModeKind::TE, 1, 1)) throw LineError(LineParameter::radius, LineFault::beyondDouble);
     checkWall(line.wall);
 }
 

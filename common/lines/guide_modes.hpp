@@ -39,8 +39,8 @@ struct CircularLine {
 // filling and the walls as checkValue refuses them; a rectangular guide's b
 // no wider than its a (TE10 is the fundamental, as the standard guides are
 // named: a guide on its side is the same guide with a and b swapped) and
-// TE10's cutoff within a double; a circular guide whose cutoffs lie within a
-// double (isGuide).
+// TE10's cutoff within a double; a circular guide whose TE11 cuts off within
+// a double.
 void checkLine(const RectangularLine& line);
 void checkLine(const CircularLine& line);
 // A rectangular guide's walls alone, as above.

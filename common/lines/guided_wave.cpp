@@ -125,9 +125,13 @@ GuidedWave guidedMode(ModeKind kind, double cutoff, double frequency, Filling fi
 GuidedWave guidedMode(ModeKind kind, double cutoff, double frequency, Filling filling, const Wall& wall,
                       const SmoothWallLoss& smoothWallLoss)
 {
-    const double walls = frequency > cutoff ? smoothWallLoss(frequency, surfaceResistance(frequency, wall.conductivity)) *
-                                                  roughnessAt(wall, frequency)
-                                            : 0;
+    if (!(frequency > cutoff)) return guidedMode(kind, cutoff, frequency, filling, 0.0);
+    // A wall whose Rs or loss lies beyond a double (a conductivity near the
+    // least double at an immense frequency) has no figure to give.
+    const double rs = surfaceResistance(frequency, wall.conductivity);
+    if (!std::isfinite(rs)) throw FloatError(FloatFault::overflow);
+    const double walls = smoothWallLoss(frequency, rs) * roughnessAt(wall, frequency);
+    if (std::isnan(walls)) throw FloatError(FloatFault::invalidOperation);
     return guidedMode(kind, cutoff, frequency, filling, walls);
 }
 

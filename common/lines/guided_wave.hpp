@@ -48,7 +48,9 @@ GuidedWave guidedMode(ModeKind kind, double cutoff, double frequency, Filling fi
 using SmoothWallLoss = std::function<double(double frequency, double surfaceResistance)>;
 
 // That mode behind walls `wall`: the smooth walls' loss, asked only above
-// cutoff, times the walls' roughness factor there. Refused as above.
+// cutoff, times the walls' roughness factor there. Refused as above, and with
+// common::FloatError where the walls' Rs (overflow) or loss (invalid
+// operation) has no double.
 GuidedWave guidedMode(ModeKind kind, double cutoff, double frequency, Filling filling, const Wall& wall,
                       const SmoothWallLoss& smoothWallLoss);
 

@@ -63,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, LineRefusalTest, testing::Values(
     RefusalCase{"RectCutoffsBeyondADouble", [] { analyseLine(RectangularLine{5.3e-310, 1.9e-317, {1, 0}, {5.8e7, 0}}, tenGigahertz); }, LineParameter::broadWall, LineFault::beyondDouble},
     RefusalCase{"RectVacuumBelow", [] { analyseLine(RectangularLine{22.86e-3, 10.16e-3, {0.5, 0}, {5.8e7, 0}}, tenGigahertz); }, LineParameter::permittivity, LineFault::belowOne},
     RefusalCase{"CircRadiusBeyondADouble", [] { analyseLine(CircularLine{1e-310, {1, 0}, {5.8e7, 0}}, tenGigahertz); }, LineParameter::radius, LineFault::beyondDouble},
+    RefusalCase{"CircTe11BeyondADouble", [] { analyseLine(CircularLine{9.015475727880943e-307, {156842099844.0, 0}, {5.8e7, 0}}, tenGigahertz); }, LineParameter::radius, LineFault::beyondDouble},
     RefusalCase{"CircNoRadius", [] { analyseLine(CircularLine{0, {1, 0}, {5.8e7, 0}}, tenGigahertz); }, LineParameter::radius, LineFault::notPositive},
     RefusalCase{"ZeroFrequency", [] { analyseLine(CircularLine{1e-2, {1, 0}, {5.8e7, 0}}, {0}); }, LineParameter::frequency, LineFault::notPositive},
     RefusalCase{"NegativeLength", [] { analyseLine(coax(1e-3, 2e-3), {1e9, -1}); }, LineParameter::length, LineFault::negative},
