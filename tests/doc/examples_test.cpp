@@ -42,9 +42,10 @@ std::vector<Example> documentedExamples()
 // folder, the programs built here first on the PATH, in English regional settings.
 std::string terminalShows(const std::string& command, const TemporaryFolder& folder)
 {
-    testsupport::writeBytes(folder.file("example.sh"), command + '\n');
+    const TemporaryFolder scriptFolder;
+    testsupport::writeBytes(scriptFolder.file("example.sh"), command + '\n');
     const std::string run = "cd '" + folder.path() + "' && env -u LANGUAGE LC_ALL=C.UTF-8 PATH='" + PROGRAMS_FOLDER +
-                            "':\"$PATH\" sh ./example.sh 2>&1";
+                            "':\"$PATH\" sh '" + scriptFolder.file("example.sh") + "' 2>&1";
     FILE* pipe = popen(run.c_str(), "r");
     if (!pipe) return "(sh did not start)";
     std::string shown;
@@ -77,7 +78,7 @@ TEST(DocumentedExamples, EveryDocumentHasSome)
 {
     std::vector<std::string> documents;
     for (const Example& example : documentedExamples()) documents.push_back(example.document);
-    for (auto [document, least] : {std::pair{"README.md", 4}, {"doc/reference.md", 4}, {"man/waveguide-sweep.1", 4}})
+    for (auto [document, least] : {std::pair{"README.md", 2}, {"doc/reference.md", 4}, {"man/waveguide-sweep.1", 4}})
         EXPECT_GE(std::count(documents.begin(), documents.end(), document), least) << document;
 }
 

@@ -3,6 +3,7 @@
 #include "support/window_probe.hpp"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <initializer_list>
 #include <stdexcept>
 
 namespace doc_tests {
@@ -47,30 +49,27 @@ void workCoaxrect(coaxrect::TForm1& window)
     press(probe, "Button3");
 }
 
-QString textOf(QWidget& widget)
+// A widget's texts: a box's items, a bar's tabs, a table's headers and cells.
+QStringList textsOf(QWidget& widget)
 {
-    if (auto* label = qobject_cast<QLabel*>(&widget)) return label->text();
-    if (auto* entry = qobject_cast<QLineEdit*>(&widget)) return entry->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(&widget)) return button->text();
-    if (auto* box = qobject_cast<QComboBox*>(&widget)) return box->currentText();
-    if (auto* group = qobject_cast<QGroupBox*>(&widget)) return group->title();
-    if (auto* bar = qobject_cast<QTabBar*>(&widget)) {
-        QStringList tabs;
-        for (int i = 0; i < bar->count(); ++i) tabs << bar->tabText(i);
-        return tabs.join(" | ");
+    if (auto* label = qobject_cast<QLabel*>(&widget)) return {label->text()};
+    if (auto* entry = qobject_cast<QLineEdit*>(&widget)) return {entry->text()};
+    if (auto* button = qobject_cast<QAbstractButton*>(&widget)) return {button->text()};
+    if (auto* group = qobject_cast<QGroupBox*>(&widget)) return {group->title()};
+    QStringList texts;
+    if (auto* box = qobject_cast<QComboBox*>(&widget))
+        for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+    if (auto* bar = qobject_cast<QTabBar*>(&widget))
+        for (int i = 0; i < bar->count(); ++i) texts << bar->tabText(i);
+    if (auto* view = qobject_cast<QAbstractItemView*>(&widget); view && view->model()) {
+        const QAbstractItemModel& model = *view->model();
+        for (int column = 0; column < model.columnCount(); ++column)
+            texts << model.headerData(column, Qt::Horizontal).toString();
+        for (int row = 0; row < model.rowCount(); ++row)
+            for (int column = 0; column < model.columnCount(); ++column)
+                texts << model.index(row, column).data().toString();
     }
-    if (auto* view = qobject_cast<QAbstractItemView*>(&widget)) {
-        QStringList rows;
-        const QAbstractItemModel* model = view->model();
-        for (int row = 0; model && row < model->rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < model->columnCount(); ++column)
-                cells << model->index(row, column).data().toString();
-            rows << cells.join(" | ");
-        }
-        return rows.join(" / ");
-    }
-    return {};
+    return texts;
 }
 
 } // namespace
@@ -87,17 +86,37 @@ std::vector<ShownWindow> FirstResults::windows()
     return {{"circguide", &circguide_}, {"coaxrect", &coaxrect_.form1}, {"linecalc", &linecalc_}};
 }
 
+std::vector<ShownWindow> FirstResults::everyWindow()
+{
+    std::vector<ShownWindow> all = windows();
+    for (QWidget* window : std::initializer_list<QWidget*>{&coaxrect_.form2, &coaxrect_.form3, &coaxrect_.form4,
+                                                           &coaxrect_.form5, &coaxrect_.form6, &coaxrect_.form7})
+        all.push_back({"coaxrect", window});
+    return all;
+}
+
 QStringList shownTexts(QWidget& window)
 {
     QStringList texts{window.windowTitle()};
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(&window)) continue;
-        const QString text = textOf(*widget);
+        // A box shows its chosen item only.
+        auto* box = qobject_cast<QComboBox*>(widget);
+        const QString text = box ? box->currentText() : textsOf(*widget).join(" | ");
         if (text.isEmpty()) continue;
         // One widget a line, whatever its text's own lines.
         texts << QString("%1 %2: %3").arg(widget->metaObject()->className(), widget->objectName(),
                                           QString(text).replace('\n', " / "));
     }
+    return texts;
+}
+
+QStringList heldTexts(QWidget& window)
+{
+    QStringList texts{window.windowTitle()};
+    for (QWidget* widget : window.findChildren<QWidget*>()) texts << textsOf(*widget);
+    for (const QAction* action : window.findChildren<QAction*>()) texts << action->text();
+    texts.removeAll(QString());
     return texts;
 }
 

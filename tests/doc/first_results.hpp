@@ -31,7 +31,10 @@ public:
     FirstResults(const FirstResults&) = delete;
     FirstResults& operator=(const FirstResults&) = delete;
 
+    // The main window of each program, as its screenshot shows it.
     std::vector<ShownWindow> windows();
+    // Those and every other window of the programs.
+    std::vector<ShownWindow> everyWindow();
 
 private:
     circguide::CircState circState_;
@@ -46,5 +49,9 @@ private:
 // and table cell as "Class objectName: text". Sizes and looks are left out,
 // as they follow the fonts.
 QStringList shownTexts(QWidget& window);
+
+// Every text the window holds, in view or not: its title, its widgets' texts,
+// each item of a box and each tab, and its menus' items.
+QStringList heldTexts(QWidget& window);
 
 } // namespace doc_tests

@@ -52,12 +52,12 @@ TEST_F(ScreenshotsTest, AreShownByTheReadmeAndTheMetadata)
     }
 }
 
-// The README quotes the windows' texts in «»; each quote is part of what one of the windows shows.
+// The README quotes the windows' texts in «»; each quote is the whole of a
+// text one of them holds.
 TEST_F(ScreenshotsTest, ReadmeQuotesWhatTheWindowsShow)
 {
-    QStringList shown;
-    for (const ShownWindow& window : results.windows()) shown << shownTexts(*window.window);
-    const QString all = shown.join('\n');
+    QStringList held;
+    for (const ShownWindow& shown : results.everyWindow()) held << heldTexts(*shown.window);
     const QString readme = QString::fromStdString(fileBytes(sourceFolder + "/README.md").value_or(""));
     int quotes = 0;
     const QRegularExpression quoted(QString::fromUtf8("«([^»]*)»"));
@@ -65,9 +65,9 @@ TEST_F(ScreenshotsTest, ReadmeQuotesWhatTheWindowsShow)
         ++quotes;
         // A quote may break across the README's lines where the window has a blank.
         const QString text = quote.captured(1).replace('\n', ' ');
-        EXPECT_TRUE(all.contains(text)) << text.toStdString();
+        EXPECT_TRUE(held.contains(text)) << text.toStdString();
     }
-    EXPECT_GE(quotes, 3);
+    EXPECT_GE(quotes, 10);
 }
 
 } // namespace
