@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstdio>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,31 @@ TEST(DocumentedExamples, EveryDocumentHasSome)
     for (const Example& example : documentedExamples()) documents.push_back(example.document);
     for (auto [document, least] : {std::pair{"README.md", 2}, {"doc/reference.md", 4}, {"man/waveguide-sweep.1", 4}})
         EXPECT_GE(std::count(documents.begin(), documents.end(), document), least) << document;
+}
+
+// The figures of twelve digits or more that a document states, past its
+// examples and its quotes of the windows (which the window tests check).
+std::vector<std::string> statedFigures(std::string text)
+{
+    text = std::regex_replace(text, std::regex("«[^»]*»"), "");
+    std::vector<std::string> figures;
+    const std::regex figure("\\d[\\d.]*\\d");
+    for (auto at = std::sregex_iterator(text.begin(), text.end(), figure); at != std::sregex_iterator(); ++at) {
+        const std::string digits = std::regex_replace(at->str(), std::regex("^[0.]+|\\."), "");
+        if (digits.size() >= 12) figures.push_back(at->str());
+    }
+    return figures;
+}
+
+TEST(DocumentedFigures, AreWhatTheExamplesPrint)
+{
+    std::string printed;
+    for (const Example& example : documentedExamples()) printed += terminalShows(example.command, TemporaryFolder());
+    for (const char* document : {"README.md", "doc/reference.md", "man/circguide.1", "man/coaxrect.1", "man/linecalc.1",
+                                 "man/waveguide-sweep.1"}) {
+        for (const std::string& figure : statedFigures(fileBytes(sourceFolder + '/' + document).value_or("")))
+            EXPECT_NE(printed.find(figure), std::string::npos) << document << ": " << figure;
+    }
 }
 
 TEST(ManualExamples, TakeTheEscapesTheirTextNeeds)
