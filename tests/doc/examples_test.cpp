@@ -10,7 +10,6 @@
 #include <cctype>
 #include <cstdio>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -84,15 +83,29 @@ TEST(DocumentedExamples, EveryDocumentHasSome)
 }
 
 // The figures of twelve digits or more that a document states, past its
-// examples and its quotes of the windows (which the window tests check).
-std::vector<std::string> statedFigures(std::string text)
+// quotes of the windows (which the window tests check).
+std::vector<std::string> statedFigures(const std::string& text)
 {
-    text = std::regex_replace(text, std::regex("«[^»]*»"), "");
     std::vector<std::string> figures;
-    const std::regex figure("\\d[\\d.]*\\d");
-    for (auto at = std::sregex_iterator(text.begin(), text.end(), figure); at != std::sregex_iterator(); ++at) {
-        const std::string digits = std::regex_replace(at->str(), std::regex("^[0.]+|\\."), "");
-        if (digits.size() >= 12) figures.push_back(at->str());
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.compare(at, 2, "«") == 0) {
+            at = text.find("»", at);
+            continue;
+        }
+        if (!isDigit(text[at])) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && (isDigit(text[end]) || text[end] == '.')) ++end;
+        while (text[end - 1] == '.') --end;
+        const std::string figure = text.substr(at, end - at);
+        std::string digits;
+        for (const char c : figure)
+            if (isDigit(c) && (c != '0' || !digits.empty())) digits += c;
+        if (digits.size() >= 12) figures.push_back(figure);
+        at = end;
     }
     return figures;
 }

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -41,13 +40,25 @@ TEST(ManualPages, FollowEachRussianTextWithItsEnglish)
     }
 }
 
-// What a reader without Russian met: the captions gone, their commas and parentheses left. A
-// quote followed by its English may be left empty.
+// The text without the quotes that English follows on their line: those may be left empty.
+std::string withoutGlossedQuotes(std::string text)
+{
+    for (std::size_t open = text.find('"'); open != std::string::npos; open = text.find('"', open)) {
+        const std::size_t close = text.find_first_of("\"\n", open + 1);
+        if (close == std::string::npos) break;
+        if (text[close] == '"' && text.compare(close + 1, 2, " (") == 0)
+            text.erase(open, close + 1 - open);
+        else
+            open = close + (text[close] == '"');
+    }
+    return text;
+}
+
+// What a reader without Russian met: the captions gone, their commas and parentheses left.
 TEST(ManualPages, LeaveNoHolesInTheCLocale)
 {
-    const std::regex glossedQuote("\"[^\"\\n]*\" \\(");
     for (const char* page : pages) {
-        const std::string text = std::regex_replace(rendered(page, "C"), glossedQuote, "(");
+        const std::string text = withoutGlossedQuotes(rendered(page, "C"));
         ASSERT_FALSE(text.empty()) << page << ": man cannot render it";
         for (const char* hole : {"\"\"", "()", "(, ", ", ,", ", )"})
             EXPECT_EQ(text.find(hole), std::string::npos) << page << ": " << hole << " at " << text.find(hole);
