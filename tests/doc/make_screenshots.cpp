@@ -1,12 +1,14 @@
 // Takes the screenshots: each window program with the README's first results,
 // drawn on the platform the environment names, into FOLDER/PROGRAM.png, with
-// the texts it shows beside it in FOLDER/PROGRAM.txt.
+// the texts it shows beside it in FOLDER/PROGRAM.txt. The folder is made if
+// it is missing.
 // Usage: make_screenshots FOLDER
 
 #include "doc/first_results.hpp"
 #include "qtdisplay/application_start.hpp"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPixmap>
 #include <QSettings>
@@ -21,6 +23,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "make_screenshots: cannot make %s\n", argv[1]);
+        return 1;
+    }
     QApplication app(argc, argv);
     qtdisplay::prepareApplication();
     // The windows as a first start shows them, whatever this user left in them.
