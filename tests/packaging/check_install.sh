@@ -5,7 +5,7 @@
 # whether its programs are fortified. In both trees each program's desktop entry, icon and
 # metadata must validate and point at each other and at a binary that starts and answers --help
 # and --version without a display, and each program has its manual page; the package's changelog
-# names its version.
+# names its version. The desktop files validate without a hint and the metadata pedantically.
 # Usage: check_install.sh installed|package|lint BUILD_DIR WORK_DIR VERSION
 # lint ends with status 77 (skipped) where lintian is not installed.
 set -euo pipefail
@@ -96,7 +96,9 @@ check_program() { # prefix program
     [[ -f $entry && -f $metainfo ]] || { fail "$program: no desktop entry or no metainfo"; return; }
 
     local report
+    # Hints too, such as a second main category, which would show the program twice in a menu.
     report=$(desktop-file-validate "$entry" 2>&1) || fail "$program: desktop entry does not validate: $report"
+    [[ -z $report ]] || fail "$program: desktop-file-validate finds: $report"
     exec=$(desktop_key "$entry" Exec)
     expect_equal "$program: Exec" "$exec" "$program"
     check_starts "$program" "$exec" "$prefix/bin"
@@ -108,7 +110,10 @@ check_program() { # prefix program
     [[ $(file -b "$svg" 2>/dev/null) == "SVG Scalable Vector Graphics image"* ]] \
         || fail "$program: the icon $icon is no installed SVG at $svg"
 
-    report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "$program: metainfo does not validate: $report"
+    # Pedantic notes too; a note is a line "X: id:line: tag".
+    report=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) \
+        || fail "$program: metainfo does not validate: $report"
+    ! grep -qE '^[EWIP]: ' <<<"$report" || fail "$program: appstreamcli finds: $report"
     expect_equal "$program: metainfo id" "$(xml_text "$metainfo" id id)" "$id"
     expect_equal "$program: metainfo launchable" \
         "$(xml_text "$metainfo" 'launchable type="desktop-id"' launchable)" "$(basename "$entry")"
