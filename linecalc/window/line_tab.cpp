@@ -5,6 +5,7 @@
 
 #include "common/decimal_separator.hpp"
 #include "common/lines/materials.hpp"
+#include "linecalc/calc/converted_text.hpp"
 #include "linecalc/calc/material_names.hpp"
 #include "linecalc/calc/shown_numbers.hpp"
 #include "linecalc/calc/sweep_files.hpp"
@@ -207,7 +208,7 @@ void LineTab::followUnit(QComboBox& units, std::span<const Unit> list, std::vect
         const Unit& from = list[static_cast<std::size_t>(units.property(valuesUnit).toInt())];
         const Unit& to = list[static_cast<std::size_t>(index)];
         units.setProperty(valuesUnit, index);
-        for (QLineEdit* edit : edits) edit->setText(text(convertedText(edit->text().toStdString(), from, to)));
+        for (QLineEdit* edit : edits) edit->setText(text(convertedTypedText(edit->text().toStdString(), from, to)));
     });
 }
 

@@ -345,7 +345,7 @@ TEST_F(LinecalcWindowTest, BadBandGreysTheChartsAlone)
     LineTab& coax = showTab(0);
     type(coax, "bandToEdit", "7");
     EXPECT_TRUE(part<QLineEdit>(coax, "bandToEdit").styleSheet().contains(QLatin1String("border")));
-    EXPECT_EQ(part<QLabel>(coax, "messageLabel").text(), utf8("«Полоса до»: должна быть выше начала полосы."));
+    EXPECT_EQ(part<QLabel>(coax, "messageLabel").text(), utf8("«Полоса до»: значение должно быть выше начала полосы."));
     EXPECT_TRUE(part<QGroupBox>(coax, "resultsBox").isEnabled());
     EXPECT_FALSE(part<QTabWidget>(coax, "chartTabs").isEnabled());
 }
