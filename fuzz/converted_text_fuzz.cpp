@@ -35,8 +35,10 @@ void convert(double value, std::span<const Unit> units, std::size_t from, std::s
     check(read.has_value());
     const long double exact = static_cast<long double>(*typedNumber(typed)) * a.inSi / b.inSi;
     if (converted == typed && a.inSi != b.inSi) return; // beyond a double there
+    // Away from the ends of a double, where 15 digits may round past them.
     const long double size = std::fabs(exact);
-    if (size > 1e-290L && size < 1e300L) {
+    const double typedSize = std::fabs(*typedNumber(typed));
+    if (size > 1e-290L && size < 1e300L && typedSize > 1e-290 && typedSize < 1e300) {
         check(std::fabs(*read - exact) <= size * 1e-14L);
         const std::optional<double> back = typedNumber(convertedTypedText(converted, b, a));
         check(back && std::fabs(*back - *typedNumber(typed)) <= std::fabs(*typedNumber(typed)) * 1e-14);

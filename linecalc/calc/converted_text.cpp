@@ -28,6 +28,8 @@ double rounded(int digits, double value) { return std::strtod(printed(digits, va
 std::string shortestTypedText(double value)
 {
     const double held = rounded(surelyHeld, value);
+    // Next to the largest double, 15 digits round past it: all 17 are written.
+    if (std::isfinite(value) && !std::isfinite(held)) return withDecimalSeparator(printed(17, value));
     int digits = 1;
     while (digits < surelyHeld && rounded(digits, value) != held) ++digits;
     // A whole number of up to 15 digits is written out: 4400, not 4.4e+03.

@@ -37,7 +37,8 @@ public:
     ~LineTab() override;
 
     TabEntries entries() const;
-    // The results shown as text, a line each: what "Копировать" puts on the clipboard.
+    // The inputs and the live results as text, a line each: what "Копировать"
+    // puts on the clipboard; empty while the results are greyed.
     QString resultText() const;
     void copyResults() const;
     // Asks for a file and saves the band's sweep into it: CSV, JSON or the section's Touchstone.
@@ -59,9 +60,12 @@ private:
     void orderTabs();
     void recompute();
     void showResults(const LineResults& results);
+    void clearResults();
+    bool liveResults() const;
     void showFault(const common::CommandError& error, bool resultsShown);
-    void markEntry(std::optional<Entry> bad);
+    void markEntry(std::optional<Entry> bad, const QString& message);
     QLineEdit* editOf(Entry entry) const;
+    void nameUnitBox(QComboBox& units, const QString& entry);
     void followUnit(QComboBox& units, std::span<const Unit> list, std::vector<QLineEdit*> edits);
     void applyGeometry(double first, std::optional<double> second);
 

@@ -1,6 +1,7 @@
 #include "linecalc/window/synthesis_panels.hpp"
 
 #include "linecalc/calc/synthesis.hpp"
+#include "linecalc/window/spoken_labels.hpp"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -8,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <array>
@@ -23,8 +26,12 @@ QLabel* faultLabel(QWidget& panel)
     auto* label = new QLabel(&panel);
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: #c00000;"));
+    // Room for a message of three lines, kept: nothing moves when one comes, and none is cut.
+    label->setMinimumHeight(label->fontMetrics().lineSpacing() * 3);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
+
 
 QPushButton* applyButton(QWidget& panel, const QString& what)
 {
@@ -38,6 +45,8 @@ public:
     explicit CoaxPanel(Apply applied) : SynthesisPanel(std::move(applied))
     {
         auto* form = new QFormLayout;
+        impedance_->setObjectName(QStringLiteral("impedanceEdit"));
+        found_->setObjectName(QStringLiteral("foundList"));
         impedance_->setText(QStringLiteral("50"));
         impedance_->setAccessibleName(QString::fromUtf8("Заданное волновое сопротивление Z0, Ом"));
         form->addRow(QString::fromUtf8("Z0, Ом"), impedance_);
@@ -68,18 +77,36 @@ protected:
     void show(const TabEntries& entries) override
     {
         impedance_->setStyleSheet({});
+        impedance_->setAccessibleDescription({});
         choices_ = coaxSynthesis({entries.first, entries.second, entries.material, entries.operation},
                                  {impedance_->text().toStdString()}, found_->currentIndex() == 1);
         for (std::size_t i = 0; i < choices_.size(); ++i)
             choiceLabels_[i]->setText(text(choices_[i].name + ": " + choiceText(choices_[i])));
-        fault_->clear();
+        showMessage(*fault_, {});
         setChoicesEnabled(true);
+    }
+
+    void keep(QSettings& settings) const override
+    {
+        settings.setValue(impedance_->objectName(), impedance_->text());
+        settings.setValue(found_->objectName(), found_->currentIndex());
+    }
+
+    // The tab's recompute follows, which refreshes the panel too.
+    void restore(QSettings& settings) override
+    {
+        const QSignalBlocker quietImpedance(impedance_);
+        const QSignalBlocker quietFound(found_);
+        impedance_->setText(settings.value(impedance_->objectName(), impedance_->text()).toString());
+        const int found = settings.value(found_->objectName(), found_->currentIndex()).toInt();
+        if (found >= 0 && found < found_->count()) found_->setCurrentIndex(found);
     }
 
     void showFault(const QString& message, std::optional<Entry> entry) override
     {
         choices_.clear();
-        fault_->setText(message);
+        showMessage(*fault_, message);
+        impedance_->setAccessibleDescription(entry == Entry::impedance ? message : QString());
         impedance_->setStyleSheet(entry == Entry::impedance ? QStringLiteral("QLineEdit { border: 2px solid #c00000; }")
                                                             : QString());
         setChoicesEnabled(false);
@@ -107,7 +134,6 @@ public:
         auto* caption = new QLabel(QString::fromUtf8("Стандартные сечения для полосы"), this);
         caption->setBuddy(list_);
         list_->setAccessibleName(caption->text());
-        detail_->setAccessibleName(QString::fromUtf8("Выбранное сечение"));
         QPushButton* button = applyButton(*this, caption->text());
         layout->addWidget(caption, 0, 0, 1, 2);
         layout->addWidget(list_, 1, 0);
@@ -117,7 +143,8 @@ public:
         layout->setColumnStretch(0, 1);
         // The list names the sizes; their walls and band show under it.
         connect(list_, &QComboBox::currentIndexChanged, this, [this](int index) {
-            detail_->setText(index < 0 ? QString() : text(choices_[static_cast<std::size_t>(index)].detail));
+            showNamed(*detail_, QString::fromUtf8("Выбранное сечение"),
+                      index < 0 ? QString() : text(choices_[static_cast<std::size_t>(index)].detail));
         });
         connect(button, &QPushButton::clicked, this, [this] {
             const int index = list_->currentIndex();
@@ -131,7 +158,7 @@ protected:
         choices_ = standardGuides({entries.first, entries.second, entries.material, entries.operation});
         list_->clear();
         for (const StandardChoice& choice : choices_) list_->addItem(text(choice.name));
-        fault_->setText(choices_.empty() ? QString::fromUtf8("Ни одно стандартное сечение не пропускает эту полосу "
+        showMessage(*fault_, choices_.empty() ? QString::fromUtf8("Ни одно стандартное сечение не пропускает эту полосу "
                                                              "одной волной TE10.")
                                          : QString());
     }
@@ -141,7 +168,7 @@ protected:
     {
         choices_.clear();
         list_->clear();
-        fault_->setText(message);
+        showMessage(*fault_, message);
     }
 
 private:
@@ -157,9 +184,8 @@ public:
     {
         auto* layout = new QGridLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
-        range_->setAccessibleName(QString::fromUtf8("Радиусы для полосы"));
         range_->setWordWrap(true); // a long range would widen the tab past the window
-        QPushButton* button = applyButton(*this, range_->accessibleName());
+        QPushButton* button = applyButton(*this, rangeName());
         layout->addWidget(range_, 0, 0);
         layout->addWidget(button, 0, 1);
         layout->addWidget(fault_, 1, 0, 1, 2);
@@ -174,18 +200,20 @@ protected:
     void show(const TabEntries& entries) override
     {
         choice_ = singleModeRadii({entries.first, entries.material, entries.operation});
-        range_->setText(QString::fromUtf8("Для полосы одной волной TE11: ") + text(choiceText(*choice_)));
-        fault_->clear();
+        showNamed(*range_, rangeName(), QString::fromUtf8("Для полосы одной волной TE11: ") + text(choiceText(*choice_)));
+        showMessage(*fault_, {});
     }
 
     void showFault(const QString& message, std::optional<Entry>) override
     {
         choice_.reset();
-        range_->clear();
-        fault_->setText(message);
+        showNamed(*range_, rangeName(), {});
+        showMessage(*fault_, message);
     }
 
 private:
+    static QString rangeName() { return QString::fromUtf8("Радиусы для полосы"); }
+
     QLabel* range_ = new QLabel(this);
     QLabel* fault_ = faultLabel(*this);
     std::optional<RadiusChoice> choice_;

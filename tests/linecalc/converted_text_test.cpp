@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionCase{"1", inch, um, "25400"}, ConversionCase{"1e-300", mm, m, "1e-303"},
                       ConversionCase{"-3", mm, um, "-3000"}, ConversionCase{"0", m, mil, "0"},
                       ConversionCase{"abc", mm, m, "abc"}, ConversionCase{"", mm, m, ""},
-                      ConversionCase{"1e-320", um, m, "1e-320"}, ConversionCase{"1e308", m, um, "1e308"}));
+                      ConversionCase{"1e-320", um, m, "1e-320"}, ConversionCase{"1e308", m, um, "1e308"},
+                      ConversionCase{"1.7976931348623157e308", m, m, "1.7976931348623157e+308"}));
 
 // What the user met: 4.4 mm through м, дюйм, mil and мкм back to мм, and on round again.
 TEST(ShortestConversion, ComesBackAsTyped)
