@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QSettings>
@@ -81,6 +82,54 @@ LineTab::LineTab(const TabSetup& setup, QWidget* parent)
 
 LineTab::~LineTab() = default;
 
+// The views want room for a chart to read: the width of some sixty characters.
+void LineTab::fitWidth(int width)
+{
+    const Ui::LineTab& ui = *ui_;
+    const QMargins margins = ui.tabGrid->contentsMargins();
+    const int spacing = ui.tabGrid->horizontalSpacing();
+    const int room = width - margins.left() - margins.right();
+    const int entries = ui.entriesPane->sizeHint().width();
+    const int results = ui.resultsPane->sizeHint().width();
+    const int views = std::max(ui.viewsPane->minimumSizeHint().width(), fontMetrics().averageCharWidth() * 60);
+    if (room >= entries + results + views + 2 * spacing) flow(Flow::sideBySide);
+    else if (room >= entries + results + spacing) flow(Flow::viewsUnder);
+    else flow(Flow::stacked);
+}
+
+QSize LineTab::widestSize()
+{
+    flow(Flow::sideBySide);
+    return sizeHint();
+}
+
+void LineTab::flow(Flow flow)
+{
+    if (flow_ == flow) return;
+    flow_ = flow;
+    Ui::LineTab& ui = *ui_;
+    QGridLayout& grid = *ui.tabGrid;
+    for (QWidget* pane : {ui.entriesPane, ui.resultsPane, ui.viewsPane}) grid.removeWidget(pane);
+    struct Place {
+        int row, column, columns;
+    };
+    const auto put = [&grid](QWidget* pane, Place place) { grid.addWidget(pane, place.row, place.column, 1, place.columns); };
+    const bool stacked = flow == Flow::stacked;
+    put(ui.entriesPane, {0, 0, 1});
+    put(ui.resultsPane, stacked ? Place{1, 0, 1} : Place{0, 1, 1});
+    put(ui.viewsPane, flow == Flow::sideBySide ? Place{0, 2, 1} : Place{stacked ? 2 : 1, 0, stacked ? 1 : 2});
+    // The room left over goes to the charts beside, to the results above the charts, or to the one column.
+    const int grows = flow == Flow::sideBySide ? 2 : flow == Flow::viewsUnder ? 1 : 0;
+    for (int column = 0; column < 3; ++column) grid.setColumnStretch(column, column == grows ? 1 : 0);
+    // Height beyond what the columns need goes under the last of them, moving nothing;
+    // beside each other they take it all, for the charts.
+    const bool beside = flow == Flow::sideBySide;
+    grid.removeItem(room_);
+    room_->changeSize(0, 0, QSizePolicy::Minimum, beside ? QSizePolicy::Minimum : QSizePolicy::Expanding);
+    grid.addItem(room_, stacked ? 3 : 2, 0);
+    ui.viewsPane->setSizePolicy(QSizePolicy::Preferred, beside ? QSizePolicy::Preferred : QSizePolicy::Maximum);
+}
+
 void LineTab::setUpEntries()
 {
     Ui::LineTab& ui = *ui_;
@@ -119,9 +168,16 @@ void LineTab::setUpEntries()
         edits_.at(entry)->setAccessibleName(name);
     };
     for (const auto& [entry, label] : labels) caption(entry, *label);
-    // Wide enough for a value of twelve digits and its exponent, and no wider, for the charts' room.
+    // Wide enough for a value of twelve digits and its exponent, and no wider, for the charts' room;
+    // never narrower than a value of ten, whatever the room.
     const int entryWidth = fontMetrics().horizontalAdvance(QStringLiteral("0,00000000000e-00"));
-    for (const auto& [entry, edit] : edits_) edit->setMaximumWidth(entryWidth);
+    const int typicalWidth = fontMetrics().horizontalAdvance(QStringLiteral("0,000000000"));
+    for (const auto& [entry, edit] : edits_) {
+        edit->setMaximumWidth(entryWidth);
+        edit->setMinimumWidth(typicalWidth);
+        // The frame that marks an entry in error is thicker than its own: its height stays.
+        edit->setFixedHeight(edit->sizeHint().height());
+    }
     if (setup_.second) caption(*setup_.second, *ui.secondLabel);
     ui.fillingLabel->setText(QString::fromUtf8("Диэлектрик"));
     ui.fillingLabel->setBuddy(ui.fillingList);
@@ -272,6 +328,11 @@ void LineTab::setUpResults()
     ui.modesView->verticalHeader()->setVisible(false);
     ui.modesView->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui.modesView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The rows the table shows unless asked for more in sight, wherever it stands, and no more:
+    // the room under it is the charts'.
+    const int frame = 2 * ui.modesView->frameWidth();
+    ui.modesView->setFixedHeight(frame + ui.modesView->horizontalHeader()->sizeHint().height() +
+                                 ui.modesView->verticalHeader()->defaultSectionSize() * static_cast<int>(shownModes));
 }
 
 void LineTab::connectChanges()

@@ -138,6 +138,8 @@ public:
         layout->addWidget(caption, 0, 0, 1, 2);
         layout->addWidget(list_, 1, 0);
         layout->addWidget(button, 1, 1);
+        // The detail keeps its line when the list is emptied: nothing under it moves.
+        detail_->setMinimumHeight(detail_->fontMetrics().lineSpacing());
         layout->addWidget(detail_, 2, 0, 1, 2);
         layout->addWidget(fault_, 3, 0, 1, 2);
         layout->setColumnStretch(0, 1);
@@ -185,6 +187,7 @@ public:
         auto* layout = new QGridLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         range_->setWordWrap(true); // a long range would widen the tab past the window
+        range_->setMinimumHeight(range_->fontMetrics().lineSpacing() * 2); // its lines kept when it is cleared
         QPushButton* button = applyButton(*this, rangeName());
         layout->addWidget(range_, 0, 0);
         layout->addWidget(button, 0, 1);

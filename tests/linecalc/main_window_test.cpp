@@ -13,6 +13,9 @@
 #include <qcustomplot.h>
 
 #include <QAccessible>
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -25,6 +28,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -35,6 +39,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -51,7 +56,12 @@ class LinecalcWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { qtdisplay::prepareApplication(); }
 
-    LinecalcWindowTest() { window.show(); }
+    // Room for all of a tab, as a large screen gives it: a click lands on what it is meant for.
+    LinecalcWindowTest()
+    {
+        window.resize(1800, 1400);
+        window.show();
+    }
 
     LineTab& showTab(int index)
     {
@@ -687,6 +697,127 @@ TEST_F(LinecalcWindowTest, ScreenReaderHearsErrorsUnitsAndAnswers)
         radii = radii || label->accessibleName().startsWith(utf8("Радиусы для полосы: Для полосы одной волной TE11: "));
     EXPECT_TRUE(radii);
 }
+
+// The screens a tab must fit, in the window's own (scaled) pixels: 1024 x 768
+// at 100 %, 1920 x 1080 and 1280 x 1024 at 150 %.
+struct Screen {
+    const char* name;
+    QSize size;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+
+class LayoutTest : public LinecalcWindowTest, public ::testing::WithParamInterface<Screen> {
+protected:
+    LayoutTest()
+    {
+        window.resize(GetParam().size);
+        settle();
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+
+    // What a user reads or works: entries, lists, buttons, texts, the table and the charts.
+    static std::vector<QWidget*> shownParts(LineTab& tab)
+    {
+        std::vector<QWidget*> parts;
+        for (QWidget* widget : tab.findChildren<QWidget*>()) {
+            const bool part = qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                              qobject_cast<QAbstractButton*>(widget) || qobject_cast<QSpinBox*>(widget) ||
+                              qobject_cast<QTableView*>(widget) || qobject_cast<QCustomPlot*>(widget) ||
+                              (qobject_cast<QLabel*>(widget) && !qobject_cast<QLabel*>(widget)->text().isEmpty());
+            // A list's or spin box's own entry, a tab bar's buttons, a table's headers are their parts.
+            const bool inside = qobject_cast<QComboBox*>(widget->parentWidget()) ||
+                                qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) ||
+                                qobject_cast<QTabBar*>(widget->parentWidget()) ||
+                                qobject_cast<QAbstractScrollArea*>(widget->parentWidget()->parentWidget());
+            if (part && !inside && widget->isVisibleTo(&tab)) parts.push_back(widget);
+        }
+        return parts;
+    }
+
+    static QRect placeIn(const LineTab& tab, const QWidget& widget)
+    {
+        return QRect(widget.mapTo(&tab, QPoint(0, 0)), widget.size());
+    }
+};
+
+// Every part lies within the width the window shows, no horizontal scrolling,
+// and no two parts overlap.
+TEST_P(LayoutTest, EverythingInSightSideways)
+{
+    for (int index = 0; index < window.tabs().count(); ++index) {
+        LineTab& tab = showTab(index);
+        settle();
+        const int shownWidth = tab.parentWidget()->width(); // the scrolled area's view
+        ASSERT_LE(tab.width(), shownWidth) << index;
+        const std::vector<QWidget*> parts = shownParts(tab);
+        ASSERT_GT(parts.size(), 40u);
+        for (QWidget* part : parts) {
+            const QRect place = placeIn(tab, *part);
+            EXPECT_GE(place.left(), 0) << index << " " << part->objectName().toStdString();
+            EXPECT_LE(place.right(), shownWidth) << index << " " << part->objectName().toStdString()
+                                                 << " " << part->metaObject()->className();
+        }
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            for (std::size_t k = i + 1; k < parts.size(); ++k)
+                EXPECT_FALSE(placeIn(tab, *parts[i]).intersects(placeIn(tab, *parts[k])))
+                    << index << " " << parts[i]->objectName().toStdString() << " "
+                    << parts[i]->metaObject()->className() << " / " << parts[k]->objectName().toStdString() << " "
+                    << parts[k]->metaObject()->className();
+    }
+}
+
+// An entry is as wide as a value of ten digits, whatever the room.
+TEST_P(LayoutTest, EntriesHoldTheirTypicalText)
+{
+    for (int index = 0; index < window.tabs().count(); ++index) {
+        LineTab& tab = showTab(index);
+        settle();
+        for (QLineEdit* edit : tab.findChildren<QLineEdit*>())
+            if (edit->isVisibleTo(&tab) && !qobject_cast<QAbstractSpinBox*>(edit->parentWidget())) {
+                EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(QStringLiteral("0,000000000")))
+                    << index << " " << edit->objectName().toStdString();
+            }
+    }
+}
+
+// An error coming and going moves nothing, and the results' values stay right-aligned.
+TEST_P(LayoutTest, NothingMovesWithAnError)
+{
+    for (int index = 0; index < window.tabs().count(); ++index) {
+        LineTab& tab = showTab(index);
+        settle();
+        const std::vector<QWidget*> parts = shownParts(tab);
+        std::vector<QRect> before;
+        for (QWidget* part : parts) before.push_back(placeIn(tab, *part));
+        type(tab, "lengthEdit", "");
+        settle();
+        ASSERT_FALSE(part<QLabel>(tab, "messageLabel").text().isEmpty());
+        type(tab, "lengthEdit", "1");
+        type(tab, "bandToEdit", "x");
+        settle();
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (parts[i]->objectName() != QLatin1String("messageLabel")) {
+                EXPECT_EQ(placeIn(tab, *parts[i]), before[i]) << index << " " << parts[i]->objectName().toStdString()
+                                                                << " " << parts[i]->metaObject()->className();
+            }
+        type(tab, "bandToEdit", "12");
+        settle();
+        std::set<int> rightEdges;
+        for (QLabel* label : part<QGroupBox>(tab, "resultsBox").findChildren<QLabel*>())
+            if (label->alignment() & Qt::AlignRight) rightEdges.insert(placeIn(tab, *label).right());
+        EXPECT_EQ(rightEdges.size(), 1u) << index;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest,
+                         ::testing::Values(Screen{"1024x768", {1024, 768}}, Screen{"1920x1080at150", {1280, 720}},
+                                           Screen{"1280x1024at150", {853, 683}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class RussianLocaleTest : public testsupport::RussianLocale<LinecalcWindowTest> {};
 
