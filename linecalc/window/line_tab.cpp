@@ -326,7 +326,9 @@ void LineTab::setUpResults()
     ui.modesView->setModel(&modes_);
     ui.modesView->setAccessibleName(ui.modesBox->title());
     ui.modesView->verticalHeader()->setVisible(false);
-    ui.modesView->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Rows of a line of text each, for the table's height to be known before it is filled.
+    ui.modesView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ui.modesView->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     ui.modesView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The rows the table shows unless asked for more in sight, wherever it stands, and no more:
     // the room under it is the charts'.
