@@ -374,6 +374,7 @@ void LineTab::keepEntries(QSettings& settings) const
     for (const QComboBox* box : choiceBoxes()) settings.setValue(box->objectName(), box->currentIndex());
     for (const auto& [entry, edit] : edits_) settings.setValue(edit->objectName(), edit->text());
     settings.setValue(ui_->modeCountBox->objectName(), ui_->modeCountBox->value());
+    settings.setValue(ui_->chartTabs->objectName(), ui_->chartTabs->currentIndex());
     synthesis_->keep(settings);
     settings.endGroup();
 }
@@ -399,6 +400,7 @@ void LineTab::restoreEntries(QSettings& settings)
         const QSignalBlocker quiet(ui_->modeCountBox);
         ui_->modeCountBox->setValue(settings.value(ui_->modeCountBox->objectName(), ui_->modeCountBox->value()).toInt());
     }
+    ui_->chartTabs->setCurrentIndex(settings.value(ui_->chartTabs->objectName(), 0).toInt());
     synthesis_->restore(settings);
     settings.endGroup();
     // The results of the defaults were never the user's line: none stay if the line kept cannot be read.

@@ -629,13 +629,14 @@ TEST_F(LinecalcWindowTest, CopyHoldsTheInputsAndOnlyLiveResults)
     EXPECT_TRUE(coax.resultText().isEmpty());
 }
 
-// The coaxial synthesis's Z0 and its choice come back; an entry that cannot
+// The coaxial synthesis's Z0 and its choice come back, and the chart shown; an entry that cannot
 // be read comes back as typed, with no results of a line nobody typed.
 TEST_F(LinecalcWindowTest, SynthesisAndAnUnreadableEntryComeBack)
 {
     LineTab& coax = showTab(0);
     type(coax, "impedanceEdit", "75");
     part<QComboBox>(coax, "foundList").setCurrentIndex(1);
+    part<QTabWidget>(coax, "chartTabs").setCurrentIndex(1);
     LineTab& rect = showTab(1);
     choose(rect, "firstUnit", "дюйм");
     type(rect, "firstEdit", "0,9x");
@@ -644,6 +645,7 @@ TEST_F(LinecalcWindowTest, SynthesisAndAnUnreadableEntryComeBack)
     MainWindow next;
     EXPECT_EQ(part<QLineEdit>(next.tab(0), "impedanceEdit").text(), QStringLiteral("75"));
     EXPECT_EQ(part<QComboBox>(next.tab(0), "foundList").currentIndex(), 1);
+    EXPECT_EQ(part<QTabWidget>(next.tab(0), "chartTabs").currentIndex(), 1);
     LineTab& again = next.tab(1);
     EXPECT_EQ(part<QLineEdit>(again, "firstEdit").text(), QStringLiteral("0,9x"));
     EXPECT_EQ(part<QComboBox>(again, "firstUnit").currentText(), utf8("дюйм"));
