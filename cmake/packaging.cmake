@@ -65,9 +65,11 @@ the same sweeps from the command line, for scripts and circuit simulators.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Not found from the binaries: the fonts the windows are laid out for, the platform plugins
-# Qt loads at run time to open a window at all, and Qt's own texts in Russian.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins, qt6-translations-l10n")
+# Not found from the binaries: the fonts the windows are laid out for, the proportional sans
+# font with every glyph the programs draw (Liberation has no superscript digits, and on a
+# system of Liberation alone "sans-serif" is its monospaced face), the platform plugins Qt
+# loads at run time to open a window at all, and Qt's own texts in Russian.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, qt6-qpa-plugins, qt6-translations-l10n")
 # The C library's Russian wording of the reasons a save fails, where the system has a
 # Russian locale.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libc-l10n")

@@ -3,6 +3,7 @@
 #include "common/number_display.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -50,6 +51,21 @@ void appendField(std::string& out, std::string_view field, const QuoteSet& quote
     out += '"';
 }
 
+// A number's field: as the number display writes it, or empty where there is none.
+class Numbers {
+public:
+    Numbers(char decimalSeparator, NoValue noValue) : separator_(decimalSeparator), noValue_(noValue) {}
+
+    std::string operator()(double value) const
+    {
+        return noValue_ == NoValue::empty && std::isnan(value) ? std::string() : formatNumber(value, separator_);
+    }
+
+private:
+    char separator_;
+    NoValue noValue_;
+};
+
 bool shareTheirX(std::span<const CsvCurve> curves)
 {
     const auto sameX = [](ChartPoint a, ChartPoint b) { return a.x == b.x; };
@@ -85,21 +101,23 @@ private:
     std::vector<std::string> fields_;
 };
 
-std::string sharedXText(const CsvColumns& columns, std::span<const CsvCurve> curves, char decimalSeparator)
+std::string sharedXText(const CsvColumns& columns, std::span<const CsvCurve> curves, char decimalSeparator,
+                        const Numbers& number)
 {
     CsvTable table(decimalSeparator);
     table.add(std::string(columns.x));
     for (const CsvCurve& curve : curves) table.add(namedColumn(columns.y, curve.name));
     table.endRow();
     for (std::size_t row = 0; row < curves.front().points.size(); ++row) {
-        table.add(formatNumber(curves.front().points[row].x, decimalSeparator));
-        for (const CsvCurve& curve : curves) table.add(formatNumber(curve.points[row].y, decimalSeparator));
+        table.add(number(curves.front().points[row].x));
+        for (const CsvCurve& curve : curves) table.add(number(curve.points[row].y));
         table.endRow();
     }
     return table.text();
 }
 
-std::string ownXText(const CsvColumns& columns, std::span<const CsvCurve> curves, char decimalSeparator)
+std::string ownXText(const CsvColumns& columns, std::span<const CsvCurve> curves, char decimalSeparator,
+                     const Numbers& number)
 {
     CsvTable table(decimalSeparator);
     for (const CsvCurve& curve : curves) {
@@ -112,8 +130,8 @@ std::string ownXText(const CsvColumns& columns, std::span<const CsvCurve> curves
     for (std::size_t row = 0; row < rows; ++row) {
         for (const CsvCurve& curve : curves) {
             const bool held = row < curve.points.size();
-            table.add(held ? formatNumber(curve.points[row].x, decimalSeparator) : std::string());
-            table.add(held ? formatNumber(curve.points[row].y, decimalSeparator) : std::string());
+            table.add(held ? number(curve.points[row].x) : std::string());
+            table.add(held ? number(curve.points[row].y) : std::string());
         }
         table.endRow();
     }
@@ -136,26 +154,31 @@ void CsvWriter::appendRow(std::string& text, std::span<const std::string_view> f
     text += lineEnd;
 }
 
-std::string csvText(const CsvColumns& columns, std::span<const ChartPoint> points, char decimalSeparator)
+std::string csvText(const CsvColumns& columns, std::span<const ChartPoint> points, char decimalSeparator,
+                    NoValue noValue)
 {
+    const Numbers number(decimalSeparator, noValue);
     const CsvWriter csv(decimalSeparator);
     std::string text;
     const std::string_view header[] = {columns.x, columns.y};
     csv.appendRow(text, header);
     for (const ChartPoint& point : points) {
-        const std::string x = formatNumber(point.x, decimalSeparator), y = formatNumber(point.y, decimalSeparator);
+        const std::string x = number(point.x), y = number(point.y);
         const std::string_view row[] = {x, y};
         csv.appendRow(text, row);
     }
     return text;
 }
 
-std::string curvesCsvText(const CsvColumns& columns, std::span<const CsvCurve> curves, char decimalSeparator)
+std::string curvesCsvText(const CsvColumns& columns, std::span<const CsvCurve> curves, char decimalSeparator,
+                          NoValue noValue)
 {
     if (curves.size() <= 1)
-        return csvText(columns, curves.empty() ? std::span<const ChartPoint>() : curves.front().points, decimalSeparator);
-    return shareTheirX(curves) ? sharedXText(columns, curves, decimalSeparator)
-                               : ownXText(columns, curves, decimalSeparator);
+        return csvText(columns, curves.empty() ? std::span<const ChartPoint>() : curves.front().points, decimalSeparator,
+                       noValue);
+    const Numbers number(decimalSeparator, noValue);
+    return shareTheirX(curves) ? sharedXText(columns, curves, decimalSeparator, number)
+                               : ownXText(columns, curves, decimalSeparator, number);
 }
 
 } // namespace common

@@ -31,9 +31,15 @@ struct CsvColumns {
     std::string_view y; // "K"
 };
 
+// How a point without a value (NaN) is written: as the number display shows
+// it, "NAN", or as an empty field, which spreadsheets and pandas read as a
+// missing number rather than turning the column into text.
+enum class NoValue { nan, empty };
+
 // A chart's points as CSV under that header line, in the given order, each
 // number as the number display shows it with the given decimal separator.
-std::string csvText(const CsvColumns& columns, std::span<const ChartPoint> points, char decimalSeparator);
+std::string csvText(const CsvColumns& columns, std::span<const ChartPoint> points, char decimalSeparator,
+                    NoValue noValue = NoValue::nan);
 
 // One of a chart's curves, under the name its legend gives it.
 struct CsvCurve {
@@ -45,6 +51,7 @@ struct CsvCurve {
 // on the same x, point by point, share the x column, each with a y column
 // headed "name: y"; curves on different x have an x and a y column each,
 // "name: x" and "name: y", a curve's fields left empty past its last point.
-std::string curvesCsvText(const CsvColumns& columns, std::span<const CsvCurve> curves, char decimalSeparator);
+std::string curvesCsvText(const CsvColumns& columns, std::span<const CsvCurve> curves, char decimalSeparator,
+                          NoValue noValue = NoValue::nan);
 
 } // namespace common

@@ -4,6 +4,7 @@
 #include "linecalc/calc/mode_table.hpp"
 #include "linecalc/calc/sweep_files.hpp"
 #include "linecalc/calc/synthesis.hpp"
+#include "linecalc/calc/converted_text.hpp"
 #include "linecalc/calc/units.hpp"
 
 #include <cmath>
@@ -112,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     refusedOrDone([&] { check(std::isfinite(readValue(Entry::frequency, first))); });
     const auto units = lengthUnits();
-    const std::string converted = convertedText(first.text, units[0], units[units.size() - 1]);
+    const std::string converted = convertedTypedText(first.text, units[0], units[units.size() - 1]);
     check(typedNumber(first.text).has_value() == typedNumber(converted).has_value() || converted == first.text);
 
     const CoaxEntries coax{first, second, materials, operations};

@@ -57,6 +57,7 @@ void prepareApplication()
 {
     prepareSignals();
     substituteLayoutFonts();
+    useProgramFont();
     readRegionalSettings();
     installInstalledQtTranslations();
     QCoreApplication::setOrganizationName(QStringLiteral("waveguides"));

@@ -137,7 +137,7 @@ private:
     {
         const std::string x = columns_.x.toStdString();
         const std::string y = columns_.y.toStdString();
-        const std::string csv = common::curvesCsvText({x, y}, CurvesOf(chart_).named, common::decimalSeparator());
+        const std::string csv = common::curvesCsvText({x, y}, CurvesOf(chart_).named, common::decimalSeparator(), columns_.noValue);
         const QByteArray bytes = utf8ByteOrderMark + QByteArray::fromStdString(csv);
         save(u"Сохранить данные"_s, columns_.name, dataKinds, [&](std::size_t) { return bytes; });
     }

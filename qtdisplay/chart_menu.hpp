@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/csv_export.hpp"
 #include "common/display_operations.hpp"
 
 #include <QMenu>
@@ -21,6 +22,7 @@ struct ChartColumns {
     QString x;    // "Частота (Гц)"
     QString y;    // "K"
     QString name; // "АЧХ"
+    common::NoValue noValue = common::NoValue::nan; // how a point without a value is saved
 };
 
 // The two charts of one sweep and the comment lines of its Touchstone file,

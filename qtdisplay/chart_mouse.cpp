@@ -138,14 +138,21 @@ private:
     {
         if (event->buttons() != Qt::NoButton || chart_.graphCount() == 0) return;
         QStringList lines;
-        if (const auto near = nearestPoint(chart_, event->position()))
-            lines << xText(*near) << valueText(near->point.value);
+        if (const auto near = nearestPoint(chart_, event->position())) lines << pointText(*near);
         if (const auto mode = modeUnder(event->position())) lines << QString::fromStdString(common::cutoffReadout(*mode));
+        if (hover_.shown) hover_.shown(lines.join(QStringLiteral("; ")));
         if (lines.isEmpty()) {
             QToolTip::hideText();
             return;
         }
         QToolTip::showText(event->globalPosition().toPoint(), lines.join('\n'), &chart_);
+    }
+
+    QString pointText(const NearPoint& near) const
+    {
+        if (hover_.point)
+            return QString::fromStdString(hover_.point(near.curve->name().toStdString(), near.point.key, near.point.value));
+        return xText(near) + '\n' + valueText(near.point.value);
     }
 
     // A chart of several curves names the one the point lies on.

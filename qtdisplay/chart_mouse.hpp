@@ -15,10 +15,19 @@ class ModeMarks;
 // The text of a y value in the read-out.
 using ValueReadout = std::function<std::string(double y)>;
 
+// The whole read-out of a point on a curve, named by the curve's name: "TE10: 9.243 ГГц, 0.05922 дБ/м".
+using PointReadout = std::function<std::string(const std::string& curve, double x, double y)>;
+
+// Told each read-out as it changes, empty when there is none: for a status
+// line a screen reader reaches too.
+using ReadoutShown = std::function<void(const QString& readout)>;
+
 // What the read-out of the point under the mouse says.
 struct HoverText {
     QString prefix;          // before the x
     ValueReadout value = {}; // the number display when none
+    PointReadout point = {}; // in place of the prefix, the x and the value, when given
+    ReadoutShown shown = {};
 };
 
 // The mouse handling users of charts expect: left-drag zooms to a rectangle,

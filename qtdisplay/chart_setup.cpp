@@ -61,7 +61,7 @@ ChartParts setUpChart(QCustomPlot& chart, const ChartLook& look)
     graph->setScatterStyle(QCPScatterStyle::ssNone);
     ChartMenu& menu = attachChartMenu(chart, look.columns);
     ModeMarks& marks = addModeMarks(chart, *chart.xAxis, look.background);
-    attachChartMouse(chart, {look.hoverPrefix, look.valueReadout}, menu, marks);
+    attachChartMouse(chart, {look.hoverPrefix, look.valueReadout, look.pointReadout, look.readoutShown}, menu, marks);
     return {*graph, menu, marks};
 }
 

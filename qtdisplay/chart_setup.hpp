@@ -38,6 +38,8 @@ struct ChartLook {
     ValueReadout valueReadout = {};     // the y of the point under the mouse; the number display when none
     std::optional<int> xTickCount = {}; // the ticks the x axis aims at; the chart's own number when none
     ChartColumns columns = {};          // of the saved data
+    PointReadout pointReadout = {};     // the whole read-out of a point; the prefix, x and value when none
+    ReadoutShown readoutShown = {};     // told each read-out
 };
 
 // What the caller of the set-up goes on with: the chart's first curve, its

@@ -4,15 +4,16 @@
 
 namespace qtdisplay {
 
-NamedCaption::NamedCaption(QLabel& label, const QString& heading)
-    : FittedCaption(label), label_(label), heading_(heading)
+NamedCaption::NamedCaption(QLabel& label, const QString& heading, Placed placed)
+    : LabelCaption(label), label_(label), heading_(heading), placed_(placed)
 {
     name();
 }
 
 void NamedCaption::setCaption(const std::string& text)
 {
-    FittedCaption::setCaption(text);
+    LabelCaption::setCaption(text);
+    if (placed_ == Placed::byHand) label_.adjustSize();
     name();
 }
 

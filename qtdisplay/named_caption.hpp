@@ -10,10 +10,13 @@ namespace qtdisplay {
 
 // A value label that a screen reader speaks with what it is: its accessible
 // name is the heading and the value, "Волновое сопротивление Z0, Ом: 77.9…",
-// the placeholder until the first value. Refits to each value.
-class NamedCaption : public FittedCaption {
+// the placeholder until the first value. A label placed by hand refits to
+// each value; one in a layout keeps the room and alignment its layout gives it.
+class NamedCaption : public LabelCaption {
 public:
-    NamedCaption(QLabel& label, const QString& heading);
+    enum class Placed { byHand, byLayout };
+
+    NamedCaption(QLabel& label, const QString& heading, Placed placed = Placed::byHand);
     void setCaption(const std::string& text) override;
 
 private:
@@ -21,6 +24,7 @@ private:
 
     QLabel& label_;
     const QString heading_;
+    const Placed placed_;
 };
 
 } // namespace qtdisplay

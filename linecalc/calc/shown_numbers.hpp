@@ -14,4 +14,7 @@ std::string shownNumber(double value);
 // significant digits, the user's decimal separator, as an engineer would type it.
 std::string typedText(double value);
 
+// A number's text with its "." the user's decimal separator.
+std::string withDecimalSeparator(std::string text);
+
 } // namespace linecalc

@@ -31,8 +31,8 @@ std::string sweepCsv(const LineSweep& sweep, char decimalSeparator)
     const common::CsvWriter csv(decimalSeparator);
     std::vector<std::string> header = {"Частота (Гц)"};
     for (const SweepCurve& curve : sweep.curves) {
-        header.push_back(curve.name + ": затухание (дБ/м)");
-        header.push_back(curve.name + ": сопротивление волны (Ом)");
+        header.push_back(curve.name + ": Затухание (дБ/м)");
+        header.push_back(curve.name + ": Сопротивление волны (Ом)");
     }
     std::string text;
     const auto append = [&](const std::vector<std::string>& fields) {

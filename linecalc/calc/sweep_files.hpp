@@ -9,7 +9,8 @@ namespace linecalc {
 
 // A line a frequency: the frequency (Hz), then each curve's loss (dB/m) and
 // wave impedance (ohm), named by the wave, empty where it does not
-// propagate; numbers as the number display writes them with the decimal
+// propagate; the columns named as the charts' saved data names them, the
+// quantity and its unit in brackets, after the wave: "TE10: Затухание (дБ/м)"; numbers as the number display writes them with the decimal
 // separator, the fields split as common::CsvWriter splits them.
 std::string sweepCsv(const LineSweep& sweep, char decimalSeparator);
 

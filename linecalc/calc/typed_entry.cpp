@@ -70,8 +70,19 @@ std::string_view entryCaption(Entry entry)
 }
 
 EntryError::EntryError(Entry entry, std::string_view reason)
-    : common::CommandError("«" + std::string(entryCaption(entry)) + "»: " + std::string(reason) + "."), entry_(entry)
+    : common::CommandError("«" + std::string(entryCaption(entry)) + "»: " + phrased(reason) + "."), entry_(entry)
 {
+}
+
+// The captions are of every gender ("Частота", "Радиус", "Тангенс угла
+// потерь", "Полоса до"): one neuter subject agrees with all of them.
+std::string EntryError::phrased(std::string_view reason)
+{
+    static constexpr std::string_view subject = "значение ";
+    for (const std::string_view must : {"должна ", "должен ", "должно "})
+        if (reason.starts_with(must)) return std::string(subject) + "должно " + std::string(reason.substr(must.size()));
+    if (reason.starts_with("не может ")) return std::string(subject) + std::string(reason);
+    return std::string(reason);
 }
 
 std::optional<double> typedNumber(std::string_view text)
@@ -102,7 +113,7 @@ double readValue(Entry entry, const TypedValue& typed)
     double value = 0;
     std::string number;
     switch (readNumber(typed.text, value, number)) {
-    case Reading::empty: throw EntryError(entry, "не заполнено");
+    case Reading::empty: throw EntryError(entry, "поле не заполнено");
     case Reading::noNumber: throw EntryError(entry, "«" + std::string(trimmed(typed.text)) + "» — не число");
     case Reading::outOfRange: throw EntryError(entry, "число вне пределов счёта");
     case Reading::number: break;

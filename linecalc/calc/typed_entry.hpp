@@ -32,10 +32,16 @@ enum class Entry {
 std::string_view entryCaption(Entry entry);
 
 // An entry that cannot be read, or whose value the line cannot have; the
-// message names the entry and says why, in Russian: «Частота f»: должна быть больше нуля.
+// message names the entry and says why, in Russian, in words that need not
+// agree with the caption's gender or number: «Частота f»: значение должно
+// быть больше нуля. A reason that is a predicate ("должна быть не меньше 1",
+// "не может быть отрицательным") gets "значение" as its subject, its verb
+// put in agreement with it; any other reason stands as given.
 class EntryError : public common::CommandError {
 public:
     EntryError(Entry entry, std::string_view reason);
+    // The message's text after the caption: "значение должно быть больше нуля".
+    static std::string phrased(std::string_view reason);
     Entry entry() const { return entry_; }
 
 private:

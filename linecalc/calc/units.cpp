@@ -1,7 +1,5 @@
 #include "linecalc/calc/units.hpp"
 
-#include "linecalc/calc/shown_numbers.hpp"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -60,15 +58,6 @@ const Unit& fixedUnit(Entry entry)
     case Entry::lossTangent: return noUnit();
     default: throw std::logic_error("an entry with a unit box has no fixed unit");
     }
-}
-
-std::string convertedText(std::string_view text, const Unit& from, const Unit& to)
-{
-    const std::optional<double> si = typedSi(text, from);
-    if (!si) return std::string(text);
-    const double converted = common::lines::inUnit(*si, *to.si);
-    if (!std::isfinite(converted)) return std::string(text);
-    return typedText(converted);
 }
 
 } // namespace linecalc

@@ -22,9 +22,4 @@ const Unit& unitNamed(std::span<const Unit> units, std::string_view name);
 // from this one place. std::logic_error for an entry with a unit box.
 const Unit& fixedUnit(Entry entry);
 
-// A typed value's text once its unit box changes from one unit to another:
-// the same quantity, in twelve significant digits, which keeps a value typed in one unit the same typed in another. A text that
-// is no number stays as it is typed, for the mark on it to stay too.
-std::string convertedText(std::string_view text, const Unit& from, const Unit& to);
-
 } // namespace linecalc

@@ -1,11 +1,14 @@
 #include "linecalc/window/line_tab.hpp"
+#include "linecalc/window/spoken_labels.hpp"
 #include "linecalc/window/synthesis_panels.hpp"
 
 #include "ui_line_tab.h"
 
 #include "common/decimal_separator.hpp"
 #include "common/lines/materials.hpp"
+#include "linecalc/calc/converted_text.hpp"
 #include "linecalc/calc/material_names.hpp"
+#include "linecalc/calc/operating_notes.hpp"
 #include "linecalc/calc/shown_numbers.hpp"
 #include "linecalc/calc/sweep_files.hpp"
 #include "linecalc/calc/units.hpp"
@@ -17,10 +20,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QStringList>
 
 #include <set>
 
@@ -65,7 +70,7 @@ LineTab::LineTab(const TabSetup& setup, QWidget* parent)
     : QWidget(parent), setup_(setup), ui_(std::make_unique<Ui::LineTab>())
 {
     ui_->setupUi(this);
-    charts_ = std::make_unique<LineCharts>(*ui_->lossChart, *ui_->impedanceChart);
+    charts_ = std::make_unique<LineCharts>(*ui_->lossChart, *ui_->impedanceChart, *ui_->readoutLabel);
     synthesis_ = setup.synthesis([this](double first, std::optional<double> second) { applyGeometry(first, second); });
     ui_->synthesisLayout->addWidget(synthesis_);
     setUpEntries();
@@ -78,6 +83,54 @@ LineTab::LineTab(const TabSetup& setup, QWidget* parent)
 }
 
 LineTab::~LineTab() = default;
+
+// The views want room for a chart to read: the width of some sixty characters.
+void LineTab::fitWidth(int width)
+{
+    const Ui::LineTab& ui = *ui_;
+    const QMargins margins = ui.tabGrid->contentsMargins();
+    const int spacing = ui.tabGrid->horizontalSpacing();
+    const int room = width - margins.left() - margins.right();
+    const int entries = ui.entriesPane->sizeHint().width();
+    const int results = ui.resultsPane->sizeHint().width();
+    const int views = std::max(ui.viewsPane->minimumSizeHint().width(), fontMetrics().averageCharWidth() * 60);
+    if (room >= entries + results + views + 2 * spacing) flow(Flow::sideBySide);
+    else if (room >= entries + results + spacing) flow(Flow::viewsUnder);
+    else flow(Flow::stacked);
+}
+
+QSize LineTab::widestSize()
+{
+    flow(Flow::sideBySide);
+    return sizeHint();
+}
+
+void LineTab::flow(Flow flow)
+{
+    if (flow_ == flow) return;
+    flow_ = flow;
+    Ui::LineTab& ui = *ui_;
+    QGridLayout& grid = *ui.tabGrid;
+    for (QWidget* pane : {ui.entriesPane, ui.resultsPane, ui.viewsPane}) grid.removeWidget(pane);
+    struct Place {
+        int row, column, columns;
+    };
+    const auto put = [&grid](QWidget* pane, Place place) { grid.addWidget(pane, place.row, place.column, 1, place.columns); };
+    const bool stacked = flow == Flow::stacked;
+    put(ui.entriesPane, {0, 0, 1});
+    put(ui.resultsPane, stacked ? Place{1, 0, 1} : Place{0, 1, 1});
+    put(ui.viewsPane, flow == Flow::sideBySide ? Place{0, 2, 1} : Place{stacked ? 2 : 1, 0, stacked ? 1 : 2});
+    // The room left over goes to the charts beside, to the results above the charts, or to the one column.
+    const int grows = flow == Flow::sideBySide ? 2 : flow == Flow::viewsUnder ? 1 : 0;
+    for (int column = 0; column < 3; ++column) grid.setColumnStretch(column, column == grows ? 1 : 0);
+    // Height beyond what the columns need goes under the last of them, moving nothing;
+    // beside each other they take it all, for the charts.
+    const bool beside = flow == Flow::sideBySide;
+    grid.removeItem(room_);
+    room_->changeSize(0, 0, QSizePolicy::Minimum, beside ? QSizePolicy::Minimum : QSizePolicy::Expanding);
+    grid.addItem(room_, stacked ? 3 : 2, 0);
+    ui.viewsPane->setSizePolicy(QSizePolicy::Preferred, beside ? QSizePolicy::Preferred : QSizePolicy::Maximum);
+}
 
 void LineTab::setUpEntries()
 {
@@ -115,9 +168,16 @@ void LineTab::setUpEntries()
         edits_.at(entry)->setAccessibleName(name);
     };
     for (const auto& [entry, label] : labels) caption(entry, *label);
-    // Wide enough for a value of twelve digits and its exponent, and no wider, for the charts' room.
+    // Wide enough for a value of twelve digits and its exponent, and no wider, for the charts' room;
+    // never narrower than a value of ten, whatever the room.
     const int entryWidth = fontMetrics().horizontalAdvance(QStringLiteral("0,00000000000e-00"));
-    for (const auto& [entry, edit] : edits_) edit->setMaximumWidth(entryWidth);
+    const int typicalWidth = fontMetrics().horizontalAdvance(QStringLiteral("0,000000000"));
+    for (const auto& [entry, edit] : edits_) {
+        edit->setMaximumWidth(entryWidth);
+        edit->setMinimumWidth(typicalWidth);
+        // The frame that marks an entry in error is thicker than its own: its height stays.
+        edit->setFixedHeight(edit->sizeHint().height());
+    }
     if (setup_.second) caption(*setup_.second, *ui.secondLabel);
     ui.fillingLabel->setText(QString::fromUtf8("Диэлектрик"));
     ui.fillingLabel->setBuddy(ui.fillingList);
@@ -184,17 +244,29 @@ void LineTab::setUpUnits()
     fillUnits(*ui.lengthUnit, lengthUnits(), metres());
     fillUnits(*ui.frequencyUnit, frequencyUnits(), 0);
     fillUnits(*ui.bandUnit, frequencyUnits(), 0);
-    const QString unitName = QString::fromUtf8("Единица: ");
-    ui.firstUnit->setAccessibleName(unitName + ui.firstLabel->text());
-    ui.secondUnit->setAccessibleName(unitName + ui.secondLabel->text());
-    ui.lengthUnit->setAccessibleName(unitName + ui.lengthLabel->text());
-    ui.frequencyUnit->setAccessibleName(unitName + ui.frequencyLabel->text());
-    ui.bandUnit->setAccessibleName(unitName + QString::fromUtf8("Полоса"));
+    nameUnitBox(*ui.firstUnit, ui.firstLabel->text());
+    nameUnitBox(*ui.secondUnit, ui.secondLabel->text());
+    nameUnitBox(*ui.lengthUnit, ui.lengthLabel->text());
+    nameUnitBox(*ui.frequencyUnit, ui.frequencyLabel->text());
+    nameUnitBox(*ui.bandUnit, QString::fromUtf8("Полоса"));
     followUnit(*ui.firstUnit, lengthUnits(), {ui.firstEdit});
     followUnit(*ui.secondUnit, lengthUnits(), {ui.secondEdit});
     followUnit(*ui.lengthUnit, lengthUnits(), {ui.lengthEdit});
     followUnit(*ui.frequencyUnit, frequencyUnits(), {ui.frequencyEdit});
     followUnit(*ui.bandUnit, frequencyUnits(), {ui.bandFromEdit, ui.bandToEdit});
+}
+
+// A unit box named after its entry, "Частота f, единица", for a screen reader
+// to tell a's from b's. On Linux Qt names a list by its current item ("мм")
+// and gives its name through the label whose buddy it is: a label of the
+// name, not shown, stands beside it.
+void LineTab::nameUnitBox(QComboBox& units, const QString& entry)
+{
+    const QString name = entry + QString::fromUtf8(", единица");
+    units.setAccessibleName(name);
+    auto* label = new QLabel(name, units.parentWidget());
+    label->setBuddy(&units);
+    label->hide();
 }
 
 // A unit changed converts the values shown, so that the line stays the same.
@@ -207,18 +279,25 @@ void LineTab::followUnit(QComboBox& units, std::span<const Unit> list, std::vect
         const Unit& from = list[static_cast<std::size_t>(units.property(valuesUnit).toInt())];
         const Unit& to = list[static_cast<std::size_t>(index)];
         units.setProperty(valuesUnit, index);
-        for (QLineEdit* edit : edits) edit->setText(text(convertedText(edit->text().toStdString(), from, to)));
+        for (QLineEdit* edit : edits) edit->setText(text(convertedTypedText(edit->text().toStdString(), from, to)));
     });
 }
 
 void LineTab::setUpResults()
 {
     Ui::LineTab& ui = *ui_;
+    // The values take the whole field, right-aligned, as wide as a long value
+    // needs whatever they show now: the column neither jumps nor narrows.
+    ui.resultsForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    const int valueWidth = fontMetrics().horizontalAdvance(QString::fromUtf8("−0,000000·10⁻⁰⁰⁰"));
     for (const std::string& caption : resultCaptions(setup_.kind)) {
         auto* value = new QLabel(ui.resultsBox);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setMinimumWidth(valueWidth);
+        value->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         ui.resultsForm->addRow(text(caption), value);
-        values_.push_back(std::make_unique<qtdisplay::NamedCaption>(*value, text(caption)));
+        values_.push_back(
+            std::make_unique<qtdisplay::NamedCaption>(*value, text(caption), qtdisplay::NamedCaption::Placed::byLayout));
     }
     ui.resultsBox->setFocusPolicy(Qt::StrongFocus);
     ui.resultsBox->setAccessibleName(ui.resultsBox->title());
@@ -230,7 +309,13 @@ void LineTab::setUpResults()
     connect(ui.copyButton, &QPushButton::clicked, this, &LineTab::copyResults);
     qtdisplay::bindCommand(ui.saveButton, &QPushButton::clicked, this, [this] { saveSweep(); });
     ui.messageLabel->setStyleSheet(QStringLiteral("color: #c00000;"));
-    ui.messageLabel->setAccessibleName(QString::fromUtf8("Ошибка ввода"));
+    ui.warningLabel->setStyleSheet(QStringLiteral("color: #8a5a00;"));
+    // Room kept for a message of a few lines: the results do not move when one comes or goes.
+    ui.messageLabel->setMinimumHeight(fontMetrics().lineSpacing() * 3);
+    ui.warningLabel->setMinimumHeight(fontMetrics().lineSpacing() * 2);
+    ui.readoutLabel->setMinimumHeight(fontMetrics().lineSpacing());
+    showMessage(*ui.messageLabel, {});
+    showMessage(*ui.warningLabel, {});
 
     ui.modesBox->setVisible(static_cast<bool>(setup_.modes));
     ui.modeCountLabel->setText(QString::fromUtf8("Показать типов волн"));
@@ -241,8 +326,15 @@ void LineTab::setUpResults()
     ui.modesView->setModel(&modes_);
     ui.modesView->setAccessibleName(ui.modesBox->title());
     ui.modesView->verticalHeader()->setVisible(false);
-    ui.modesView->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Rows of a line of text each, for the table's height to be known before it is filled.
+    ui.modesView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ui.modesView->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     ui.modesView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The rows the table shows unless asked for more in sight, wherever it stands, and no more:
+    // the room under it is the charts'.
+    const int frame = 2 * ui.modesView->frameWidth();
+    ui.modesView->setFixedHeight(frame + ui.modesView->horizontalHeader()->sizeHint().height() +
+                                 ui.modesView->verticalHeader()->defaultSectionSize() * static_cast<int>(shownModes));
 }
 
 void LineTab::connectChanges()
@@ -282,6 +374,8 @@ void LineTab::keepEntries(QSettings& settings) const
     for (const QComboBox* box : choiceBoxes()) settings.setValue(box->objectName(), box->currentIndex());
     for (const auto& [entry, edit] : edits_) settings.setValue(edit->objectName(), edit->text());
     settings.setValue(ui_->modeCountBox->objectName(), ui_->modeCountBox->value());
+    settings.setValue(ui_->chartTabs->objectName(), ui_->chartTabs->currentIndex());
+    synthesis_->keep(settings);
     settings.endGroup();
 }
 
@@ -306,7 +400,11 @@ void LineTab::restoreEntries(QSettings& settings)
         const QSignalBlocker quiet(ui_->modeCountBox);
         ui_->modeCountBox->setValue(settings.value(ui_->modeCountBox->objectName(), ui_->modeCountBox->value()).toInt());
     }
+    ui_->chartTabs->setCurrentIndex(settings.value(ui_->chartTabs->objectName(), 0).toInt());
+    synthesis_->restore(settings);
     settings.endGroup();
+    // The results of the defaults were never the user's line: none stay if the line kept cannot be read.
+    clearResults();
     recompute();
 }
 
@@ -340,37 +438,55 @@ void LineTab::recompute()
         showFault(error, resultsShown);
         return;
     }
-    markEntry(std::nullopt);
-    ui_->messageLabel->clear();
+    markEntry(std::nullopt, {});
+    showMessage(*ui_->messageLabel, {});
     ui_->chartTabs->setEnabled(true);
     ui_->saveButton->setEnabled(true);
 }
 
 void LineTab::showResults(const LineResults& results)
 {
-    const std::vector<std::string> values = resultValues(results);
+    const std::vector<std::string> values = shownResultValues(results);
     for (std::size_t i = 0; i < values.size(); ++i) values_[i]->setCaption(values[i]);
+    showMessage(*ui_->warningLabel, text(operatingWarning(results)));
     ui_->resultsBox->setEnabled(true);
     ui_->modesView->setEnabled(true);
+    ui_->copyButton->setEnabled(true);
     shown_ = results;
+}
+
+void LineTab::clearResults()
+{
+    for (const auto& value : values_) value->setCaption({});
+    modes_.show({});
+    showMessage(*ui_->warningLabel, {});
+    shown_.reset();
 }
 
 // What cannot be worked out keeps the last of it, greyed: the results, or the charts alone for a bad band.
 void LineTab::showFault(const common::CommandError& error, bool resultsShown)
 {
     const auto* entryError = dynamic_cast<const EntryError*>(&error);
-    markEntry(entryError != nullptr ? std::optional(entryError->entry()) : std::nullopt);
-    ui_->messageLabel->setText(entryError != nullptr ? text(error.what())
-                                                     : QString::fromUtf8("Расчёт невозможен: ") + text(error.what()));
+    const QString message = entryError != nullptr ? text(error.what())
+                                                   : QString::fromUtf8("Расчёт невозможен: ") + text(error.what());
+    markEntry(entryError != nullptr ? std::optional(entryError->entry()) : std::nullopt, message);
+    showMessage(*ui_->messageLabel, message);
+    if (!resultsShown) showMessage(*ui_->warningLabel, {});
     ui_->resultsBox->setEnabled(resultsShown);
+    ui_->copyButton->setEnabled(resultsShown);
     ui_->modesView->setEnabled(resultsShown);
     ui_->chartTabs->setEnabled(false);
     ui_->saveButton->setEnabled(false);
 }
 
-void LineTab::markEntry(std::optional<Entry> bad)
+// The entry in error is framed, and a screen reader hears why with it: Qt
+// (6.4) has no state of an invalid entry to give it.
+void LineTab::markEntry(std::optional<Entry> bad, const QString& message)
 {
-    for (const auto& [entry, edit] : edits_) edit->setStyleSheet(entry == bad ? QString::fromUtf8(badEntryFrame) : QString());
+    for (const auto& [entry, edit] : edits_) {
+        edit->setStyleSheet(entry == bad ? QString::fromUtf8(badEntryFrame) : QString());
+        edit->setAccessibleDescription(entry == bad ? message : QString());
+    }
 }
 
 void LineTab::applyGeometry(double first, std::optional<double> second)
@@ -383,9 +499,42 @@ void LineTab::applyGeometry(double first, std::optional<double> second)
     if (second) put(*ui.secondEdit, *ui.secondUnit, *second);
 }
 
-QString LineTab::resultText() const { return shown_ ? text(linecalc::resultText(*shown_)) : QString(); }
+// The inputs first, a line each with their text and unit, then the results:
+// tab-separated, as a spreadsheet pastes them into columns.
+QString LineTab::resultText() const
+{
+    if (!liveResults()) return {};
+    const Ui::LineTab& ui = *ui_;
+    QStringList lines = {setup_.title};
+    const auto input = [&lines](const QLabel& caption, const QString& value, const QString& unit = {}) {
+        lines << caption.text() + '\t' + value + (unit.isEmpty() ? QString() : '\t' + unit);
+    };
+    input(*ui.firstLabel, ui.firstEdit->text(), ui.firstUnit->currentText());
+    if (setup_.second) input(*ui.secondLabel, ui.secondEdit->text(), ui.secondUnit->currentText());
+    input(*ui.fillingLabel, ui.fillingList->currentText());
+    input(*ui.permittivityLabel, ui.permittivityEdit->text());
+    input(*ui.lossTangentLabel, ui.lossTangentEdit->text());
+    input(*ui.metalLabel, ui.metalList->currentText());
+    input(*ui.conductivityLabel, ui.conductivityEdit->text());
+    input(*ui.roughnessLabel, ui.roughnessEdit->text());
+    input(*ui.frequencyLabel, ui.frequencyEdit->text(), ui.frequencyUnit->currentText());
+    input(*ui.lengthLabel, ui.lengthEdit->text(), ui.lengthUnit->currentText());
+    input(*ui.breakdownFieldLabel, ui.breakdownFieldEdit->text());
+    lines << QString();
+    const std::vector<std::string> captions = resultCaptions(shown_->kind);
+    const std::vector<std::string> values = shownResultValues(*shown_);
+    for (std::size_t i = 0; i < captions.size(); ++i) lines << text(captions[i]) + '\t' + text(values[i]);
+    if (!ui.warningLabel->text().isEmpty()) lines << ui.warningLabel->text();
+    return lines.join('\n') + '\n';
+}
 
-void LineTab::copyResults() const { QApplication::clipboard()->setText(resultText()); }
+// Greyed results are of a line the entries no longer give: nothing to copy.
+bool LineTab::liveResults() const { return shown_ && ui_->resultsBox->isEnabled(); }
+
+void LineTab::copyResults() const
+{
+    if (liveResults()) QApplication::clipboard()->setText(resultText());
+}
 
 void LineTab::saveSweep()
 {

@@ -6,6 +6,7 @@
 #include "linecalc/window/mode_table_model.hpp"
 #include "qtdisplay/named_caption.hpp"
 
+#include <QSpacerItem>
 #include <QWidget>
 
 #include <map>
@@ -37,11 +38,19 @@ public:
     ~LineTab() override;
 
     TabEntries entries() const;
-    // The results shown as text, a line each: what "Копировать" puts on the clipboard.
+    // The inputs and the live results as text, a line each: what "Копировать"
+    // puts on the clipboard; empty while the results are greyed.
     QString resultText() const;
     void copyResults() const;
     // Asks for a file and saves the band's sweep into it: CSV, JSON or the section's Touchstone.
     void saveSweep();
+
+    // Lays the tab's three columns (entries, results, table and charts) out
+    // side by side where the width allows, the table and charts under the
+    // others where it allows two, and all one under another where it does not.
+    void fitWidth(int width);
+    // The tab's size with its columns side by side.
+    QSize widestSize();
 
     // The entries, their units, the materials chosen and the table's length as
     // the user left them, in the tab's group of the program's settings.
@@ -59,13 +68,21 @@ private:
     void orderTabs();
     void recompute();
     void showResults(const LineResults& results);
+    void clearResults();
+    bool liveResults() const;
     void showFault(const common::CommandError& error, bool resultsShown);
-    void markEntry(std::optional<Entry> bad);
+    void markEntry(std::optional<Entry> bad, const QString& message);
     QLineEdit* editOf(Entry entry) const;
+    void nameUnitBox(QComboBox& units, const QString& entry);
     void followUnit(QComboBox& units, std::span<const Unit> list, std::vector<QLineEdit*> edits);
     void applyGeometry(double first, std::optional<double> second);
 
+    enum class Flow { sideBySide, viewsUnder, stacked };
+    void flow(Flow flow);
+
     const TabSetup& setup_;
+    std::optional<Flow> flow_;
+    QSpacerItem* room_ = new QSpacerItem(0, 0); // under the columns laid one under another; the layout's
     std::unique_ptr<Ui::LineTab> ui_;
     std::map<Entry, QLineEdit*> edits_;
     // The results' values, each named for a screen reader with its caption and value.

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabBar>
 #include <QSettings>
 #include <QTabWidget>
@@ -14,6 +15,31 @@ namespace linecalc {
 namespace {
 
 const QString shownTabKey = QStringLiteral("shownTab");
+
+// A tab scrolled up and down only: it lays its columns out to the width there
+// is. The scroll bar is always there, for a tab grown by a message not to
+// narrow its columns and move what is in them.
+class TabScroll : public QScrollArea {
+public:
+    explicit TabScroll(LineTab& tab) : tab_(tab)
+    {
+        setWidget(&tab);
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QScrollArea::resizeEvent(event);
+        tab_.fitWidth(viewport()->width());
+    }
+
+private:
+    LineTab& tab_;
+};
 
 } // namespace
 
@@ -25,20 +51,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), tabs_(new QTabWid
         auto* tab = new LineTab(*setup);
         tab->restoreEntries(settings);
         lineTabs_.push_back(tab);
-        // A screen too small for the whole tab, or scaled up, scrolls it rather than cut it off.
-        auto* scrolled = new QScrollArea;
-        scrolled->setWidget(tab);
-        scrolled->setWidgetResizable(true);
-        scrolled->setFrameShape(QFrame::NoFrame);
-        tabs_->addTab(scrolled, setup->title);
+        tabs_->addTab(new TabScroll(*tab), setup->title);
     }
     tabs_->setCurrentIndex(settings.value(shownTabKey, 0).toInt());
     setCentralWidget(tabs_);
-    // All of a tab where the screen has room; the screen where it has not.
+    // All of a tab in its widest layout where the screen has room; the screen where it has not.
     QSize tabSize;
-    for (const LineTab* tab : lineTabs_) tabSize = tabSize.expandedTo(tab->sizeHint());
-    // The tabs' frame and bar around the largest of them.
-    const QSize frame(8, tabs_->tabBar()->sizeHint().height() + 8);
+    for (LineTab* tab : lineTabs_) tabSize = tabSize.expandedTo(tab->widestSize());
+    // The tabs' frame and bar around the largest of them, and the scroll bar beside it.
+    const QSize frame(8 + style()->pixelMetric(QStyle::PM_ScrollBarExtent), tabs_->tabBar()->sizeHint().height() + 8);
     resize((tabSize + frame).boundedTo(screen()->availableSize()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "linecalc/calc/synthesis.hpp"
 #include "linecalc/calc/units.hpp"
+#include "linecalc/window/spoken_labels.hpp"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <array>
@@ -24,8 +27,12 @@ QLabel* faultLabel(QWidget& panel)
     auto* label = new QLabel(&panel);
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: #c00000;"));
+    // Room for a message of three lines, kept: nothing moves when one comes, and none is cut.
+    label->setMinimumHeight(label->fontMetrics().lineSpacing() * 3);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
+
 
 QPushButton* applyButton(QWidget& panel, const QString& what)
 {
@@ -39,6 +46,8 @@ public:
     explicit CoaxPanel(Apply applied) : SynthesisPanel(std::move(applied))
     {
         auto* form = new QFormLayout;
+        impedance_->setObjectName(QStringLiteral("impedanceEdit"));
+        found_->setObjectName(QStringLiteral("foundList"));
         impedance_->setText(QStringLiteral("50"));
         impedance_->setAccessibleName(QString::fromUtf8("Заданное волновое сопротивление Z0, Ом"));
         form->addRow(QString::fromUtf8("Z0, Ом"), impedance_);
@@ -69,18 +78,36 @@ protected:
     void show(const TabEntries& entries) override
     {
         impedance_->setStyleSheet({});
+        impedance_->setAccessibleDescription({});
         choices_ = coaxSynthesis({entries.first, entries.second, entries.material, entries.operation},
                                  {impedance_->text().toStdString(), &fixedUnit(Entry::impedance)}, found_->currentIndex() == 1);
         for (std::size_t i = 0; i < choices_.size(); ++i)
             choiceLabels_[i]->setText(text(choices_[i].name + ": " + choiceText(choices_[i])));
-        fault_->clear();
+        showMessage(*fault_, {});
         setChoicesEnabled(true);
+    }
+
+    void keep(QSettings& settings) const override
+    {
+        settings.setValue(impedance_->objectName(), impedance_->text());
+        settings.setValue(found_->objectName(), found_->currentIndex());
+    }
+
+    // The tab's recompute follows, which refreshes the panel too.
+    void restore(QSettings& settings) override
+    {
+        const QSignalBlocker quietImpedance(impedance_);
+        const QSignalBlocker quietFound(found_);
+        impedance_->setText(settings.value(impedance_->objectName(), impedance_->text()).toString());
+        const int found = settings.value(found_->objectName(), found_->currentIndex()).toInt();
+        if (found >= 0 && found < found_->count()) found_->setCurrentIndex(found);
     }
 
     void showFault(const QString& message, std::optional<Entry> entry) override
     {
         choices_.clear();
-        fault_->setText(message);
+        showMessage(*fault_, message);
+        impedance_->setAccessibleDescription(entry == Entry::impedance ? message : QString());
         impedance_->setStyleSheet(entry == Entry::impedance ? QStringLiteral("QLineEdit { border: 2px solid #c00000; }")
                                                             : QString());
         setChoicesEnabled(false);
@@ -108,18 +135,20 @@ public:
         auto* caption = new QLabel(QString::fromUtf8("Стандартные сечения для полосы"), this);
         caption->setBuddy(list_);
         list_->setAccessibleName(caption->text());
-        detail_->setAccessibleName(QString::fromUtf8("Выбранное сечение"));
         detail_->setWordWrap(true); // the room at both ends would widen the tab past the window
         QPushButton* button = applyButton(*this, caption->text());
         layout->addWidget(caption, 0, 0, 1, 2);
         layout->addWidget(list_, 1, 0);
         layout->addWidget(button, 1, 1);
+        // The detail keeps its line when the list is emptied: nothing under it moves.
+        detail_->setMinimumHeight(detail_->fontMetrics().lineSpacing() * 3); // its lines kept when it is cleared
         layout->addWidget(detail_, 2, 0, 1, 2);
         layout->addWidget(fault_, 3, 0, 1, 2);
         layout->setColumnStretch(0, 1);
         // The list names the sizes; their walls and band show under it.
         connect(list_, &QComboBox::currentIndexChanged, this, [this](int index) {
-            detail_->setText(index < 0 ? QString() : text(choices_[static_cast<std::size_t>(index)].detail));
+            showNamed(*detail_, QString::fromUtf8("Выбранное сечение"),
+                      index < 0 ? QString() : text(choices_[static_cast<std::size_t>(index)].detail));
         });
         connect(button, &QPushButton::clicked, this, [this] {
             const int index = list_->currentIndex();
@@ -134,7 +163,7 @@ protected:
         choices_ = standardGuides(rect);
         list_->clear();
         for (const StandardChoice& choice : choices_) list_->addItem(text(choice.name));
-        fault_->setText(choices_.empty() ? text(noStandardGuideText(rect)) : QString());
+        showMessage(*fault_, choices_.empty() ? text(noStandardGuideText(rect)) : QString());
     }
 
     // The band is the tab's, which marks it.
@@ -142,7 +171,7 @@ protected:
     {
         choices_.clear();
         list_->clear();
-        fault_->setText(message);
+        showMessage(*fault_, message);
     }
 
 private:
@@ -158,12 +187,17 @@ public:
     {
         auto* layout = new QGridLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
-        range_->setAccessibleName(QString::fromUtf8("Радиусы для полосы"));
-        range_->setWordWrap(true); // a long range would widen the tab past the window
-        QPushButton* button = applyButton(*this, range_->accessibleName());
-        layout->addWidget(range_, 0, 0);
-        layout->addWidget(button, 0, 1);
-        layout->addWidget(fault_, 1, 0, 1, 2);
+        // The margins stand apart, never cleared, so that the answer is one short line that moves nothing.
+        auto* margins = new QLabel(QString::fromUtf8("Для полосы одной волной TE11 (") + text(radiusMarginsText()) +
+                                       QStringLiteral("):"),
+                                   this);
+        margins->setWordWrap(true);
+        range_->setMinimumHeight(range_->fontMetrics().lineSpacing());
+        QPushButton* button = applyButton(*this, rangeName());
+        layout->addWidget(margins, 0, 0, 1, 2);
+        layout->addWidget(range_, 1, 0);
+        layout->addWidget(button, 1, 1);
+        layout->addWidget(fault_, 2, 0, 1, 2);
         layout->setColumnStretch(0, 1);
         // The middle of the range leaves the same room to both of its ends.
         connect(button, &QPushButton::clicked, this, [this] {
@@ -175,19 +209,24 @@ protected:
     void show(const TabEntries& entries) override
     {
         choice_ = singleModeRadii({entries.first, entries.material, entries.operation});
-        range_->setText(QString::fromUtf8("Для полосы одной волной TE11 (") + text(radiusMarginsText()) +
-                        QStringLiteral("): ") + text(choiceText(*choice_)));
-        fault_->clear();
+        showNamed(*range_, rangeName(), text(choiceText(*choice_)));
+        showMessage(*fault_, {});
     }
 
     void showFault(const QString& message, std::optional<Entry>) override
     {
         choice_.reset();
-        range_->clear();
-        fault_->setText(message);
+        showNamed(*range_, rangeName(), {});
+        showMessage(*fault_, message);
     }
 
 private:
+    static QString rangeName()
+    {
+        return QString::fromUtf8("Радиусы для полосы одной волной TE11 (") + text(radiusMarginsText()) +
+               QStringLiteral(")");
+    }
+
     QLabel* range_ = new QLabel(this);
     QLabel* fault_ = faultLabel(*this);
     std::optional<RadiusChoice> choice_;

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class QSettings;
+
 namespace linecalc {
 
 // A tab's "Синтез": it works out dimensions from the tab's entries at every
@@ -18,6 +20,11 @@ public:
 
     explicit SynthesisPanel(Apply apply) : apply_(std::move(apply)) {}
     void refresh(const TabEntries& entries);
+
+    // What the user typed or chose in the panel, in the tab's group of the
+    // program's settings; none where the panel has only the tab's entries.
+    virtual void keep(QSettings&) const {}
+    virtual void restore(QSettings&) {}
 
 protected:
     // Shows what the entries give; throws EntryError for what they cannot.

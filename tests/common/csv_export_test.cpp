@@ -192,4 +192,19 @@ INSTANTIATE_TEST_SUITE_P(Curves, CsvCurvesTest, testing::Values(
                ";;10000000000;0,1\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Asked to, a point without a value is an empty field, which spreadsheets and
+// pandas read as a missing number: one curve or several.
+TEST(CsvNoValue, EmptyFieldsWhereACurveHasNoValue)
+{
+    const std::vector<common::CsvCurve> curves = {{"TE10", te10}, {"TE20", te20}};
+    EXPECT_EQ(common::curvesCsvText(frequencyAndLoss, curves, '.', common::NoValue::empty),
+              "\"f, ГГц\",TE10: дБ/м,TE20: дБ/м\r\n"
+              "8000000000,0.12,\r\n"
+              "9000000000,0.11,0.5\r\n"
+              "10000000000,0.1,0.25\r\n");
+    const std::vector<common::CsvCurve> one = {{"TE01", te01}};
+    EXPECT_EQ(common::curvesCsvText(frequencyAndLoss, one, ',', common::NoValue::empty),
+              "f, ГГц;дБ/м\r\n8000000000;\r\n9000000000;\r\n10000000000;2\r\n");
+}
+
 } // namespace

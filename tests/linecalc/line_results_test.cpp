@@ -186,7 +186,7 @@ TEST_P(CoaxSynthesisRefusalTest, NamesTheImpedance)
 // 1e5 ohm asks for a = b exp(-1667): below the smallest double.
 INSTANTIATE_TEST_SUITE_P(
     Impedances, CoaxSynthesisRefusalTest,
-    ::testing::Values(SynthesisRefusal{"0", "«Волновое сопротивление Z0»: должно быть больше нуля."},
+    ::testing::Values(SynthesisRefusal{"0", "«Волновое сопротивление Z0»: значение должно быть больше нуля."},
                       SynthesisRefusal{"x", "«Волновое сопротивление Z0»: «x» — не число."},
                       SynthesisRefusal{"1e5", "«Волновое сопротивление Z0»: при таком сопротивлении радиус выходит "
                                               "за пределы счёта."}));

@@ -12,6 +12,10 @@
 
 #include <qcustomplot.h>
 
+#include <QAccessible>
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -24,6 +28,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -34,6 +39,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -50,7 +56,12 @@ class LinecalcWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { qtdisplay::prepareApplication(); }
 
-    LinecalcWindowTest() { window.show(); }
+    // Room for all of a tab, as a large screen gives it: a click lands on what it is meant for.
+    LinecalcWindowTest()
+    {
+        window.resize(1800, 1400);
+        window.show();
+    }
 
     LineTab& showTab(int index)
     {
@@ -172,7 +183,7 @@ TEST_F(LinecalcWindowTest, BadEntryIsMarkedAndTheLastResultsStayGreyed)
     QLineEdit& b = part<QLineEdit>(coax, "secondEdit");
     EXPECT_TRUE(b.styleSheet().contains(QLatin1String("border")));
     EXPECT_EQ(part<QLabel>(coax, "messageLabel").text(),
-              utf8("«Внутренний радиус внешнего проводника b»: должен быть больше радиуса внутреннего проводника."));
+              utf8("«Внутренний радиус внешнего проводника b»: значение должно быть больше радиуса внутреннего проводника."));
     EXPECT_FALSE(part<QGroupBox>(coax, "resultsBox").isEnabled());
     EXPECT_EQ(result(coax, "Полные потери, дБ/м").text(), shown);
 
@@ -292,8 +303,15 @@ TEST_F(ThreeWavesTest, HoverReadsTheSecondCurve)
     const QPointF at = te20.coordsToPixels(point.key, point.value);
     QMouseEvent move(QEvent::MouseMove, at, loss.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&loss, &move);
-    const std::string expected = "TE20: f = " + common::formatNumber(point.key) + "\n" + common::formatNumber(point.value);
-    EXPECT_EQ(QToolTip::text().toStdString(), expected);
+    // The point at 14.009009 GHz of 0.3545025 dB/m, in four digits and the axes' units.
+    ASSERT_NEAR(point.key, 14.009009, 1e-6);
+    ASSERT_NEAR(point.value, 0.3545025, 1e-7);
+    const QString expected = utf8("TE20: 14.01 ГГц, 0.3545 дБ/м");
+    EXPECT_EQ(QToolTip::text(), expected);
+    // The status line under the charts says it too, to a screen reader as well.
+    QLabel& readout = part<QLabel>(rect, "readoutLabel");
+    EXPECT_EQ(readout.text(), expected);
+    EXPECT_EQ(readout.accessibleName(), expected);
 }
 
 // The curves' highest loss is TE01's, just above its cutoff near the band's top; the lowest
@@ -332,11 +350,13 @@ TEST_F(ThreeWavesTest, SavedDataHoldsEveryCurve)
     QFile file(folder.filePath(QStringLiteral("loss.csv")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();
-    const QByteArray header = "\xEF\xBB\xBF\"Частота, ГГц\",\"TE10: Затухание, дБ/м\",\"TE20: Затухание, дБ/м\","
-                              "\"TE01: Затухание, дБ/м\"\r\n";
+    const QByteArray header = "\xEF\xBB\xBFЧастота (ГГц),TE10: Затухание (дБ/м),TE20: Затухание (дБ/м),"
+                              "TE01: Затухание (дБ/м)\r\n";
     EXPECT_TRUE(saved.startsWith(header)) << saved.left(200).toStdString();
     EXPECT_EQ(saved.count('\n'), 1001);
-    EXPECT_TRUE(saved.contains("\r\n5,NAN,NAN,NAN\r\n")) << saved.left(200).toStdString();
+    // Below every cutoff no wave has a value: empty fields, which pandas reads as missing numbers.
+    EXPECT_TRUE(saved.contains("\r\n5,,,\r\n")) << saved.left(200).toStdString();
+    EXPECT_FALSE(saved.contains("NAN"));
 }
 
 // A band that cannot be read leaves the results as they are and greys the charts alone.
@@ -345,7 +365,7 @@ TEST_F(LinecalcWindowTest, BadBandGreysTheChartsAlone)
     LineTab& coax = showTab(0);
     type(coax, "bandToEdit", "7");
     EXPECT_TRUE(part<QLineEdit>(coax, "bandToEdit").styleSheet().contains(QLatin1String("border")));
-    EXPECT_EQ(part<QLabel>(coax, "messageLabel").text(), utf8("«Полоса до»: должна быть выше начала полосы."));
+    EXPECT_EQ(part<QLabel>(coax, "messageLabel").text(), utf8("«Полоса до»: значение должно быть выше начала полосы."));
     EXPECT_TRUE(part<QGroupBox>(coax, "resultsBox").isEnabled());
     EXPECT_FALSE(part<QTabWidget>(coax, "chartTabs").isEnabled());
 }
@@ -452,7 +472,7 @@ TEST_P(SaveSweepTest, SavesTheBandAsAskedByTheName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SaveSweepTest,
-                         ::testing::Values(SavedKind{".csv", "Частота (Гц),TEM: затухание (дБ/м),", 1001},
+                         ::testing::Values(SavedKind{".csv", "Частота (Гц),TEM: Затухание (дБ/м),", 1001},
                                            SavedKind{".json", "{\"frequency_hz\": [8e+09, ", 1},
                                            SavedKind{".s2p", "! linecalc\n! Коаксиальная линия\n", 1005}));
 
@@ -542,8 +562,8 @@ TEST_F(LinecalcWindowTest, TabOrderFollowsTheReadingOrder)
         "firstEdit",         "firstUnit",        "secondEdit",     "secondUnit",      "fillingList",
         "permittivityEdit",  "lossTangentEdit",  "metalList",      "conductivityEdit", "roughnessEdit",
         "frequencyEdit",     "frequencyUnit",    "lengthEdit",     "lengthUnit",      "breakdownFieldEdit",
-        "bandFromEdit",      "bandUnit",         "bandToEdit",     utf8("Заданное волновое сопротивление Z0, Ом"),
-        utf8("Найти"),       utf8("Применить: Заданное Z0")};
+        "bandFromEdit",      "bandUnit",         "bandToEdit",     "impedanceEdit",
+        "foundList",         utf8("Применить: Заданное Z0")};
     EXPECT_EQ(order, expected);
 }
 
@@ -562,6 +582,268 @@ TEST_F(LinecalcWindowTest, SaveOnAFullDiskIsReportedAndLeavesNothing)
     EXPECT_TRUE(box->text.contains(QString::fromStdString(common::systemReason(ENOSPC)))) << box->text.toStdString();
     EXPECT_FALSE(QFile::exists(path));
 }
+
+// Near TE20's and TE01's cutoffs the loss climbs past any scale: the axis
+// stays on what the curves mostly have, and a double-click still shows all.
+TEST_F(ThreeWavesTest, LossAxisStaysReadableNearCutoff)
+{
+    double highest = 0;
+    for (int i = 0; i < loss.graphCount(); ++i) highest = std::max(highest, highestOf(*loss.graph(i)));
+    EXPECT_LT(loss.yAxis->range().upper, highest / 4);
+    const QCPGraphData middle = *loss.graph(0)->data()->findBegin(10, false); // TE10 mid-band, 0.11 dB/m
+    EXPECT_GT(loss.yAxis->range().upper, 5 * middle.value);
+}
+
+// A text alternative: each chart names its curves with their ranges; the
+// first point above TE10's cutoff (6.5552 GHz with air) is 5 + 156 * 10/999 GHz.
+TEST_F(ThreeWavesTest, ChartsDescribeTheirCurves)
+{
+    const QString loss = part<QCustomPlot>(rect, "lossChart").accessibleDescription();
+    EXPECT_TRUE(loss.startsWith(utf8("Затухание, дБ/м: TE10 от 6.562 до 15.00 ГГц, от "))) << loss.toStdString();
+    EXPECT_TRUE(loss.contains(utf8("; TE20 от 13.12 до 15.00 ГГц, от "))) << loss.toStdString();
+    EXPECT_TRUE(loss.contains(utf8("; TE01 от "))) << loss.toStdString();
+    const QString impedance = part<QCustomPlot>(rect, "impedanceChart").accessibleDescription();
+    EXPECT_TRUE(impedance.startsWith(utf8("Сопротивление волны, Ом: TE10 от 6.562 до 15.00 ГГц, от ")))
+        << impedance.toStdString();
+}
+
+// WR-90 at 5 GHz is below TE10's cutoff (6.557 GHz): a warning says so, and
+// what a wave that does not travel lacks reads "—".
+TEST_F(LinecalcWindowTest, BelowCutoffWarnsAndShowsNoTravellingWave)
+{
+    LineTab& rect = showTab(1);
+    type(rect, "frequencyEdit", "5");
+    QLabel& warning = part<QLabel>(rect, "warningLabel");
+    EXPECT_TRUE(warning.text().startsWith(utf8("Частота ниже критической"))) << warning.text().toStdString();
+    EXPECT_EQ(warning.accessibleName(), warning.text());
+    for (const char* caption : {"Фазовая скорость, м/с", "Длина волны в линии, мм", "Фазовая постоянная β, рад/м",
+                                "Сопротивление волны Zв, Ом", "Предельная мощность, кВт"})
+        EXPECT_EQ(result(rect, caption).text(), utf8("—")) << caption;
+    EXPECT_NEAR(resultValue(rect, "Полные потери, дБ/м"), 772.2582, 1e-4);
+
+    type(rect, "frequencyEdit", "14"); // TE20 from 13.114 GHz
+    EXPECT_EQ(warning.text(), utf8("Частота выше предела одномодового режима (13.11428 ГГц): распространяется и волна TE20."));
+    type(rect, "frequencyEdit", "10");
+    EXPECT_TRUE(warning.text().isEmpty());
+}
+
+// The inputs that give the results, then the results, tab-separated; nothing while they are greyed.
+TEST_F(LinecalcWindowTest, CopyHoldsTheInputsAndOnlyLiveResults)
+{
+    LineTab& coax = showTab(0);
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(&part<QPushButton>(coax, "copyButton"), Qt::LeftButton);
+    const QStringList lines = QApplication::clipboard()->text().split('\n');
+    ASSERT_GT(lines.size(), 20);
+    EXPECT_EQ(lines[0], utf8("Коаксиальная линия"));
+    EXPECT_EQ(lines[1], utf8("Радиус внутреннего проводника a\t1.2\tмм"));
+    EXPECT_TRUE(lines.contains(utf8("Частота f\t10\tГГц")));
+    EXPECT_TRUE(lines.contains(utf8("Диэлектрик\tВоздух")));
+    EXPECT_TRUE(lines.contains(utf8("Волновое сопротивление Z0, Ом\t77.90305")));
+    const auto blank = lines.indexOf(QString());
+    ASSERT_GT(blank, 5);
+    EXPECT_EQ(lines[blank + 1], utf8("Тип волны\tTEM"));
+
+    type(coax, "secondEdit", "1"); // inside a: the results grey
+    EXPECT_FALSE(part<QPushButton>(coax, "copyButton").isEnabled());
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    coax.copyResults();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+    EXPECT_TRUE(coax.resultText().isEmpty());
+}
+
+// The coaxial synthesis's Z0 and its choice come back, and the chart shown; an entry that cannot
+// be read comes back as typed, with no results of a line nobody typed.
+TEST_F(LinecalcWindowTest, SynthesisAndAnUnreadableEntryComeBack)
+{
+    LineTab& coax = showTab(0);
+    type(coax, "impedanceEdit", "75");
+    part<QComboBox>(coax, "foundList").setCurrentIndex(1);
+    part<QTabWidget>(coax, "chartTabs").setCurrentIndex(1);
+    LineTab& rect = showTab(1);
+    choose(rect, "firstUnit", "дюйм");
+    type(rect, "firstEdit", "0,9x");
+    window.close();
+
+    MainWindow next;
+    EXPECT_EQ(part<QLineEdit>(next.tab(0), "impedanceEdit").text(), QStringLiteral("75"));
+    EXPECT_EQ(part<QComboBox>(next.tab(0), "foundList").currentIndex(), 1);
+    EXPECT_EQ(part<QTabWidget>(next.tab(0), "chartTabs").currentIndex(), 1);
+    LineTab& again = next.tab(1);
+    EXPECT_EQ(part<QLineEdit>(again, "firstEdit").text(), QStringLiteral("0,9x"));
+    EXPECT_EQ(part<QComboBox>(again, "firstUnit").currentText(), utf8("дюйм"));
+    EXPECT_TRUE(part<QLineEdit>(again, "firstEdit").styleSheet().contains(QLatin1String("border")));
+    EXPECT_TRUE(result(again, "Тип волны").text().isEmpty());
+    EXPECT_TRUE(result(again, "Полные потери, дБ/м").text().isEmpty());
+    EXPECT_FALSE(part<QPushButton>(again, "copyButton").isEnabled());
+    EXPECT_EQ(part<QTableView>(again, "modesView").model()->rowCount(), 0);
+}
+
+// 4.4 mm through м, дюйм, mil and мкм comes back as typed.
+TEST_F(LinecalcWindowTest, UnitsConvertWithoutDrift)
+{
+    LineTab& coax = showTab(0);
+    for (const char* unit : {"м", "дюйм", "mil", "мкм", "мм"}) choose(coax, "secondUnit", unit);
+    EXPECT_EQ(part<QLineEdit>(coax, "secondEdit").text(), QStringLiteral("4.4"));
+}
+
+// What a screen reader is told: the error's text, and with the entry in error;
+// the unit boxes by their entry; the synthesis answers with what they say.
+TEST_F(LinecalcWindowTest, ScreenReaderHearsErrorsUnitsAndAnswers)
+{
+    LineTab& coax = showTab(0);
+    type(coax, "frequencyEdit", "-1");
+    const QString message = utf8("«Частота f»: значение должно быть больше нуля.");
+    QLabel& error = part<QLabel>(coax, "messageLabel");
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&error);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->text(QAccessible::Name), message);
+    EXPECT_EQ(part<QLineEdit>(coax, "frequencyEdit").accessibleDescription(), message);
+    EXPECT_TRUE(part<QLineEdit>(coax, "firstEdit").accessibleDescription().isEmpty());
+    type(coax, "frequencyEdit", "10");
+    EXPECT_TRUE(part<QLineEdit>(coax, "frequencyEdit").accessibleDescription().isEmpty());
+
+    // Where a list's name is its item (Linux), the label it is labelled by names it.
+    QAccessibleInterface* unit = QAccessible::queryAccessibleInterface(&part<QComboBox>(coax, "firstUnit"));
+    ASSERT_NE(unit, nullptr);
+    QStringList labels;
+    for (const auto& [label, relation] : unit->relations(QAccessible::Label)) labels << label->text(QAccessible::Name);
+    EXPECT_TRUE(labels.contains(utf8("Радиус внутреннего проводника a, единица"))) << labels.join(";").toStdString();
+    EXPECT_EQ(part<QComboBox>(coax, "firstUnit").accessibleName(), utf8("Радиус внутреннего проводника a, единица"));
+    EXPECT_EQ(part<QComboBox>(coax, "secondUnit").accessibleName(),
+              utf8("Внутренний радиус внешнего проводника b, единица"));
+
+    bool guide = false;
+    for (QLabel* label : showTab(1).findChildren<QLabel*>())
+        guide = guide || (!label->text().isEmpty() && label->accessibleName() == utf8("Выбранное сечение: ") + label->text());
+    EXPECT_TRUE(guide);
+    bool radii = false;
+    for (QLabel* label : showTab(2).findChildren<QLabel*>())
+        radii = radii || (label->accessibleName().startsWith(utf8("Радиусы для полосы одной волной TE11 (нижний край")) &&
+                                    label->accessibleName().contains(utf8("): R от ")));
+    EXPECT_TRUE(radii);
+}
+
+// The screens a tab must fit, in the window's own (scaled) pixels: 1024 x 768
+// at 100 %, 1920 x 1080 and 1280 x 1024 at 150 %.
+struct Screen {
+    const char* name;
+    QSize size;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+
+class LayoutTest : public LinecalcWindowTest, public ::testing::WithParamInterface<Screen> {
+protected:
+    LayoutTest()
+    {
+        window.resize(GetParam().size);
+        settle();
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+
+    // What a user reads or works: entries, lists, buttons, texts, the table and the charts.
+    static std::vector<QWidget*> shownParts(LineTab& tab)
+    {
+        std::vector<QWidget*> parts;
+        for (QWidget* widget : tab.findChildren<QWidget*>()) {
+            const bool part = qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                              qobject_cast<QAbstractButton*>(widget) || qobject_cast<QSpinBox*>(widget) ||
+                              qobject_cast<QTableView*>(widget) || qobject_cast<QCustomPlot*>(widget) ||
+                              (qobject_cast<QLabel*>(widget) && !qobject_cast<QLabel*>(widget)->text().isEmpty());
+            // A list's or spin box's own entry, a tab bar's buttons, a table's headers are their parts.
+            const bool inside = qobject_cast<QComboBox*>(widget->parentWidget()) ||
+                                qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) ||
+                                qobject_cast<QTabBar*>(widget->parentWidget()) ||
+                                qobject_cast<QAbstractScrollArea*>(widget->parentWidget()->parentWidget());
+            if (part && !inside && widget->isVisibleTo(&tab)) parts.push_back(widget);
+        }
+        return parts;
+    }
+
+    static QRect placeIn(const LineTab& tab, const QWidget& widget)
+    {
+        return QRect(widget.mapTo(&tab, QPoint(0, 0)), widget.size());
+    }
+};
+
+// Every part lies within the width the window shows, no horizontal scrolling,
+// and no two parts overlap.
+TEST_P(LayoutTest, EverythingInSightSideways)
+{
+    for (int index = 0; index < window.tabs().count(); ++index) {
+        LineTab& tab = showTab(index);
+        settle();
+        const int shownWidth = tab.parentWidget()->width(); // the scrolled area's view
+        ASSERT_LE(tab.width(), shownWidth) << index;
+        const std::vector<QWidget*> parts = shownParts(tab);
+        ASSERT_GT(parts.size(), 40u);
+        for (QWidget* part : parts) {
+            const QRect place = placeIn(tab, *part);
+            EXPECT_GE(place.left(), 0) << index << " " << part->objectName().toStdString();
+            EXPECT_LE(place.right(), shownWidth) << index << " " << part->objectName().toStdString()
+                                                 << " " << part->metaObject()->className();
+        }
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            for (std::size_t k = i + 1; k < parts.size(); ++k)
+                EXPECT_FALSE(placeIn(tab, *parts[i]).intersects(placeIn(tab, *parts[k])))
+                    << index << " " << parts[i]->objectName().toStdString() << " "
+                    << parts[i]->metaObject()->className() << " / " << parts[k]->objectName().toStdString() << " "
+                    << parts[k]->metaObject()->className();
+    }
+}
+
+// An entry is as wide as a value of ten digits, whatever the room.
+TEST_P(LayoutTest, EntriesHoldTheirTypicalText)
+{
+    for (int index = 0; index < window.tabs().count(); ++index) {
+        LineTab& tab = showTab(index);
+        settle();
+        for (QLineEdit* edit : tab.findChildren<QLineEdit*>())
+            if (edit->isVisibleTo(&tab) && !qobject_cast<QAbstractSpinBox*>(edit->parentWidget())) {
+                EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(QStringLiteral("0,000000000")))
+                    << index << " " << edit->objectName().toStdString();
+            }
+    }
+}
+
+// An error coming and going moves nothing, and the results' values stay right-aligned.
+TEST_P(LayoutTest, NothingMovesWithAnError)
+{
+    for (int index = 0; index < window.tabs().count(); ++index) {
+        LineTab& tab = showTab(index);
+        settle();
+        const std::vector<QWidget*> parts = shownParts(tab);
+        std::vector<QRect> before;
+        for (QWidget* part : parts) before.push_back(placeIn(tab, *part));
+        type(tab, "lengthEdit", "");
+        settle();
+        ASSERT_FALSE(part<QLabel>(tab, "messageLabel").text().isEmpty());
+        type(tab, "lengthEdit", "1");
+        type(tab, "bandToEdit", "x");
+        settle();
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (parts[i]->objectName() != QLatin1String("messageLabel")) {
+                EXPECT_EQ(placeIn(tab, *parts[i]), before[i]) << index << " " << parts[i]->objectName().toStdString()
+                                                                << " " << parts[i]->metaObject()->className();
+            }
+        type(tab, "bandToEdit", "12");
+        settle();
+        std::set<int> rightEdges;
+        for (QLabel* label : part<QGroupBox>(tab, "resultsBox").findChildren<QLabel*>())
+            if (label->alignment() & Qt::AlignRight) rightEdges.insert(placeIn(tab, *label).right());
+        EXPECT_EQ(rightEdges.size(), 1u) << index;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest,
+                         ::testing::Values(Screen{"1024x768", {1024, 768}}, Screen{"1920x1080at150", {1280, 720}},
+                                           Screen{"1280x1024at150", {853, 683}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class RussianLocaleTest : public testsupport::RussianLocale<LinecalcWindowTest> {};
 

@@ -25,7 +25,7 @@ TEST(SweepCsv, HeaderThenALineAFrequencyEmptyWhereAWaveDoesNotPropagate)
     const std::string csv = sweepCsv(rectSweep(rect, 11), ',');
     EXPECT_EQ(lineCount(csv), 12u);
     // The decimal comma splits the fields by ";"; TE10 is cut off at 5 GHz.
-    EXPECT_TRUE(csv.starts_with("Частота (Гц);TE10: затухание (дБ/м);TE10: сопротивление волны (Ом);TE20: "))
+    EXPECT_TRUE(csv.starts_with("Частота (Гц);TE10: Затухание (дБ/м);TE10: Сопротивление волны (Ом);TE20: "))
         << csv.substr(0, 200);
     EXPECT_NE(csv.find("\r\n5000000000;;;;;;\r\n"), std::string::npos) << csv;
 }

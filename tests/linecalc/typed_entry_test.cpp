@@ -1,3 +1,4 @@
+#include "linecalc/calc/converted_text.hpp"
 #include "linecalc/calc/line_entries.hpp"
 #include "linecalc/calc/shown_numbers.hpp"
 #include "linecalc/calc/typed_entry.hpp"
@@ -68,13 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, CoaxRefusalTest,
     ::testing::Values(
         RefusalCase{"empty", [](CoaxEntries& c) { c.innerRadius.text = ""; }, Entry::innerRadius,
-                    "«Радиус внутреннего проводника a»: не заполнено."},
+                    "«Радиус внутреннего проводника a»: поле не заполнено."},
         RefusalCase{"no number", [](CoaxEntries& c) { c.outerRadius.text = "4,4x"; }, Entry::outerRadius,
                     "«Внутренний радиус внешнего проводника b»: «4,4x» — не число."},
         RefusalCase{"b inside a", [](CoaxEntries& c) { c.outerRadius.text = "1"; }, Entry::outerRadius,
-                    "«Внутренний радиус внешнего проводника b»: должен быть больше радиуса внутреннего проводника."},
+                    "«Внутренний радиус внешнего проводника b»: значение должно быть больше радиуса внутреннего проводника."},
         RefusalCase{"zero radius", [](CoaxEntries& c) { c.innerRadius.text = "0"; }, Entry::innerRadius,
-                    "«Радиус внутреннего проводника a»: должно быть больше нуля."},
+                    "«Радиус внутреннего проводника a»: значение должно быть больше нуля."},
         RefusalCase{"beyond a double in hertz", [](CoaxEntries& c) { c.operation.frequency.text = "1e300"; },
                     Entry::frequency, "«Частота f»: число вне пределов счёта."}, // 1e300 ГГц
         RefusalCase{"eps below 1",
@@ -82,23 +83,50 @@ INSTANTIATE_TEST_SUITE_P(
                         c.material.filling = typedHere;
                         c.material.permittivity.text = "0,9";
                     },
-                    Entry::permittivity, "«Диэлектрическая проницаемость ε»: должна быть не меньше 1."},
+                    Entry::permittivity, "«Диэлектрическая проницаемость ε»: значение должно быть не меньше 1."},
         RefusalCase{"negative tan delta",
                     [](CoaxEntries& c) {
                         c.material.filling = typedHere;
                         c.material.lossTangent.text = "-1e-4";
                     },
-                    Entry::lossTangent, "«Тангенс угла потерь tg δ»: не может быть отрицательным."},
+                    Entry::lossTangent, "«Тангенс угла потерь tg δ»: значение не может быть отрицательным."},
         RefusalCase{"zero sigma",
                     [](CoaxEntries& c) {
                         c.material.metal = typedHere;
                         c.material.conductivity.text = "0";
                     },
-                    Entry::conductivity, "«Удельная проводимость σ»: должно быть больше нуля."},
+                    Entry::conductivity, "«Удельная проводимость σ»: значение должно быть больше нуля."},
         RefusalCase{"frequency", [](CoaxEntries& c) { c.operation.frequency.text = "-1"; }, Entry::frequency,
-                    "«Частота f»: должно быть больше нуля."},
+                    "«Частота f»: значение должно быть больше нуля."},
         RefusalCase{"band upside down", [](CoaxEntries& c) { c.operation.bandTo.text = "7"; }, Entry::bandTo,
-                    "«Полоса до»: должна быть выше начала полосы."}));
+                    "«Полоса до»: значение должно быть выше начала полосы."}));
+
+// Whatever the caption's gender and number, the message reads right: a
+// predicate gets the neuter subject "значение" and agrees with it; a reason
+// with a subject of its own stands as given. Over every entry's caption.
+TEST(EntryMessages, AgreeWithEveryCaption)
+{
+    struct Phrasing {
+        const char* reason;
+        const char* message;
+    };
+    const Phrasing phrasings[] = {
+        {"должна быть не меньше 1", "значение должно быть не меньше 1"},
+        {"должен быть больше радиуса внутреннего проводника", "значение должно быть больше радиуса внутреннего проводника"},
+        {"должно быть больше нуля", "значение должно быть больше нуля"},
+        {"не может быть отрицательным", "значение не может быть отрицательным"},
+        {"не может быть шире широкой стенки", "значение не может быть шире широкой стенки"},
+        {"поле не заполнено", "поле не заполнено"},
+        {"«4,4x» — не число", "«4,4x» — не число"},
+        {"полоса слишком узка для графика", "полоса слишком узка для графика"},
+    };
+    for (int e = 0; e <= static_cast<int>(Entry::impedance); ++e) {
+        const auto entry = static_cast<Entry>(e);
+        const std::string caption = "«" + std::string(entryCaption(entry)) + "»: ";
+        for (const Phrasing& phrasing : phrasings)
+            EXPECT_EQ(EntryError(entry, phrasing.reason).what(), caption + phrasing.message + ".") << caption;
+    }
+}
 
 // A handbook material is read from the list, whatever its entries hold.
 TEST(MaterialEntries, ListedMaterialIgnoresTypedValues)
@@ -125,7 +153,7 @@ class UnitConversionTest : public ::testing::TestWithParam<ConversionCase> {};
 TEST_P(UnitConversionTest, SameQuantityInTheOtherUnit)
 {
     const auto units = lengthUnits();
-    EXPECT_EQ(convertedText(GetParam().text, units[GetParam().from], units[GetParam().to]), GetParam().converted);
+    EXPECT_EQ(convertedTypedText(GetParam().text, units[GetParam().from], units[GetParam().to]), GetParam().converted);
 }
 
 // мм, мкм, mil, дюйм, м; a mil is 25.4 um exactly.

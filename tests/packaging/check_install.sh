@@ -173,7 +173,7 @@ check_control() { # deb
     [[ -n $(field "$1" Maintainer) ]] || fail "package has no maintainer"
     local depends
     depends=$(field "$1" Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
-    for package in libc6 libqt6widgets6 'libqcustomplot[0-9.]*-qt6' fonts-liberation qt6-qpa-plugins \
+    for package in libc6 libqt6widgets6 'libqcustomplot[0-9.]*-qt6' fonts-liberation fonts-dejavu-core qt6-qpa-plugins \
                    qt6-translations-l10n; do
         grep -qx "$package" <<<"$depends" || fail "package does not depend on $package: $(field "$1" Depends)"
     done

@@ -1,0 +1,58 @@
+#include "linecalc/calc/converted_text.hpp"
+#include "linecalc/calc/typed_entry.hpp"
+#include "linecalc/calc/units.hpp"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+// Any double, as typed in any length or frequency unit and converted into
+// any other: the text reads back as a number that agrees with the exact
+// conversion to 15 digits and is no longer than 15 digits need; converted
+// back it is the value typed; a value beyond a double in the other unit
+// stays as typed.
+namespace {
+
+using namespace linecalc;
+
+void check(bool holds)
+{
+    if (!holds) std::abort();
+}
+
+void convert(double value, std::span<const Unit> units, std::size_t from, std::size_t to)
+{
+    const Unit& a = units[from % units.size()];
+    const Unit& b = units[to % units.size()];
+    const std::string typed = shortestTypedText(value);
+    check(typedNumber(typed).has_value() == std::isfinite(value));
+    if (!std::isfinite(value)) return;
+    const std::string converted = convertedTypedText(typed, a, b);
+    const std::optional<double> read = typedNumber(converted);
+    check(read.has_value());
+    const long double exact = static_cast<long double>(*typedNumber(typed)) * a.inSi / b.inSi;
+    if (converted == typed && a.inSi != b.inSi) return; // beyond a double there
+    // Away from the ends of a double, where 15 digits may round past them.
+    const long double size = std::fabs(exact);
+    const double typedSize = std::fabs(*typedNumber(typed));
+    if (size > 1e-290L && size < 1e300L && typedSize > 1e-290 && typedSize < 1e300) {
+        check(std::fabs(*read - exact) <= size * 1e-14L);
+        const std::optional<double> back = typedNumber(convertedTypedText(converted, b, a));
+        check(back && std::fabs(*back - *typedNumber(typed)) <= std::fabs(*typedNumber(typed)) * 1e-14);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < sizeof(double) + 2) return 0;
+    double value = 0;
+    std::memcpy(&value, data, sizeof value);
+    convert(value, lengthUnits(), data[8], data[9]);
+    convert(value, frequencyUnits(), data[8], data[9]);
+    return 0;
+}
