@@ -1,11 +1,11 @@
 #pragma once
 
 #include "common/line_modes.hpp"
-#include "common/mode_cutoffs.hpp"
 #include "common/lines/circular_guide.hpp"
 #include "common/lines/guided_wave.hpp"
 #include "common/lines/materials.hpp"
 #include "common/lines/rectangular_guide.hpp"
+#include "common/mode_cutoffs.hpp"
 
 #include <cstddef>
 #include <optional>

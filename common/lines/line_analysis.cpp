@@ -4,11 +4,11 @@
 #include "common/lines/line_error.hpp"
 #include "common/lines/si_constants.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
 #include <span>
-#include <algorithm>
 
 namespace common::lines {
 
