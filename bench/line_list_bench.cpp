@@ -105,6 +105,10 @@ void press(qtdisplay::LineList& list)
 void UntouchedPress(benchmark::State& run) { measure<qtdisplay::LineList>(run, press); }
 BENCHMARK(UntouchedPress)->Unit(benchmark::kMillisecond);
 
+// The list a press filled before, as every press but a program's first finds it.
+void PressAgain(benchmark::State& run) { measure<qtdisplay::LineList>(run, press, press); }
+BENCHMARK(PressAgain)->Unit(benchmark::kMillisecond);
+
 void PressAfterATypedKey(benchmark::State& run) { measure<qtdisplay::LineList>(run, press, typeAKey); }
 BENCHMARK(PressAfterATypedKey)->Unit(benchmark::kMillisecond);
 

@@ -39,16 +39,17 @@ bool isEdit(const QKeyEvent& event)
 }
 
 // The width of a line of printable ASCII as its characters' advances add up;
-// beyond it, a width no list has.
-qreal sumOfAdvances(std::string_view line, const std::array<qreal, 0x80>& advance)
+// any other byte's advance is infinite, a width no list has. Four sums, of
+// every fourth character, so that an addition need not wait for the one before.
+qreal sumOfAdvances(std::string_view line, const std::array<qreal, 0x100>& advance)
 {
-    qreal width = 0;
-    for (const char c : line) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 0x20 || code >= 0x80) return std::numeric_limits<qreal>::infinity();
-        width += advance[code];
-    }
-    return width;
+    const auto of = [&](std::size_t k) { return advance[static_cast<unsigned char>(line[k])]; };
+    std::array<qreal, 4> sums{};
+    std::size_t k = 0;
+    for (; k + 4 <= line.size(); k += 4)
+        for (std::size_t j = 0; j < 4; ++j) sums[j] += of(k + j);
+    for (; k < line.size(); ++k) sums[0] += of(k);
+    return (sums[0] + sums[1]) + (sums[2] + sums[3]);
 }
 
 // An entry of the box's menu is known by the shortcut it shows.
@@ -85,11 +86,15 @@ bool LightView::setText(QStringView text)
 bool LightView::append(std::string_view utf8Line)
 {
     const int end = lines_.size();
-    if (!lines_.append(utf8Line)) return false;
+    const qreal width = sumOfAdvances(utf8Line, asciiAdvance_);
+    if (std::isfinite(width))
+        lines_.appendPrintable(utf8Line);
+    else if (!lines_.append(utf8Line))
+        return false;
     // A cursor at the end stays at the end, as a text cursor does when text goes in where it stands.
     if (caret_ == end) caret_ = lines_.size();
     if (anchor_ == end) anchor_ = lines_.size();
-    widest_ = std::max(widest_, sumOfAdvances(utf8Line, asciiAdvance_));
+    widest_ = std::max(widest_, width);
     return true;
 }
 
@@ -97,7 +102,7 @@ void LightView::clear()
 {
     const int oldCaret = caret_;
     const int oldAnchor = anchor_;
-    lines_ = PackedLines();
+    lines_.clear(); // its room kept for the next command's lines, as many again
     caret_ = anchor_ = 0;
     checkedLines_ = 0;
     widest_ = 0;
@@ -198,6 +203,7 @@ void LightView::measureLines()
     const QTextLine line = probe.lineAt(0);
     lineHeight_ = line.height() + (line.leading() < 0 ? std::ceil(line.leading()) : 0);
     const QFontMetricsF metrics(font());
+    asciiAdvance_.fill(std::numeric_limits<qreal>::infinity());
     for (char16_t c = 0x20; c < 0x80; ++c) asciiAdvance_[c] = metrics.horizontalAdvance(QChar(c));
     checkAllLines();
 }

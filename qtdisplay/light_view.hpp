@@ -140,7 +140,7 @@ private:
     qreal pageRow_ = 0;     // and the cursor's row in view across page moves
     bool pageRowValid_ = false;
     qreal lineHeight_ = 0;
-    std::array<qreal, 0x80> asciiAdvance_{};
+    std::array<qreal, 0x100> asciiAdvance_{}; // of each byte; infinite but for printable ASCII
     int checkedLines_ = 0; // lines known to fit on one row
     qreal widest_ = 0;     // the widest line added since, by its advances
     bool caretOn_ = false;

@@ -52,6 +52,17 @@ bool PackedLines::append(std::string_view utf8Line)
     return true;
 }
 
+void PackedLines::appendPrintable(std::string_view asciiLine)
+{
+    if (!text_.empty() && text_.back() != '\n') {
+        text_ += '\n';
+        starts_.push_back(size());
+    }
+    text_ += asciiLine;
+    text_ += '\n';
+    starts_.push_back(size());
+}
+
 void PackedLines::startLinesFrom(int position)
 {
     for (int at = position; at < size(); ++at)

@@ -26,6 +26,8 @@ public:
     // typed, gets one first. A line break within the line starts a new one,
     // as in the box.
     [[nodiscard]] bool append(std::string_view utf8Line);
+    // The same for a line known to be printable ASCII, without line breaks.
+    void appendPrintable(std::string_view asciiLine);
 
     int size() const { return int(text_.size()); }
     int lineCount() const { return int(starts_.size()); }
