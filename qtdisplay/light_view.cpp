@@ -135,13 +135,19 @@ void LightView::handOver(QWidget& receiver, QEvent& event)
 void LightView::checkNewLines()
 {
     if (!isVisible()) return;
-    const qreal nearTheEdge = availableWidth() - 2;
-    if (widest_ >= nearTheEdge)
-        for (int line = checkedLines_; line < lines_.lineCount(); ++line)
-            if (sumOfAdvances(lines_.bytesOf(line), asciiAdvance_) >= nearTheEdge && !fitsOnOneLine(lines_.line(line)))
-                return emit handOverAsked();
+    if (someLineWraps(checkedLines_)) return emit handOverAsked();
     checkedLines_ = lines_.lineCount();
     widest_ = 0;
+}
+
+bool LightView::someLineWraps(int from) const
+{
+    const qreal nearTheEdge = availableWidth() - 2;
+    if (widest_ < nearTheEdge) return false;
+    for (int line = from; line < lines_.lineCount(); ++line)
+        if (sumOfAdvances(lines_.bytesOf(line), asciiAdvance_) >= nearTheEdge && !fitsOnOneLine(lines_.line(line)))
+            return true;
+    return false;
 }
 
 void LightView::checkAllLines()

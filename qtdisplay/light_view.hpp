@@ -36,6 +36,8 @@ public:
     void clear();
     // Sets the bar for the lines added and shows them.
     void showLines();
+    // Whether a line from this one on would wrap in the box, at the view's width.
+    bool someLineWraps(int from) const;
 
     // The cursor, in positions of the plain text.
     int cursorPosition() const { return caret_; }
