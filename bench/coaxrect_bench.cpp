@@ -11,6 +11,7 @@
 #include "press_and_bare.hpp"
 #include "qtdisplay/line_list.hpp"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <array>
 #include <chrono>
 #include <numeric>
 #include <vector>
@@ -163,5 +165,44 @@ void RectangularWideBandPress(benchmark::State& run)
     run.counters["list_bytes_per_line"] = bytesPerLine;
 }
 BENCHMARK(RectangularWideBandPress)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same wide band pressed a second time, after a key typed into each of
+// the three lists the press fills, against a second press untouched, in the
+// same loop (`typed_over_untouched`): the lists keep their lines, so the
+// second press appends to the first press's and the typed text.
+std::array<qtdisplay::LineList*, 3> pressedLists(CoaxrectProgram& program)
+{
+    return {program.form1.findChild<qtdisplay::LineList*>("Memo2"),
+            program.windows.form4.findChild<qtdisplay::LineList*>("Memo1"),
+            program.windows.form5.findChild<qtdisplay::LineList*>("Memo1")};
+}
+
+void RectangularWideBandPressAfterATypedKey(benchmark::State& run)
+{
+    PressAndBare times; // the press after typing, then the untouched one
+    bool typedBackLight = true;
+    for (auto _ : run) {
+        CoaxrectProgram typed(true), untouched(true);
+        const auto press = [](CoaxrectProgram& program) {
+            program.button("Button3").click();
+            CoaxrectProgram::settle();
+        };
+        for (CoaxrectProgram* program : {&typed, &untouched}) {
+            program->form1.findChild<QLineEdit*>("Edit11")->setText(wideBandUpperWavelength);
+            press(*program);
+        }
+        for (qtdisplay::LineList* list : pressedLists(typed)) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            QApplication::sendEvent(list, &key);
+        }
+        CoaxrectProgram::settle();
+        run.SetIterationTime(times.time([&] { press(typed); }, [&] { press(untouched); }));
+        for (qtdisplay::LineList* list : pressedLists(typed)) typedBackLight = typedBackLight && list->holdsItsLines();
+    }
+    run.counters["untouched_ms"] = times.bareSeconds * 1e3 / double(run.iterations());
+    run.counters["typed_over_untouched"] = times.ratio();
+    run.counters["light_again"] = typedBackLight ? 1 : 0;
+}
+BENCHMARK(RectangularWideBandPressAfterATypedKey)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 } // namespace

@@ -38,19 +38,21 @@ bool isEdit(const QKeyEvent& event)
     return !text.isEmpty() && (text.at(0).isPrint() || text.at(0) == u'\t');
 }
 
-// The width of a line of printable ASCII as its characters' advances add up;
-// any other byte's advance is infinite, a width no list has. Four sums, of
-// every fourth character, so that an addition need not wait for the one before.
-qreal sumOfAdvances(std::string_view line, const std::array<qreal, 0x100>& advance)
+// Advances in 64ths of a pixel, each rounded up, so that a line's sum is
+// never below its width; any byte but printable ASCII counts as more than a
+// list is wide, whatever the line's length (under 2^31 bytes).
+constexpr int unitsPerPixel = 64;
+constexpr std::int64_t notPrintable = std::int64_t(1) << 31;
+
+std::int64_t sumOfAdvances(std::string_view line, const std::array<std::int64_t, 0x100>& advance)
 {
-    const auto of = [&](std::size_t k) { return advance[static_cast<unsigned char>(line[k])]; };
-    std::array<qreal, 4> sums{};
-    std::size_t k = 0;
-    for (; k + 4 <= line.size(); k += 4)
-        for (std::size_t j = 0; j < 4; ++j) sums[j] += of(k + j);
-    for (; k < line.size(); ++k) sums[0] += of(k);
-    return (sums[0] + sums[1]) + (sums[2] + sums[3]);
+    std::int64_t sum = 0;
+    for (const char c : line) sum += advance[static_cast<unsigned char>(c)];
+    return sum;
 }
+
+// The width just below which a line's sum of advances fits on one row for sure.
+std::int64_t inUnits(qreal pixels) { return std::int64_t(std::floor(pixels * unitsPerPixel)); }
 
 // An entry of the box's menu is known by the shortcut it shows.
 bool entryOf(const QAction& entry, QKeySequence::StandardKey key)
@@ -86,8 +88,8 @@ bool LightView::setText(QStringView text)
 bool LightView::append(std::string_view utf8Line)
 {
     const int end = lines_.size();
-    const qreal width = sumOfAdvances(utf8Line, asciiAdvance_);
-    if (std::isfinite(width))
+    const std::int64_t width = sumOfAdvances(utf8Line, asciiAdvance_);
+    if (width < notPrintable)
         lines_.appendPrintable(utf8Line);
     else if (!lines_.append(utf8Line))
         return false;
@@ -142,7 +144,7 @@ void LightView::checkNewLines()
 
 bool LightView::someLineWraps(int from) const
 {
-    const qreal nearTheEdge = availableWidth() - 2;
+    const std::int64_t nearTheEdge = inUnits(availableWidth() - 2);
     if (widest_ < nearTheEdge) return false;
     for (int line = from; line < lines_.lineCount(); ++line)
         if (sumOfAdvances(lines_.bytesOf(line), asciiAdvance_) >= nearTheEdge && !fitsOnOneLine(lines_.line(line)))
@@ -153,7 +155,7 @@ bool LightView::someLineWraps(int from) const
 void LightView::checkAllLines()
 {
     checkedLines_ = 0;
-    widest_ = std::numeric_limits<qreal>::infinity();
+    widest_ = std::numeric_limits<std::int64_t>::max();
 }
 
 bool LightView::fitsOnOneLine(QStringView line) const
@@ -209,8 +211,9 @@ void LightView::measureLines()
     const QTextLine line = probe.lineAt(0);
     lineHeight_ = line.height() + (line.leading() < 0 ? std::ceil(line.leading()) : 0);
     const QFontMetricsF metrics(font());
-    asciiAdvance_.fill(std::numeric_limits<qreal>::infinity());
-    for (char16_t c = 0x20; c < 0x80; ++c) asciiAdvance_[c] = metrics.horizontalAdvance(QChar(c));
+    asciiAdvance_.fill(notPrintable);
+    for (char16_t c = 0x20; c < 0x80; ++c)
+        asciiAdvance_[c] = std::int64_t(std::ceil(metrics.horizontalAdvance(QChar(c)) * unitsPerPixel));
     checkAllLines();
 }
 

@@ -217,7 +217,7 @@ void LineList::takeLinesBack()
     const QTextCursor cursor = box_->textCursor();
     const int top = box_->verticalScrollBar()->value();
     LightView& light = *light_;
-    if (!light.setText(box_->toPlainText()) || light.someLineWraps(0)) return light.clear();
+    if (!light.setText(box_->document()->toRawText()) || light.someLineWraps(0)) return light.clear();
     light.setSelection(cursor.anchor(), cursor.position());
     turnLight();
     announcedUpTo_ = light.lines().size();

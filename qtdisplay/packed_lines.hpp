@@ -16,6 +16,7 @@ namespace qtdisplay {
 // by line breaks, and after a final line break one more, empty, line.
 // Positions are those of the box's text, as Latin-1 characters are one
 // UTF-16 unit each; text with other characters is refused, and left to the box.
+// A paragraph separator in a text set is a line break.
 class PackedLines {
 public:
     PackedLines();
