@@ -17,9 +17,8 @@ bool isLatin1(QStringView text)
 }
 
 // Whether every unit is Latin-1, each written as its byte, a paragraph
-// separator as a line break. gcc's -O2 leaves a loop like this one scalar
-// unless told that the vector one pays: a whole list's text goes through it.
-[[gnu::optimize("vect-cost-model=dynamic")]] bool packLatin1(const char16_t* text, std::size_t size, char* packed)
+// separator as a line break; one pass the compiler makes a vector loop.
+bool packLatin1(const char16_t* text, std::size_t size, char* packed)
 {
     char16_t allBits = 0;
     for (std::size_t k = 0; k < size; ++k) {
