@@ -3,12 +3,13 @@
 // run them (a step in plain arithmetic, its flags read at the end), each
 // against the same formulas in plain long double in the same loop (`ratio`).
 
+#include "rect_point.hpp"
+
 #include "common/checked_step.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cmath>
 
 namespace {
 
@@ -16,29 +17,8 @@ using common::Ext;
 using common::Stored;
 using Clock = std::chrono::steady_clock;
 
-// TE10 wall loss and phase of the sweep, for either number type.
-template <class Number, class Field>
-struct Point {
-    Field fcr = 6.56e9, a = 0.02286, b = 0.01016, sigma = 5.8e7, length = 0.1, transfer, phase;
-
-    void evaluateAt(Field f)
-    {
-        using std::exp, std::sqrt, std::trunc;
-        const Number c = 3e8L, twoPi = 6.28L;
-        const Number ratio = Number(fcr) / Number(f);
-        const Number lossFactor = (ratio * ratio * ((2 * Number(b)) / Number(a)) + 1) * Number(0.793L);
-        const Number skinTerm = sqrt((c / Number(f)) * Number(sigma)) * Number(b);
-        const Number dispersion = sqrt(1 - ratio * ratio);
-        transfer = exp(((lossFactor / (dispersion * skinTerm)) * (-Number(length))) / Number(8.686L));
-        const Number wavelength = c / ((2 * Number(a)) * Number(f));
-        const Number beyondCutoff = sqrt(1 - wavelength * wavelength);
-        const Number wavelengths = (beyondCutoff * (((twoPi * Number(f)) * Number(length)) / c)) / twoPi;
-        phase = ((wavelengths - trunc(wavelengths)) * 2) * Number(3.14L);
-    }
-};
-
-using PlainPoint = Point<long double, double>;
-using CheckedPoint = Point<Ext, Stored>;
+using PlainPoint = RectPoint<long double, double>;
+using CheckedPoint = RectPoint<Ext, Stored>;
 
 constexpr int points = 99001;
 constexpr double lowest = 1.1e10, step = 1.1e5;

@@ -9,6 +9,7 @@
 #include "coaxrect_program.hpp"
 #include "counting_columns.hpp"
 #include "press_and_bare.hpp"
+#include "rect_point.hpp"
 #include "qtdisplay/line_list.hpp"
 
 #include <QKeyEvent>
@@ -20,8 +21,10 @@
 #include <sys/resource.h>
 
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <numeric>
+#include <string>
 #include <vector>
 
 namespace {
@@ -128,13 +131,38 @@ BENCHMARK(RectangularPressOverBare)->ArgName("charts_shown")->Arg(0)->Arg(1)
 
 // The rectangular band stretched up to a wavelength of 0.27 mm: about 99 000
 // points in one press, with the four chart windows shown, flush and repaint
-// included, against the bare sweep of the same band; and the bytes a line
+// included, against the bare sweep of the same band and against a floor written
+// apart (`press_over_floor`); and the bytes a line
 // the three lists hold.
 constexpr const char* wideBandUpperWavelength = "2.70892e-4";
+
+// The floor of that press, written apart: the same band's points in plain
+// long double, each point's three numbers written by to_chars into one buffer.
+std::size_t sweepAndFormatFloor()
+{
+    constexpr double c = 3e8, a = 23e-3, step = 11111111.15429;
+    RectPoint<long double, double> point;
+    point.fcr = c / (2 * a);
+    point.a = a;
+    point.b = 10e-3;
+    point.sigma = 2.7e7;
+    point.length = 25;
+    std::string buffer;
+    char text[32];
+    for (double f = c / 45e-3; f < c / std::stod(wideBandUpperWavelength); f = f + step) {
+        point.evaluateAt(f);
+        for (const double value : {f, point.transfer, point.phase}) {
+            buffer.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+            buffer += '\n';
+        }
+    }
+    return buffer.size();
+}
 
 void RectangularWideBandPress(benchmark::State& run)
 {
     PressAndBare times;
+    double floorSeconds = 0;
     double bytesPerLine = 0;
     std::size_t points = 0;
     for (auto _ : run) {
@@ -148,6 +176,9 @@ void RectangularWideBandPress(benchmark::State& run)
             CoaxrectProgram::settle();
         };
         run.SetIterationTime(times.time(press, [&] { bare.press(bareState); }));
+        const auto floorStart = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(sweepAndFormatFloor());
+        floorSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - floorStart).count();
         std::size_t bytes = 0;
         int lines = 0;
         for (QWidget* window : {static_cast<QWidget*>(&program.form1), static_cast<QWidget*>(&program.windows.form4),
@@ -162,9 +193,11 @@ void RectangularWideBandPress(benchmark::State& run)
     run.counters["points"] = double(points);
     run.counters["bare_ms"] = times.bareSeconds * 1e3 / double(run.iterations());
     run.counters["press_over_bare"] = times.ratio();
+    run.counters["floor_ms"] = floorSeconds * 1e3 / double(run.iterations());
+    run.counters["press_over_floor"] = times.pressSeconds / floorSeconds;
     run.counters["list_bytes_per_line"] = bytesPerLine;
 }
-BENCHMARK(RectangularWideBandPress)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RectangularWideBandPress)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 // The same wide band pressed a second time, after a key typed into each of
 // the three lists the press fills, against a second press untouched, in the
