@@ -11,7 +11,7 @@ namespace detail {
 inline constexpr int faultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 // The long double arithmetic's own flags are in the x87 status word, whose bits
-// glibc's FE_ constants are. Read after every store before it.
+// glibc's FE_ constants are. The clobber keeps the read after the step's stores.
 inline bool faultFlagged()
 {
     unsigned short status;

@@ -173,7 +173,7 @@ void Button1Click(CircControls& controls, CircState& state)
     do {
         common::runStep(state, [&state, L] { computePoint(state, L); });
         showPoint(controls, state);
-        state.freq = state.freq + state.freqStep;
+        common::runStep(state, [&state] { state.freq = state.freq + state.freqStep; });
     } while (sweepGoesOn(state, state.freq));
 }
 

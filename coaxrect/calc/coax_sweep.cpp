@@ -153,7 +153,7 @@ CoaxResults Button1Click(CoaxControls& controls, CalcState& state)
     while (sweepGoesOn(state, state.coaxFreq)) {
         common::runStep(state, [&state] { computePoint(state, state.coaxFreq, roundedPi); });
         showPoint(controls, state);
-        state.coaxFreq = state.coaxFreq + step;
+        common::runStep(state, [&state] { state.coaxFreq = state.coaxFreq + step; });
     }
     CoaxResults results = resultsOf(state);
     const double a = state.coaxA.value(), b = state.coaxB.value();

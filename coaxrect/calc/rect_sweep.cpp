@@ -135,7 +135,7 @@ void Button3Click(RectControls& controls, CalcState& state)
     while (sweepGoesOn(state, state.rectFreq)) {
         common::runStep(state, [&state] { evaluateAt(state, state.rectFreq); });
         showPoint(controls, state);
-        state.rectFreq = step + state.rectFreq;
+        common::runStep(state, [&state] { state.rectFreq = step + state.rectFreq; });
     }
     markModes(controls.Form4, controls.Form5,
               display::workedOutOnce(
