@@ -149,7 +149,8 @@ std::size_t sweepAndFormatFloor()
     point.length = 25;
     std::string buffer;
     char text[32];
-    for (double f = c / 45e-3; f < c / std::stod(wideBandUpperWavelength); f = f + step) {
+    const double highest = c / std::stod(wideBandUpperWavelength);
+    for (double f = c / 45e-3; f < highest; f = f + step) {
         point.evaluateAt(f);
         for (const double value : {f, point.transfer, point.phase}) {
             buffer.append(text, std::to_chars(text, text + sizeof text, value).ptr);
