@@ -9,8 +9,10 @@
 #include "coaxrect_program.hpp"
 #include "counting_columns.hpp"
 #include "press_and_bare.hpp"
+#include "rect_point.hpp"
 #include "qtdisplay/line_list.hpp"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <benchmark/benchmark.h>
@@ -18,8 +20,11 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <array>
+#include <charconv>
 #include <chrono>
 #include <numeric>
+#include <string>
 #include <vector>
 
 namespace {
@@ -126,13 +131,39 @@ BENCHMARK(RectangularPressOverBare)->ArgName("charts_shown")->Arg(0)->Arg(1)
 
 // The rectangular band stretched up to a wavelength of 0.27 mm: about 99 000
 // points in one press, with the four chart windows shown, flush and repaint
-// included, against the bare sweep of the same band; and the bytes a line
+// included, against the bare sweep of the same band and against a floor written
+// apart (`press_over_floor`); and the bytes a line
 // the three lists hold.
 constexpr const char* wideBandUpperWavelength = "2.70892e-4";
+
+// The floor of that press, written apart: the same band's points in plain
+// long double, each point's three numbers written by to_chars into one buffer.
+std::size_t sweepAndFormatFloor()
+{
+    constexpr double c = 3e8, a = 23e-3, step = 11111111.15429;
+    RectPoint<long double, double> point;
+    point.fcr = c / (2 * a);
+    point.a = a;
+    point.b = 10e-3;
+    point.sigma = 2.7e7;
+    point.length = 25;
+    std::string buffer;
+    char text[32];
+    const double highest = c / std::stod(wideBandUpperWavelength);
+    for (double f = c / 45e-3; f < highest; f = f + step) {
+        point.evaluateAt(f);
+        for (const double value : {f, point.transfer, point.phase}) {
+            buffer.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+            buffer += '\n';
+        }
+    }
+    return buffer.size();
+}
 
 void RectangularWideBandPress(benchmark::State& run)
 {
     PressAndBare times;
+    double floorSeconds = 0;
     double bytesPerLine = 0;
     std::size_t points = 0;
     for (auto _ : run) {
@@ -146,6 +177,9 @@ void RectangularWideBandPress(benchmark::State& run)
             CoaxrectProgram::settle();
         };
         run.SetIterationTime(times.time(press, [&] { bare.press(bareState); }));
+        const auto floorStart = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(sweepAndFormatFloor());
+        floorSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - floorStart).count();
         std::size_t bytes = 0;
         int lines = 0;
         for (QWidget* window : {static_cast<QWidget*>(&program.form1), static_cast<QWidget*>(&program.windows.form4),
@@ -160,8 +194,49 @@ void RectangularWideBandPress(benchmark::State& run)
     run.counters["points"] = double(points);
     run.counters["bare_ms"] = times.bareSeconds * 1e3 / double(run.iterations());
     run.counters["press_over_bare"] = times.ratio();
+    run.counters["floor_ms"] = floorSeconds * 1e3 / double(run.iterations());
+    run.counters["press_over_floor"] = times.pressSeconds / floorSeconds;
     run.counters["list_bytes_per_line"] = bytesPerLine;
 }
-BENCHMARK(RectangularWideBandPress)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RectangularWideBandPress)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+// The same wide band pressed a second time, after a key typed into each of
+// the three lists the press fills, against a second press untouched, in the
+// same loop (`typed_over_untouched`): the lists keep their lines, so the
+// second press appends to the first press's and the typed text.
+std::array<qtdisplay::LineList*, 3> pressedLists(CoaxrectProgram& program)
+{
+    return {program.form1.findChild<qtdisplay::LineList*>("Memo2"),
+            program.windows.form4.findChild<qtdisplay::LineList*>("Memo1"),
+            program.windows.form5.findChild<qtdisplay::LineList*>("Memo1")};
+}
+
+void RectangularWideBandPressAfterATypedKey(benchmark::State& run)
+{
+    PressAndBare times; // the press after typing, then the untouched one
+    bool typedBackLight = true;
+    for (auto _ : run) {
+        CoaxrectProgram typed(true), untouched(true);
+        const auto press = [](CoaxrectProgram& program) {
+            program.button("Button3").click();
+            CoaxrectProgram::settle();
+        };
+        for (CoaxrectProgram* program : {&typed, &untouched}) {
+            program->form1.findChild<QLineEdit*>("Edit11")->setText(wideBandUpperWavelength);
+            press(*program);
+        }
+        for (qtdisplay::LineList* list : pressedLists(typed)) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            QApplication::sendEvent(list, &key);
+        }
+        CoaxrectProgram::settle();
+        run.SetIterationTime(times.time([&] { press(typed); }, [&] { press(untouched); }));
+        for (qtdisplay::LineList* list : pressedLists(typed)) typedBackLight = typedBackLight && list->holdsItsLines();
+    }
+    run.counters["untouched_ms"] = times.bareSeconds * 1e3 / double(run.iterations());
+    run.counters["typed_over_untouched"] = times.ratio();
+    run.counters["light_again"] = typedBackLight ? 1 : 0;
+}
+BENCHMARK(RectangularWideBandPressAfterATypedKey)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 } // namespace

@@ -105,6 +105,47 @@ void press(qtdisplay::LineList& list)
 void UntouchedPress(benchmark::State& run) { measure<qtdisplay::LineList>(run, press); }
 BENCHMARK(UntouchedPress)->Unit(benchmark::kMillisecond);
 
+// The list a press filled before, as every press but a program's first finds it.
+void PressAgain(benchmark::State& run) { measure<qtdisplay::LineList>(run, press, press); }
+BENCHMARK(PressAgain)->Unit(benchmark::kMillisecond);
+
+// The appends alone, into a list a press filled before, against the floor of the
+// same lines copied into one buffer with their starts, in the same loop.
+void AppendAgainstBuffer(benchmark::State& run)
+{
+    qtdisplay::LineList list;
+    setUp(list);
+    press(list);
+    settle(list);
+    std::string buffer;
+    std::vector<int> starts;
+    double listSeconds = 0, bufferSeconds = 0;
+    for (auto _ : run) {
+        list.clearLines();
+        buffer.clear();
+        starts.clear();
+        const auto start = std::chrono::steady_clock::now();
+        for (const std::string& line : lines()) list.appendLine(line);
+        const auto middle = std::chrono::steady_clock::now();
+        for (const std::string& line : lines()) {
+            buffer += line;
+            buffer += '\n';
+            starts.push_back(int(buffer.size()));
+        }
+        const auto end = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(buffer.data());
+        benchmark::DoNotOptimize(starts.data());
+        listSeconds += std::chrono::duration<double>(middle - start).count();
+        bufferSeconds += std::chrono::duration<double>(end - middle).count();
+        settle(list);
+    }
+    const double lineTotal = double(run.iterations()) * lineCount;
+    run.counters["ns_per_line"] = listSeconds * 1e9 / lineTotal;
+    run.counters["buffer_ns_per_line"] = bufferSeconds * 1e9 / lineTotal;
+    run.counters["ratio"] = listSeconds / bufferSeconds;
+}
+BENCHMARK(AppendAgainstBuffer)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
 void PressAfterATypedKey(benchmark::State& run) { measure<qtdisplay::LineList>(run, press, typeAKey); }
 BENCHMARK(PressAfterATypedKey)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,10 @@
 // FloatError instead of producing a NaN or an infinity, so a calculation stops at
 // the failing step. Underflow and inexact results stay silent.
 //
+// Inside a step run by `runStep` (common/checked_step.hpp) the four basic
+// operations are plain long double and the step's faults are read at its end
+// from the exception flags; everywhere else every operation is checked.
+//
 // `Stored` is a 64-bit double field: arithmetic on it is done as `Ext`, and
 // assigning an `Ext` rounds to double, throwing on overflow before anything is
 // written. A formula therefore reads like its maths:
@@ -19,6 +23,11 @@
 #include <cstdint>
 
 namespace common {
+
+namespace detail {
+// False only while a step runs its plain long double arithmetic.
+inline thread_local bool checkEachOperation = true;
+} // namespace detail
 
 class Ext {
 public:
@@ -45,25 +54,46 @@ namespace detail {
 
 // A NaN out of non-NaN operands is an invalid operation; an infinity out of
 // finite operands is an overflow.
-inline Ext checkedResult(long double r, long double a, long double b)
+inline long double checkedResult(long double r, long double a, long double b)
 {
     if (std::isnan(r) && !std::isnan(a) && !std::isnan(b)) throw FloatError(FloatFault::invalidOperation);
     if (std::isinf(r) && std::isfinite(a) && std::isfinite(b)) throw FloatError(FloatFault::overflow);
     return r;
 }
 
+// Out of line, so that the plain arithmetic beside them keeps its registers.
+[[gnu::noinline]] inline long double checkedSum(long double a, long double b) { return checkedResult(a + b, a, b); }
+[[gnu::noinline]] inline long double checkedDifference(long double a, long double b) { return checkedResult(a - b, a, b); }
+[[gnu::noinline]] inline long double checkedProduct(long double a, long double b) { return checkedResult(a * b, a, b); }
+[[gnu::noinline]] inline long double checkedQuotient(long double a, long double b)
+{
+    if (b == 0 && std::isfinite(a) && a != 0) throw FloatError(FloatFault::divisionByZero);
+    return checkedResult(a / b, a, b);
+}
+
 } // namespace detail
 
-inline Ext operator+(Ext a, Ext b) { return detail::checkedResult(a.value() + b.value(), a.value(), b.value()); }
-inline Ext operator-(Ext a, Ext b) { return detail::checkedResult(a.value() - b.value(), a.value(), b.value()); }
-inline Ext operator*(Ext a, Ext b) { return detail::checkedResult(a.value() * b.value(), a.value(), b.value()); }
-inline Ext operator-(Ext a) { return -a.value(); }
-
+inline Ext operator+(Ext a, Ext b)
+{
+    if (detail::checkEachOperation) [[unlikely]] return detail::checkedSum(a.value(), b.value());
+    return a.value() + b.value();
+}
+inline Ext operator-(Ext a, Ext b)
+{
+    if (detail::checkEachOperation) [[unlikely]] return detail::checkedDifference(a.value(), b.value());
+    return a.value() - b.value();
+}
+inline Ext operator*(Ext a, Ext b)
+{
+    if (detail::checkEachOperation) [[unlikely]] return detail::checkedProduct(a.value(), b.value());
+    return a.value() * b.value();
+}
 inline Ext operator/(Ext a, Ext b)
 {
-    if (b.value() == 0 && std::isfinite(a.value()) && a.value() != 0) throw FloatError(FloatFault::divisionByZero);
-    return detail::checkedResult(a.value() / b.value(), a.value(), b.value());
+    if (detail::checkEachOperation) [[unlikely]] return detail::checkedQuotient(a.value(), b.value());
+    return a.value() / b.value();
 }
+inline Ext operator-(Ext a) { return -a.value(); }
 
 inline bool operator==(Ext a, Ext b) { return a.value() == b.value(); }
 inline std::partial_ordering operator<=>(Ext a, Ext b) { return a.value() <=> b.value(); }

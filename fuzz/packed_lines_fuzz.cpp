@@ -91,7 +91,24 @@ void checkRange(const PackedLines& packed, const std::string& model, int start, 
     require(packed.text(start, end) == fromLatin1(between));
 }
 
-enum class Operation { SetText, SetWideText, Append, Clear, Range, kMaxValue = Range };
+// Printable ASCII, as the light view hands to appendPrintable: the bytes
+// from 0x20 to 0x7f of the input.
+std::string printableOf(std::string bytes)
+{
+    std::erase_if(bytes, [](char c) { return c < 0x20; });
+    return bytes;
+}
+
+enum class Operation {
+    SetText,
+    SetWideText,
+    SetTextWithParagraphSeparators,
+    Append,
+    AppendPrintable,
+    Clear,
+    Range,
+    kMaxValue = Range
+};
 
 } // namespace
 
@@ -112,8 +129,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // A character beyond Latin-1 anywhere is refused, and the text held stays.
             QString text = fromLatin1(input.ConsumeRandomLengthString());
             const auto at = input.ConsumeIntegralInRange<qsizetype>(0, text.size());
-            text.insert(at, QChar(input.ConsumeIntegralInRange<char16_t>(0x100, 0xffff)));
+            char16_t wide = input.ConsumeIntegralInRange<char16_t>(0x100, 0xfffe);
+            if (wide >= QChar::ParagraphSeparator) ++wide; // a line break, not refused
+            text.insert(at, QChar(wide));
             require(!packed.setText(text));
+            break;
+        }
+        case Operation::SetTextWithParagraphSeparators: {
+            // A paragraph separator, as a document's raw text has between lines, is a line break.
+            std::string text = input.ConsumeRandomLengthString();
+            QString withSeparators = fromLatin1(text);
+            for (qsizetype k = 0; k < withSeparators.size(); ++k)
+                if (input.ConsumeBool()) {
+                    withSeparators[k] = QChar(QChar::ParagraphSeparator);
+                    text[std::size_t(k)] = '\n';
+                }
+            require(packed.setText(withSeparators));
+            model = text;
             break;
         }
         case Operation::Append: {
@@ -123,6 +155,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!latin1) break;
             if (!model.empty() && model.back() != '\n') model += '\n';
             model += *latin1 + '\n';
+            break;
+        }
+        case Operation::AppendPrintable: {
+            const std::string line = printableOf(input.ConsumeRandomLengthString());
+            packed.appendPrintable(line);
+            if (!model.empty() && model.back() != '\n') model += '\n';
+            model += line + '\n';
             break;
         }
         case Operation::Clear:

@@ -63,7 +63,8 @@ void ChartSeries::flush()
         keys_.reset();
         values_.reset();
     }
-    std::stable_sort(batch_.begin(), batch_.end(), byKey);
+    // A sweep's points come sorted: a sort would still merge them all.
+    if (!std::is_sorted(batch_.begin(), batch_.end(), byKey)) std::stable_sort(batch_.begin(), batch_.end(), byKey);
     graph_.mergeAfterEqualKeys(batch_);
     extendRanges();
     showRanges();

@@ -38,18 +38,21 @@ bool isEdit(const QKeyEvent& event)
     return !text.isEmpty() && (text.at(0).isPrint() || text.at(0) == u'\t');
 }
 
-// The width of a line of printable ASCII as its characters' advances add up;
-// beyond it, a width no list has.
-qreal sumOfAdvances(std::string_view line, const std::array<qreal, 0x80>& advance)
+// Advances in 64ths of a pixel, each rounded up, so that a line's sum is
+// never below its width; any byte but printable ASCII counts as more than a
+// list is wide, whatever the line's length (under 2^31 bytes).
+constexpr int unitsPerPixel = 64;
+constexpr std::int64_t notPrintable = std::int64_t(1) << 31;
+
+std::int64_t sumOfAdvances(std::string_view line, const std::array<std::int64_t, 0x100>& advance)
 {
-    qreal width = 0;
-    for (const char c : line) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 0x20 || code >= 0x80) return std::numeric_limits<qreal>::infinity();
-        width += advance[code];
-    }
-    return width;
+    std::int64_t sum = 0;
+    for (const char c : line) sum += advance[static_cast<unsigned char>(c)];
+    return sum;
 }
+
+// The width just below which a line's sum of advances fits on one row for sure.
+std::int64_t inUnits(qreal pixels) { return std::int64_t(std::floor(pixels * unitsPerPixel)); }
 
 // An entry of the box's menu is known by the shortcut it shows.
 bool entryOf(const QAction& entry, QKeySequence::StandardKey key)
@@ -85,11 +88,15 @@ bool LightView::setText(QStringView text)
 bool LightView::append(std::string_view utf8Line)
 {
     const int end = lines_.size();
-    if (!lines_.append(utf8Line)) return false;
+    const std::int64_t width = sumOfAdvances(utf8Line, asciiAdvance_);
+    if (width < notPrintable)
+        lines_.appendPrintable(utf8Line);
+    else if (!lines_.append(utf8Line))
+        return false;
     // A cursor at the end stays at the end, as a text cursor does when text goes in where it stands.
     if (caret_ == end) caret_ = lines_.size();
     if (anchor_ == end) anchor_ = lines_.size();
-    widest_ = std::max(widest_, sumOfAdvances(utf8Line, asciiAdvance_));
+    widest_ = std::max(widest_, width);
     return true;
 }
 
@@ -97,7 +104,7 @@ void LightView::clear()
 {
     const int oldCaret = caret_;
     const int oldAnchor = anchor_;
-    lines_ = PackedLines();
+    lines_.clear(); // its room kept for the next command's lines, as many again
     caret_ = anchor_ = 0;
     checkedLines_ = 0;
     widest_ = 0;
@@ -130,19 +137,25 @@ void LightView::handOver(QWidget& receiver, QEvent& event)
 void LightView::checkNewLines()
 {
     if (!isVisible()) return;
-    const qreal nearTheEdge = availableWidth() - 2;
-    if (widest_ >= nearTheEdge)
-        for (int line = checkedLines_; line < lines_.lineCount(); ++line)
-            if (sumOfAdvances(lines_.bytesOf(line), asciiAdvance_) >= nearTheEdge && !fitsOnOneLine(lines_.line(line)))
-                return emit handOverAsked();
+    if (someLineWraps(checkedLines_)) return emit handOverAsked();
     checkedLines_ = lines_.lineCount();
     widest_ = 0;
+}
+
+bool LightView::someLineWraps(int from) const
+{
+    const std::int64_t nearTheEdge = inUnits(availableWidth() - 2);
+    if (widest_ < nearTheEdge) return false;
+    for (int line = from; line < lines_.lineCount(); ++line)
+        if (sumOfAdvances(lines_.bytesOf(line), asciiAdvance_) >= nearTheEdge && !fitsOnOneLine(lines_.line(line)))
+            return true;
+    return false;
 }
 
 void LightView::checkAllLines()
 {
     checkedLines_ = 0;
-    widest_ = std::numeric_limits<qreal>::infinity();
+    widest_ = std::numeric_limits<std::int64_t>::max();
 }
 
 bool LightView::fitsOnOneLine(QStringView line) const
@@ -198,7 +211,9 @@ void LightView::measureLines()
     const QTextLine line = probe.lineAt(0);
     lineHeight_ = line.height() + (line.leading() < 0 ? std::ceil(line.leading()) : 0);
     const QFontMetricsF metrics(font());
-    for (char16_t c = 0x20; c < 0x80; ++c) asciiAdvance_[c] = metrics.horizontalAdvance(QChar(c));
+    asciiAdvance_.fill(notPrintable);
+    for (char16_t c = 0x20; c < 0x80; ++c)
+        asciiAdvance_[c] = std::int64_t(std::ceil(metrics.horizontalAdvance(QChar(c)) * unitsPerPixel));
     checkAllLines();
 }
 

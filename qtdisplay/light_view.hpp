@@ -8,6 +8,7 @@
 #include <QTextCursor>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -36,6 +37,8 @@ public:
     void clear();
     // Sets the bar for the lines added and shows them.
     void showLines();
+    // Whether a line from this one on would wrap in the box, at the view's width.
+    bool someLineWraps(int from) const;
 
     // The cursor, in positions of the plain text.
     int cursorPosition() const { return caret_; }
@@ -140,9 +143,9 @@ private:
     qreal pageRow_ = 0;     // and the cursor's row in view across page moves
     bool pageRowValid_ = false;
     qreal lineHeight_ = 0;
-    std::array<qreal, 0x80> asciiAdvance_{};
+    std::array<std::int64_t, 0x100> asciiAdvance_{}; // of each byte, in 64ths of a pixel
     int checkedLines_ = 0; // lines known to fit on one row
-    qreal widest_ = 0;     // the widest line added since, by its advances
+    std::int64_t widest_ = 0; // the widest line added since, by its advances
     bool caretOn_ = false;
     bool selecting_ = false;
     QPoint lastDrag_;

@@ -121,6 +121,7 @@ int LineList::lineCount() const
 
 void LineList::appendLine(std::string_view utf8Line)
 {
+    if (!holdsItsLines_ && pendingForBox_.isEmpty()) takeLinesBack();
     if (holdsItsLines_) {
         if (light_->append(utf8Line)) return scheduleViewUpdate();
         turnIntoTextBox();
@@ -205,6 +206,23 @@ QPlainTextEdit& LineList::turnIntoTextBox()
     holdsItsLines_ = false;
     light.clear();
     return *box_;
+}
+
+// A command's first line after an edit takes the text back from the box when
+// the light view can show it (its characters Latin-1, no line wrapping):
+// the typed text stays, and so do the cursor and the first line in view; the
+// box's undo history goes.
+void LineList::takeLinesBack()
+{
+    const QTextCursor cursor = box_->textCursor();
+    const int top = box_->verticalScrollBar()->value();
+    LightView& light = *light_;
+    if (!light.setText(box_->document()->toRawText()) || light.someLineWraps(0)) return light.clear();
+    light.setSelection(cursor.anchor(), cursor.position());
+    turnLight();
+    announcedUpTo_ = light.lines().size();
+    light.showLines();
+    light.setTopLine(top);
 }
 
 void LineList::turnLight()

@@ -24,8 +24,8 @@ class LightView;
 // paints them, until the first edit the box allows (a key that inserts or
 // deletes, paste, cut, a drop), or a line the box would wrap: then a real
 // text box takes every line, the cursor and the scroll position, and is
-// shown in its place. Cleared, the list is light again; a list that is
-// read-only never has to turn.
+// shown in its place. Cleared, or at the first line of the next command,
+// the list is light again; a list that is read-only never has to turn.
 //
 // The list keeps the focus and is the one object a screen reader knows;
 // its keys and focus go on to the view shown.
@@ -99,6 +99,7 @@ private:
     void scheduleViewUpdate();
     void flushToBox();
     bool endsInUnbrokenLine() const;
+    void takeLinesBack();
     void turnLight();
     void showInstead(QAbstractScrollArea& shown, QAbstractScrollArea& view);
     void giveBoxTheDocument(QTextDocument* document);

@@ -1,6 +1,7 @@
 #include "qtdisplay/packed_lines.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace qtdisplay {
 namespace {
@@ -15,14 +16,30 @@ bool isLatin1(QStringView text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xff; });
 }
 
+// Whether every unit is Latin-1, each written as its byte, a paragraph
+// separator as a line break; one pass the compiler makes a vector loop.
+bool packLatin1(const char16_t* text, std::size_t size, char* packed)
+{
+    char16_t allBits = 0;
+    for (std::size_t k = 0; k < size; ++k) {
+        const char16_t shown = text[k] == QChar::ParagraphSeparator ? u'\n' : text[k];
+        allBits |= shown;
+        packed[k] = char(shown);
+    }
+    return allBits <= 0xff;
+}
+
 } // namespace
 
 PackedLines::PackedLines() : starts_{0} {}
 
+// A paragraph separator breaks the line, as it does in the box's document,
+// whose raw text has one between lines.
 bool PackedLines::setText(QStringView text)
 {
-    if (!isLatin1(text)) return false;
-    text_ = text.toLatin1().toStdString();
+    std::string packed(std::size_t(text.size()), '\0');
+    if (!packLatin1(text.utf16(), packed.size(), packed.data())) return false;
+    text_ = std::move(packed);
     starts_.assign(1, 0);
     startLinesFrom(0);
     return true;
@@ -52,10 +69,23 @@ bool PackedLines::append(std::string_view utf8Line)
     return true;
 }
 
+void PackedLines::appendPrintable(std::string_view asciiLine)
+{
+    if (!text_.empty() && text_.back() != '\n') {
+        text_ += '\n';
+        starts_.push_back(size());
+    }
+    text_ += asciiLine;
+    text_ += '\n';
+    starts_.push_back(size());
+}
+
 void PackedLines::startLinesFrom(int position)
 {
-    for (int at = position; at < size(); ++at)
-        if (text_[std::size_t(at)] == '\n') starts_.push_back(at + 1);
+    const char* const begin = text_.data();
+    const char* const end = begin + text_.size();
+    for (const char* at = begin + position; (at = static_cast<const char*>(std::memchr(at, '\n', std::size_t(end - at))));)
+        starts_.push_back(int(++at - begin));
 }
 
 int PackedLines::lineEnd(int line) const { return line + 1 < lineCount() ? lineStart(line + 1) - 1 : size(); }

@@ -16,6 +16,7 @@ namespace qtdisplay {
 // by line breaks, and after a final line break one more, empty, line.
 // Positions are those of the box's text, as Latin-1 characters are one
 // UTF-16 unit each; text with other characters is refused, and left to the box.
+// A paragraph separator in a text set is a line break.
 class PackedLines {
 public:
     PackedLines();
@@ -26,6 +27,8 @@ public:
     // typed, gets one first. A line break within the line starts a new one,
     // as in the box.
     [[nodiscard]] bool append(std::string_view utf8Line);
+    // The same for a line known to be printable ASCII, without line breaks.
+    void appendPrintable(std::string_view asciiLine);
 
     int size() const { return int(text_.size()); }
     int lineCount() const { return int(starts_.size()); }

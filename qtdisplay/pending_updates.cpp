@@ -2,7 +2,6 @@
 
 #include <QTimer>
 
-#include <algorithm>
 #include <vector>
 
 namespace qtdisplay {
@@ -23,8 +22,9 @@ Deferred::~Deferred()
 
 void Deferred::schedule()
 {
+    if (scheduled_) return; // once a line of a sweep's thousands
+    scheduled_ = true;
     auto& displays = pending();
-    if (std::find(displays.begin(), displays.end(), this) != displays.end()) return;
     if (displays.empty()) QTimer::singleShot(0, [] { flushPendingUpdates(); });
     displays.push_back(this);
 }
@@ -35,6 +35,7 @@ void flushPendingUpdates()
     // belongs to the next flush.
     const std::vector<Deferred*> displays = std::move(pending());
     pending().clear();
+    for (Deferred* display : displays) display->scheduled_ = false;
     for (Deferred* display : displays) display->flush();
 }
 

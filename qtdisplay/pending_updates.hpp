@@ -19,6 +19,10 @@ public:
 protected:
     // Marks this display as holding work for the next flush.
     void schedule();
+
+private:
+    friend void flushPendingUpdates();
+    bool scheduled_ = false; // in the pending list
 };
 
 // Hands all collected work to the widgets.

@@ -1,5 +1,6 @@
 #include "circguide/calc/circ_sweep.hpp"
 
+#include "common/checked_step.hpp"
 #include "common/constants.hpp"
 #include "common/decimal_separator.hpp"
 #include "common/line_modes.hpp"
@@ -170,9 +171,9 @@ void Button1Click(CircControls& controls, CircState& state)
     refuseOverlongSweep(state);
     showModes(controls, state);
     do {
-        computePoint(state, L);
+        common::runStep(state, [&state, L] { computePoint(state, L); });
         showPoint(controls, state);
-        state.freq = state.freq + state.freqStep;
+        common::runStep(state, [&state] { state.freq = state.freq + state.freqStep; });
     } while (sweepGoesOn(state, state.freq));
 }
 

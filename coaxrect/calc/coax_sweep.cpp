@@ -1,5 +1,6 @@
 #include "coaxrect/calc/coax_sweep.hpp"
 
+#include "common/checked_step.hpp"
 #include "common/constants.hpp"
 #include "common/line_modes.hpp"
 #include "common/number_entry.hpp"
@@ -150,9 +151,9 @@ CoaxResults Button1Click(CoaxControls& controls, CalcState& state)
     showBandEdges(controls, state);
     common::refuseOverlongSweep(state.coaxFreq, step, [&state](Stored f) { return sweepGoesOn(state, f); });
     while (sweepGoesOn(state, state.coaxFreq)) {
-        computePoint(state, state.coaxFreq, roundedPi);
+        common::runStep(state, [&state] { computePoint(state, state.coaxFreq, roundedPi); });
         showPoint(controls, state);
-        state.coaxFreq = state.coaxFreq + step;
+        common::runStep(state, [&state] { state.coaxFreq = state.coaxFreq + step; });
     }
     CoaxResults results = resultsOf(state);
     const double a = state.coaxA.value(), b = state.coaxB.value();

@@ -2,6 +2,7 @@
 
 #include "common/line_modes.hpp"
 
+#include "common/checked_step.hpp"
 #include "common/constants.hpp"
 #include "common/number_entry.hpp"
 #include "common/shown_number.hpp"
@@ -132,9 +133,9 @@ void Button3Click(RectControls& controls, CalcState& state)
     showUpperEdge(controls, state);
     common::refuseOverlongSweep(state.rectFreq, step, [&state](Stored f) { return sweepGoesOn(state, f); });
     while (sweepGoesOn(state, state.rectFreq)) {
-        evaluateAt(state, state.rectFreq);
+        common::runStep(state, [&state] { evaluateAt(state, state.rectFreq); });
         showPoint(controls, state);
-        state.rectFreq = step + state.rectFreq;
+        common::runStep(state, [&state] { state.rectFreq = step + state.rectFreq; });
     }
     markModes(controls.Form4, controls.Form5,
               display::workedOutOnce(

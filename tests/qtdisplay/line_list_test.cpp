@@ -902,20 +902,81 @@ TEST(LineList, ClearedAfterAnEditIsLightAgain)
     EXPECT_EQ(picture(pair.list), picture(pair.box));
 }
 
-// Lines appended to a list that has turned go into the box in one edit.
+// Text typed as a keyboard gives it: each character with its text, a line
+// break as Return.
+void typeText(QWidget& widget, const QString& text)
+{
+    for (const QChar c : text) {
+        const bool lineBreak = c == u'\n';
+        QKeyEvent key(QEvent::KeyPress, lineBreak ? Qt::Key_Return : Qt::Key_unknown, Qt::NoModifier,
+                      lineBreak ? QStringLiteral("\r") : QString(c));
+        QApplication::sendEvent(&widget, &key);
+    }
+}
+
+// Lines appended to a list whose typed text the light view cannot hold go
+// into the box in one edit.
 TEST(LineList, AppendsACommandsLinesToTheBoxInOneEdit)
 {
     Pair pair({"\n", numbered(20)});
-    type(pair.list, Qt::Key_X);
+    const QString notLatin1 = QString::fromUtf8("ж");
+    typeText(pair.list, notLatin1);
     int edits = 0;
     QObject::connect(pair.list.textBox().document(), &QTextDocument::contentsChange, [&] { ++edits; });
     for (const std::string& line : numbered(1000)) pair.list.appendLine(line);
     pair.list.flush();
-    type(pair.box, Qt::Key_X);
+    typeText(pair.box, notLatin1);
     fillBox(pair.box, numbered(1000));
+    EXPECT_FALSE(pair.list.holdsItsLines());
     EXPECT_EQ(edits, 1);
     EXPECT_EQ(pair.list.toPlainText(), pair.box.toPlainText());
 }
+
+struct TypedCase {
+    const char* name;
+    int scroll;           // the first line in view when typing
+    int anchor, position; // the selection typed over; -1 for the end
+    QString typed;
+    bool light;           // whether the light view takes the lines back
+};
+
+void PrintTo(const TypedCase& c, std::ostream* out) { *out << c.name; }
+
+class AfterTyping : public ::testing::TestWithParam<TypedCase> {};
+
+// The next command's lines find the typed text, the cursor and the first line
+// in view as the box would keep them, in the light view when it can show them.
+TEST_P(AfterTyping, TheNextCommandsLinesKeepWhatWasTyped)
+{
+    const TypedCase& c = GetParam();
+    Pair pair({"\n", numbered(300)});
+    pair.scrollTo(c.scroll);
+    const int end = int(pair.box.toPlainText().size());
+    pair.select(c.anchor < 0 ? end : c.anchor, c.position < 0 ? end : c.position);
+    for (QWidget* each : pair.both()) typeText(*each, c.typed);
+    ASSERT_FALSE(pair.list.holdsItsLines());
+    for (const std::string& line : numbered(50)) pair.list.appendLine(line);
+    fillBox(pair.box, numbered(50));
+    // A key leaves the caret drawn in a box that never had the focus, as
+    // neither has here; a focus going out takes it away.
+    QFocusEvent out(QEvent::FocusOut);
+    for (QWidget* each : pair.both()) QApplication::sendEvent(each, &out);
+    QApplication::processEvents();
+    EXPECT_EQ(pair.list.holdsItsLines(), c.light);
+    EXPECT_EQ(pair.list.toPlainText(), pair.box.toPlainText());
+    EXPECT_TRUE(pair.sameCursor());
+    EXPECT_TRUE(pair.sameBar());
+    EXPECT_EQ(picture(pair.list), picture(pair.box));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AfterTyping,
+    ::testing::Values(TypedCase{"AtTheStart", 0, 0, 0, "x", true},
+                      TypedCase{"OverASelectionScrolledDown", 120, 1500, 1520, "7", true},
+                      TypedCase{"ALineBreakAtTheEnd", 300, -1, -1, "\n", true},
+                      TypedCase{"ALineTooWideForTheList", 0, 14, 14, QString(60, u'w'), false},
+                      TypedCase{"NotLatin1", 40, 600, 600, QString::fromUtf8("ж"), false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- the cost
 
