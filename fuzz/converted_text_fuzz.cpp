@@ -23,6 +23,9 @@ void check(bool holds)
     if (!holds) std::abort();
 }
 
+// How many SI units a unit is, near enough for the comparison below.
+long double sizeOf(const Unit& unit) { return unit.si->factor * std::pow(10.0L, unit.si->powerOfTen); }
+
 void convert(double value, std::span<const Unit> units, std::size_t from, std::size_t to)
 {
     const Unit& a = units[from % units.size()];
@@ -33,8 +36,8 @@ void convert(double value, std::span<const Unit> units, std::size_t from, std::s
     const std::string converted = convertedTypedText(typed, a, b);
     const std::optional<double> read = typedNumber(converted);
     check(read.has_value());
-    const long double exact = static_cast<long double>(*typedNumber(typed)) * a.inSi / b.inSi;
-    if (converted == typed && a.inSi != b.inSi) return; // beyond a double there
+    const long double exact = static_cast<long double>(*typedNumber(typed)) * sizeOf(a) / sizeOf(b);
+    if (converted == typed && a.si != b.si) return; // beyond a double there
     // Away from the ends of a double, where 15 digits may round past them.
     const long double size = std::fabs(exact);
     const double typedSize = std::fabs(*typedNumber(typed));
