@@ -5,6 +5,7 @@
 #include "common/lines/circular_synthesis.hpp"
 #include "common/lines/guide_modes.hpp"
 #include "common/lines/line_analysis.hpp"
+#include "common/lines/line_error.hpp"
 
 #include <cmath>
 
@@ -60,21 +61,13 @@ std::string marginsText(common::lines::SingleModeMargins margins)
            exactText(margins.belowNextMode) + " times TM01's";
 }
 
-void checkMargins(common::lines::SingleModeMargins margins)
-{
-    require(std::isfinite(margins.aboveCutoff) && margins.aboveCutoff >= 1, "--above-cutoff",
-            "the band's low end cannot lie below TE11's cutoff: the margin must be at least 1");
-    require(margins.belowNextMode > 0 && margins.belowNextMode <= 1, "--below-next",
-            "the band's high end cannot lie above TM01's cutoff: the margin must be above 0 and at most 1");
-}
-
 // Why no radius carries the band within the margins: how wide a band they
 // leave, and whether one carries it without them.
 std::string noRadiusText(const CircLine& line)
 {
     using namespace common::lines;
     const QuantityRange band = *line.band;
-    const double span = *widestSingleModeSpan(line.margins);
+    const double span = widestSingleModeSpan(line.margins);
     const std::string within = span >= 1 ? "the widest band they leave from " + exactText(band.low) + " Hz reaches " +
                                                exactText(band.low * span) + " Hz (a span of " + exactText(span) + ")"
                                          : "they leave no band at all (a span of " + exactText(span) + ")";
@@ -82,7 +75,7 @@ std::string noRadiusText(const CircLine& line)
     const std::string without = bare ? "without margins radii from " + exactText(bare->smallest) + " m to " +
                                            exactText(bare->largest) + " m carry it"
                                      : "without margins no radius carries it either: TE11 propagates alone over a "
-                                       "span of " + exactText(*widestSingleModeSpan({1, 1})) + " at most";
+                                       "span of " + exactText(widestSingleModeSpan({1, 1})) + " at most";
     return within + "; " + without;
 }
 
@@ -90,7 +83,7 @@ Report circBandReport(const CircLine& line)
 {
     using namespace common::lines;
     const QuantityRange band = *line.band;
-    require(band.low > 0, "--band", "the band must lie above zero");
+    checkBand(band.low, band.high);
     checkFilling(line.material);
     checkMargins(line.margins);
     const double epsR = line.material.filling.permittivity;

@@ -4,6 +4,7 @@
 #include "common/lines/guide_modes.hpp"
 #include "common/lines/line_analysis.hpp"
 #include "common/lines/rectangular_guide.hpp"
+#include "common/lines/line_error.hpp"
 #include "common/lines/standard_waveguides.hpp"
 
 #include <cmath>
@@ -72,7 +73,7 @@ std::string nearestBandText(common::lines::QuantityRange band)
 Report bandReport(common::lines::QuantityRange band)
 {
     using namespace common::lines;
-    require(band.low > 0, "--band", "the band must lie above zero");
+    checkBand(band.low, band.high);
     const std::vector<StandardFit> fits = standardWaveguidesFor(band.low, band.high);
     require(!fits.empty(), "--band", "no standard guide carries " + bandText(band) + "; " + nearestBandText(band));
     Report report;

@@ -42,6 +42,12 @@ constexpr std::array refusals{
     Refusal{LineParameter::length, LineFault::negative, "--length: the length cannot be negative"},
     Refusal{LineParameter::breakdownField, LineFault::notPositive, "--ebd: the breakdown field must be above zero"},
     Refusal{LineParameter::impedance, LineFault::notPositive, "--z0: the impedance must be above zero"},
+    Refusal{LineParameter::bandLow, LineFault::notPositive, "--band: the band must lie above zero"},
+    Refusal{LineParameter::marginAboveCutoff, LineFault::belowOne,
+            "--above-cutoff: the band's low end cannot lie below TE11's cutoff: the margin must be at least 1"},
+    Refusal{LineParameter::marginBelowNext, LineFault::notFraction,
+            "--below-next: the band's high end cannot lie above TM01's cutoff: the margin must be above 0 and at "
+            "most 1"},
     Refusal{LineParameter::impedance, LineFault::beyondDouble,
             "--z0: no coaxial line of doubles has that impedance and radius"},
 };

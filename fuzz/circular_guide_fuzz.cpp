@@ -1,6 +1,7 @@
 #include "common/bessel_zeros.hpp"
 #include "common/lines/circular_guide.hpp"
 #include "common/lines/guide_modes.hpp"
+#include "common/lines/line_error.hpp"
 #include "common/lines/circular_loss.hpp"
 #include "common/lines/circular_power.hpp"
 #include "common/lines/circular_synthesis.hpp"
@@ -70,13 +71,26 @@ void checkOneMode(const common::lines::CircularGuide& guide, const Input& in)
 
 void checkSynthesis(const Input& in)
 {
-    const std::optional<common::lines::RadiusRange> radii =
-        common::lines::singleModeRadii(in.frequency, in.highest, in.permittivity, {in.aboveCutoff, in.belowNextMode});
-    if (radii) check(std::isnormal(radii->smallest) && std::isnormal(radii->largest) && radii->smallest <= radii->largest);
-    const std::optional<double> span = common::lines::widestSingleModeSpan({in.aboveCutoff, in.belowNextMode});
-    check(span.has_value() == common::lines::SingleModeMargins{in.aboveCutoff, in.belowNextMode}.inRange());
-    if (span) check(*span >= 0 && *span <= 1.31);
-    if (radii) check(in.highest <= in.frequency * *span * (1 + 1e-12));
+    using namespace common::lines;
+    const SingleModeMargins margins{in.aboveCutoff, in.belowNextMode};
+    const bool inRange = std::isfinite(margins.aboveCutoff) && margins.aboveCutoff >= 1 && margins.belowNextMode > 0 &&
+                         margins.belowNextMode <= 1;
+    double span = 0;
+    try {
+        span = widestSingleModeSpan(margins);
+        check(inRange && span >= 0 && span <= 1.31);
+    } catch (const LineError&) {
+        check(!inRange);
+        return;
+    }
+    try {
+        const std::optional<RadiusRange> radii = singleModeRadii(in.frequency, in.highest, in.permittivity, margins);
+        if (radii) {
+            check(std::isnormal(radii->smallest) && std::isnormal(radii->largest) && radii->smallest <= radii->largest);
+            check(in.highest <= in.frequency * span * (1 + 1e-12));
+        }
+    } catch (const LineError&) {
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "common/lines/guide_modes.hpp"
+#include "common/lines/line_error.hpp"
 #include "common/lines/rectangular_guide.hpp"
 #include "common/lines/standard_waveguides.hpp"
 
@@ -57,15 +58,24 @@ void checkMode(const common::lines::RectangularGuide& guide, common::lines::Rect
 void checkSynthesis(double lowest, double highest, common::lines::SingleModeMargins margins, double epsR)
 {
     using namespace common::lines;
-    const std::vector<StandardFit> fits = standardWaveguidesFor(lowest, highest);
-    for (std::size_t i = 0; i < fits.size(); ++i) {
-        check(fits[i].roomBelow >= 0 && fits[i].roomAbove >= 0 && fits[i].headroom > 0);
-        check(i == 0 || fits[i - 1].headroom >= fits[i].headroom);
+    // What is no band is refused, and only that.
+    const bool band = positive(lowest) && positive(highest) && lowest <= highest;
+    try {
+        const std::vector<StandardFit> fits = standardWaveguidesFor(lowest, highest);
+        check(band);
+        for (std::size_t i = 0; i < fits.size(); ++i) {
+            check(fits[i].roomBelow >= 0 && fits[i].roomAbove >= 0 && fits[i].headroom > 0);
+            check(i == 0 || fits[i - 1].headroom >= fits[i].headroom);
+        }
+        const SingleModeBand nearest = nearestSingleModeBand(lowest, highest);
+        check(nearest.waveguide != nullptr && nearest.cutoff < nearest.nextCutoff);
+    } catch (const LineError&) {
+        check(!band);
     }
-    const SingleModeBand nearest = nearestSingleModeBand(lowest, highest);
-    check(nearest.waveguide != nullptr && nearest.cutoff < nearest.nextCutoff);
-    if (const auto guide = singleModeGuideFor(lowest, highest, margins, epsR)) {
-        check(positive(guide->a) && positive(guide->b) && guide->epsR == epsR);
+    try {
+        if (const auto guide = singleModeGuideFor(lowest, highest, margins, epsR))
+            check(positive(guide->a) && positive(guide->b) && guide->epsR == epsR);
+    } catch (const LineError&) {
     }
 }
 

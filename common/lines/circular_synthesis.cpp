@@ -1,6 +1,7 @@
 #include "common/lines/circular_synthesis.hpp"
 
 #include "common/bessel_zeros.hpp"
+#include "common/lines/line_error.hpp"
 #include "common/lines/si_constants.hpp"
 
 #include <cmath>
@@ -9,11 +10,6 @@
 namespace common::lines {
 
 namespace {
-
-bool isBand(double lowest, double highest)
-{
-    return std::isfinite(lowest) && std::isfinite(highest) && lowest > 0 && lowest <= highest;
-}
 
 // The radius at which a mode of zero kc r has its cutoff at a frequency:
 // r = zero c / (2 pi f sqrt(eps_r)) (Pozar, Microwave Engineering, 4th ed.,
@@ -32,8 +28,9 @@ double radiusAt(double zero, double frequency, double permittivity)
 std::optional<RadiusRange> singleModeRadii(double lowest, double highest, double permittivity,
                                            SingleModeMargins margins)
 {
-    if (!isBand(lowest, highest) || !margins.inRange() || !std::isfinite(permittivity) || !(permittivity >= 1))
-        return std::nullopt;
+    checkBand(lowest, highest);
+    checkValue(LineParameter::permittivity, permittivity);
+    checkMargins(margins);
     const double te11 = besselDerivativeZeros(1).next();
     const double tm01 = besselZeros(0).next();
     const RadiusRange range{radiusAt(te11 * margins.aboveCutoff, lowest, permittivity),
@@ -43,9 +40,9 @@ std::optional<RadiusRange> singleModeRadii(double lowest, double highest, double
     return range;
 }
 
-std::optional<double> widestSingleModeSpan(SingleModeMargins margins)
+double widestSingleModeSpan(SingleModeMargins margins)
 {
-    if (!margins.inRange()) return std::nullopt;
+    checkMargins(margins);
     return margins.belowNextMode * besselZeros(0).next() / (margins.aboveCutoff * besselDerivativeZeros(1).next());
 }
 

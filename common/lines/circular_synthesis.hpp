@@ -18,16 +18,16 @@ struct RadiusRange {
 };
 
 // The radii (m) at which a guide filled with eps_r carries TE11 alone over
-// [lowest, highest] (Hz) within those margins. None when no radius does, and
-// for a band not 0 < lowest <= highest finite, eps_r not finite or below 1,
-// margins outside their ranges, or radii beyond a double.
+// [lowest, highest] (Hz) within those margins; none when no radius does, or
+// only radii beyond a double. Refused with LineError: a band as checkBand, eps_r
+// as checkValue and margins as checkMargins refuse them.
 std::optional<RadiusRange> singleModeRadii(double lowest, double highest, double permittivity,
                                            SingleModeMargins margins = circularMargins);
 
 // The widest band, highest / lowest, that a circular guide carries in TE11
 // alone within the margins: belowNextMode p01 / (aboveCutoff p'11), 1.128
-// with the defaults, 1.306 with none; below 1 where they leave no band. None
-// for margins outside their ranges.
-std::optional<double> widestSingleModeSpan(SingleModeMargins margins = circularMargins);
+// with the defaults, 1.306 with none; below 1 where they leave no band.
+// Refused as checkMargins refuses the margins.
+double widestSingleModeSpan(SingleModeMargins margins = circularMargins);
 
 } // namespace common::lines

@@ -1,5 +1,7 @@
 #include "common/lines/line_error.hpp"
 
+#include "common/lines/single_mode_margins.hpp"
+
 #include <array>
 #include <cmath>
 #include <string>
@@ -13,7 +15,7 @@ struct Part {
     LineFault rule;   // the fault its value alone can have
 };
 
-constexpr std::array<Part, 13> parts{{
+constexpr std::array<Part, 17> parts{{
     {"the inner radius", LineFault::notPositive},
     {"the outer radius", LineFault::notPositive},
     {"the broad wall", LineFault::notPositive},
@@ -27,6 +29,10 @@ constexpr std::array<Part, 13> parts{{
     {"the length", LineFault::negative},
     {"the breakdown field", LineFault::notPositive},
     {"the impedance", LineFault::notPositive},
+    {"the band's lower end", LineFault::notPositive},
+    {"the band's upper end", LineFault::notPositive},
+    {"the margin above the cutoff", LineFault::belowOne},
+    {"the margin below the next mode", LineFault::notFraction},
 }};
 
 const Part& partOf(LineParameter parameter) { return parts.at(static_cast<std::size_t>(parameter)); }
@@ -41,6 +47,8 @@ const char* why(LineFault fault)
     case LineFault::notAboveInnerRadius: return "must be above the inner radius";
     case LineFault::widerThanBroadWall: return "must be no wider than the broad wall";
     case LineFault::beyondDouble: return "leaves the line's figures beyond a double";
+    case LineFault::belowBandLow: return "must not lie below the band's lower end";
+    case LineFault::notFraction: return "must be a finite number above 0 and at most 1";
     }
     return "";
 }
@@ -53,6 +61,7 @@ bool keeps(LineFault rule, double value)
     case LineFault::negative: return value >= 0;
     case LineFault::belowOne: return value >= 1;
     case LineFault::beyondFirstOrder: return value >= 0 && value <= firstOrderLossTangentAtMost;
+    case LineFault::notFraction: return value > 0 && value <= 1;
     default: return true;
     }
 }
@@ -72,6 +81,19 @@ void checkValue(LineParameter parameter, double value)
         const bool negativeTangent = rule == LineFault::beyondFirstOrder && value < 0;
         throw LineError(parameter, negativeTangent ? LineFault::negative : rule);
     }
+}
+
+void checkMargins(SingleModeMargins margins)
+{
+    checkValue(LineParameter::marginAboveCutoff, margins.aboveCutoff);
+    checkValue(LineParameter::marginBelowNext, margins.belowNextMode);
+}
+
+void checkBand(double low, double high)
+{
+    checkValue(LineParameter::bandLow, low);
+    checkValue(LineParameter::bandHigh, high);
+    if (high < low) throw LineError(LineParameter::bandHigh, LineFault::belowBandLow);
 }
 
 } // namespace common::lines

@@ -18,7 +18,11 @@ enum class LineParameter {
     frequency,
     length,
     breakdownField,
-    impedance, // the coaxial synthesis's Z0
+    impedance,         // the coaxial synthesis's Z0
+    bandLow,           // a band search's lower end
+    bandHigh,          // its upper end
+    marginAboveCutoff, // a band's low end at least this many times the fundamental's cutoff
+    marginBelowNext,   // its high end at most this many times the next mode's
 };
 
 // Why a value was refused.
@@ -30,6 +34,8 @@ enum class LineFault {
     notAboveInnerRadius, // b of a coaxial line not above its a
     widerThanBroadWall,  // b of a rectangular guide above its a
     beyondDouble,        // the line's figures (cutoffs, a radius worked out) beyond a double
+    belowBandLow,        // a band's upper end below its lower one
+    notFraction,         // it must be a finite number above 0 and at most 1
 };
 
 // The largest loss tangent taken: every dielectric loss here is the first
@@ -56,5 +62,8 @@ private:
 // at least 1; tan delta finite, 0 to firstOrderLossTangentAtMost; roughness
 // and length finite, 0 or more. LineError where it does not.
 void checkValue(LineParameter parameter, double value);
+
+// A band of a search: each end as checkValue refuses it, the upper end not below the lower.
+void checkBand(double low, double high);
 
 } // namespace common::lines

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cmath>
-
 namespace common::lines {
 
 // How far inside its single-mode band a guide is to work: the band's lowest
@@ -10,11 +8,9 @@ namespace common::lines {
 struct SingleModeMargins {
     double aboveCutoff;
     double belowNextMode;
-
-    bool inRange() const
-    {
-        return std::isfinite(aboveCutoff) && aboveCutoff >= 1 && belowNextMode > 0 && belowNextMode <= 1;
-    }
 };
+
+// LineError (line_error.hpp) for margins out of those ranges.
+void checkMargins(SingleModeMargins margins);
 
 } // namespace common::lines

@@ -1,5 +1,6 @@
 #include "common/lines/standard_waveguides.hpp"
 
+#include "common/lines/line_error.hpp"
 #include "common/lines/si_constants.hpp"
 
 #include <algorithm>
@@ -53,11 +54,6 @@ constexpr std::array<StandardWaveguide, 29> sizes{{
     {"WR-10", "R900", 0.100, 0.050, 75.00_GHz, 110.00_GHz},
 }};
 
-bool isBand(double lowest, double highest)
-{
-    return std::isfinite(lowest) && std::isfinite(highest) && lowest > 0 && lowest <= highest;
-}
-
 SingleModeBand singleModeBandOf(const StandardWaveguide& size)
 {
     const std::vector<RectangularModeCutoff> modes = lowestModes(size.guide(), 2);
@@ -96,7 +92,7 @@ std::span<const StandardWaveguide> standardWaveguides() { return sizes; }
 
 std::vector<StandardFit> standardWaveguidesFor(double lowestFrequency, double highestFrequency)
 {
-    if (!isBand(lowestFrequency, highestFrequency)) return {};
+    checkBand(lowestFrequency, highestFrequency);
     std::vector<StandardFit> fits;
     for (const StandardWaveguide& size : sizes)
         if (const std::optional<StandardFit> fit = fitOf(size, lowestFrequency, highestFrequency)) fits.push_back(*fit);
@@ -106,6 +102,7 @@ std::vector<StandardFit> standardWaveguidesFor(double lowestFrequency, double hi
 
 SingleModeBand nearestSingleModeBand(double lowestFrequency, double highestFrequency)
 {
+    checkBand(lowestFrequency, highestFrequency);
     const double middle = std::sqrt(lowestFrequency) * std::sqrt(highestFrequency);
     const auto distance = [middle](const StandardWaveguide& size) {
         const SingleModeBand band = singleModeBandOf(size);
@@ -120,8 +117,9 @@ SingleModeBand nearestSingleModeBand(double lowestFrequency, double highestFrequ
 std::optional<RectangularGuide> singleModeGuideFor(double lowestFrequency, double highestFrequency,
                                                    SingleModeMargins margins, double epsR)
 {
-    if (!isBand(lowestFrequency, highestFrequency) || !margins.inRange()) return std::nullopt;
-    if (!std::isfinite(epsR) || epsR <= 0) return std::nullopt;
+    checkBand(lowestFrequency, highestFrequency);
+    checkMargins(margins);
+    checkValue(LineParameter::permittivity, epsR);
     const double light = speedOfLight / std::sqrt(epsR);
     const double narrowest = margins.aboveCutoff * light / (2 * lowestFrequency);
     const double widest = margins.belowNextMode * light / highestFrequency;

@@ -46,9 +46,8 @@ struct StandardFit {
 };
 
 // The standard guides that carry [fmin, fmax] (Hz) in TE10 alone, within
-// their recommended bands or beyond them, best first: the largest headroom.
-// None for a band no guide carries, or fmin, fmax not finite with
-// 0 < fmin <= fmax.
+// their recommended bands or beyond them, best first: the largest headroom;
+// none for a band no guide carries. Refused as checkBand refuses the band.
 std::vector<StandardFit> standardWaveguidesFor(double lowestFrequency, double highestFrequency);
 
 // Where a standard guide carries TE10 alone: from TE10's cutoff to the next mode's.
@@ -60,7 +59,7 @@ struct SingleModeBand {
 
 // The standard guide whose single-mode band is the one nearest [fmin, fmax]
 // (Hz), its middle nearest the band's on a scale of ratios: what comes closest
-// to a band no guide carries.
+// to a band no guide carries. Refused as checkBand refuses the band.
 SingleModeBand nearestSingleModeBand(double lowestFrequency, double highestFrequency);
 
 // The walls that carry [fmin, fmax] (Hz) in TE10 alone within the margins,
@@ -68,9 +67,9 @@ SingleModeBand nearestSingleModeBand(double lowestFrequency, double highestFrequ
 // tallest guide whose next mode is still TE20 (TE01 joins it there): the
 // lowest loss and the highest power for that band. Nothing when the band is
 // wider than the margins allow (fmax / fmin above 2 belowNextMode /
-// aboveCutoff), the walls come out beyond a double, a band as
-// standardWaveguidesFor refuses it, margins out of their ranges, or eps_r not
-// finite above 0.
+// aboveCutoff) or the walls come out beyond a double; refused with LineError:
+// the band, the margins and eps_r as checkBand, checkMargins and checkValue
+// refuse them.
 std::optional<RectangularGuide> singleModeGuideFor(double lowestFrequency, double highestFrequency,
                                                    SingleModeMargins margins = rectangularMargins, double epsR = 1);
 

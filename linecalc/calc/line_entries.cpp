@@ -91,6 +91,10 @@ Entry entryOf(LineParameter parameter)
     case LineParameter::length: return Entry::length;
     case LineParameter::breakdownField: return Entry::breakdownField;
     case LineParameter::impedance: return Entry::impedance;
+    case LineParameter::bandLow: return Entry::bandFrom;
+    case LineParameter::bandHigh: return Entry::bandTo;
+    case LineParameter::marginAboveCutoff:
+    case LineParameter::marginBelowNext: break; // the tab has no entry for them
     }
     return Entry::frequency;
 }
@@ -106,6 +110,8 @@ EntryError refusal(const LineError& error, std::optional<Entry> entry)
         return {refused, "значение должно быть не больше 0,1: потери считаются в первом порядке по нему"};
     case LineFault::notAboveInnerRadius: return {refused, "должен быть больше радиуса внутреннего проводника"};
     case LineFault::widerThanBroadWall: return {refused, "не может быть шире широкой стенки"};
+    case LineFault::belowBandLow: return {refused, "значение должно быть выше начала полосы"};
+    case LineFault::notFraction: return {refused, "значение должно быть больше нуля и не больше 1"};
     case LineFault::beyondDouble:
         if (refused == Entry::impedance) return {refused, "при таком сопротивлении радиус выходит за пределы счёта"};
         return {refused, "вне пределов счёта"};

@@ -80,11 +80,11 @@ RadiusChoice singleModeRadii(const CircEntries& entries)
     throw EntryError(Entry::bandTo,
                      "ни один радиус не пропускает эту полосу одной волной TE11, если " + radiusMarginsText() +
                          ": так полоса от " + shownNumber(band.from / 1e9) + " ГГц доходит самое большее до " +
-                         shownNumber(band.from * *widestSingleModeSpan() / 1e9) + " ГГц; " +
+                         shownNumber(band.from * widestSingleModeSpan() / 1e9) + " ГГц; " +
                          (bare ? "без запаса её пропускают радиусы от " + millimetres(bare->smallest) + " до " +
                                      millimetres(bare->largest) + " мм"
                                : "без запаса тоже ни один: одна волна TE11 идёт в полосе не шире " +
-                                     shownNumber(*widestSingleModeSpan({1, 1})) + " раза"));
+                                     shownNumber(widestSingleModeSpan({1, 1})) + " раза"));
 }
 
 std::string choiceText(const CoaxChoice& choice)

@@ -1,5 +1,7 @@
 #include "common/lines/circular_synthesis.hpp"
 
+#include "common/lines/line_error.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -37,20 +39,37 @@ TEST(SingleModeRadii, AreNoneForABandTooWide)
     EXPECT_FALSE(singleModeRadii(10e9, 11.3e9, 1));
 }
 
+// What is no band, filling or margin is refused naming it, never answered "none".
 TEST(SingleModeRadii, RefuseWhatIsNoBandFillingOrMargin)
 {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     constexpr double infinity = std::numeric_limits<double>::infinity();
-    EXPECT_FALSE(singleModeRadii(10e9, 9e9, 1, nearTe11));
-    EXPECT_FALSE(singleModeRadii(0, 9e9, 1, nearTe11));
-    EXPECT_FALSE(singleModeRadii(nan, 9e9, 1, nearTe11));
-    EXPECT_FALSE(singleModeRadii(9e9, infinity, 1, nearTe11));
-    EXPECT_FALSE(singleModeRadii(9e9, 10e9, 0.5, nearTe11));
-    EXPECT_FALSE(singleModeRadii(9e9, 10e9, nan, nearTe11));
-    EXPECT_FALSE(singleModeRadii(9e9, 10e9, 1, {0.9, 0.95}));
-    EXPECT_FALSE(singleModeRadii(9e9, 10e9, 1, {1.1, 1.05}));
-    EXPECT_FALSE(singleModeRadii(9e9, 10e9, 1, {1.1, nan}));
-    // A band of some 1e-320 Hz asks for radii beyond the largest double.
+    const struct {
+        double low, high, permittivity;
+        SingleModeMargins margins;
+        LineParameter parameter;
+        LineFault fault;
+    } refusals[] = {
+        {10e9, 9e9, 1, nearTe11, LineParameter::bandHigh, LineFault::belowBandLow},
+        {0, 9e9, 1, nearTe11, LineParameter::bandLow, LineFault::notPositive},
+        {nan, 9e9, 1, nearTe11, LineParameter::bandLow, LineFault::notPositive},
+        {9e9, infinity, 1, nearTe11, LineParameter::bandHigh, LineFault::notPositive},
+        {9e9, 10e9, 0.5, nearTe11, LineParameter::permittivity, LineFault::belowOne},
+        {9e9, 10e9, nan, nearTe11, LineParameter::permittivity, LineFault::belowOne},
+        {9e9, 10e9, 1, {0.9, 0.95}, LineParameter::marginAboveCutoff, LineFault::belowOne},
+        {9e9, 10e9, 1, {1.1, 1.05}, LineParameter::marginBelowNext, LineFault::notFraction},
+        {9e9, 10e9, 1, {1.1, nan}, LineParameter::marginBelowNext, LineFault::notFraction},
+    };
+    for (const auto& r : refusals) {
+        try {
+            singleModeRadii(r.low, r.high, r.permittivity, r.margins);
+            ADD_FAILURE() << r.low << " " << r.high;
+        } catch (const LineError& error) {
+            EXPECT_EQ(error.parameter(), r.parameter) << r.low << " " << r.high;
+            EXPECT_EQ(error.fault(), r.fault) << r.low << " " << r.high;
+        }
+    }
+    // A band of some 1e-320 Hz asks for radii beyond the largest double: no radius, not a refusal.
     EXPECT_FALSE(singleModeRadii(1e-320, 1.01e-320, 1, nearTe11));
 }
 
@@ -59,15 +78,15 @@ TEST(SingleModeRadii, RefuseWhatIsNoBandFillingOrMargin)
 // found to some 1e-14.
 TEST(WidestSingleModeSpan, IsTm01OverTe11WithinTheMargins)
 {
-    EXPECT_NEAR(*widestSingleModeSpan({1, 1}), 1.30613010068158285572, 1e-13);
-    EXPECT_NEAR(*widestSingleModeSpan(), 1.12802145058863973903, 1e-13);
-    EXPECT_NEAR(*widestSingleModeSpan({1.2, 0.9}), 0.97959757551118714179, 1e-13);
+    EXPECT_NEAR(widestSingleModeSpan({1, 1}), 1.30613010068158285572, 1e-13);
+    EXPECT_NEAR(widestSingleModeSpan(), 1.12802145058863973903, 1e-13);
+    EXPECT_NEAR(widestSingleModeSpan({1.2, 0.9}), 0.97959757551118714179, 1e-13);
     // The radii's refusal and the span agree on either side of the widest band.
     EXPECT_TRUE(singleModeRadii(10e9, 11.2802e9, 1));
     EXPECT_FALSE(singleModeRadii(10e9, 11.2803e9, 1));
-    EXPECT_FALSE(widestSingleModeSpan({0.9, 0.95}));
-    EXPECT_FALSE(widestSingleModeSpan({1.1, 0}));
-    EXPECT_FALSE(widestSingleModeSpan({std::numeric_limits<double>::infinity(), 0.95}));
+    EXPECT_THROW(widestSingleModeSpan({0.9, 0.95}), LineError);
+    EXPECT_THROW(widestSingleModeSpan({1.1, 0}), LineError);
+    EXPECT_THROW(widestSingleModeSpan({std::numeric_limits<double>::infinity(), 0.95}), LineError);
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "common/lines/standard_waveguides.hpp"
+
+#include "common/lines/line_error.hpp"
 #include "support/published_waveguides.hpp"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <algorithm>
 #include <charconv>
@@ -142,11 +146,33 @@ INSTANTIATE_TEST_SUITE_P(
                              {true, true, false, false}},
                     BandCase{"aboveWr90sTe20", 13e9, 13.1144e9, {"WR-75", "WR-62", "WR-51"}, {true, true, false}},
                     BandCase{"tooWide", 2e9, 6e9, {}, {}},
-                    BandCase{"belowAll", 1e6, 1.1e6, {}, {}},
-                    BandCase{"reversed", 12.4e9, 8.2e9, {}, {}},
-                    BandCase{"nan", nan, 12.4e9, {}, {}},
-                    BandCase{"infinite", 8.2e9, inf, {}, {}}),
+                    BandCase{"belowAll", 1e6, 1.1e6, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What is no band is refused naming its end, where "no guide" would answer a band none carries.
+TEST(StandardFor, RefusesWhatIsNoBand)
+{
+    const struct {
+        double lowest, highest;
+        LineParameter parameter;
+        LineFault fault;
+    } refusals[] = {{12.4e9, 8.2e9, LineParameter::bandHigh, LineFault::belowBandLow},
+                    {nan, 12.4e9, LineParameter::bandLow, LineFault::notPositive},
+                    {0, 12.4e9, LineParameter::bandLow, LineFault::notPositive},
+                    {8.2e9, inf, LineParameter::bandHigh, LineFault::notPositive}};
+    for (const auto& r : refusals) {
+        for (const auto& search : {std::function<void()>([&] { standardWaveguidesFor(r.lowest, r.highest); }),
+                                   std::function<void()>([&] { nearestSingleModeBand(r.lowest, r.highest); })}) {
+            try {
+                search();
+                ADD_FAILURE() << r.lowest << " " << r.highest;
+            } catch (const LineError& error) {
+                EXPECT_EQ(error.parameter(), r.parameter) << r.lowest << " " << r.highest;
+                EXPECT_EQ(error.fault(), r.fault) << r.lowest << " " << r.highest;
+            }
+        }
+    }
+}
 
 // The room at both ends and the rank, from standard_bands.py.
 TEST(StandardFor, StatesTheRoomAtBothEnds)
@@ -204,12 +230,13 @@ TEST(SingleModeGuide, Refusals)
     // fmax / fmin up to 2 * 0.95 / 1.25 = 1.52 fits.
     EXPECT_TRUE(singleModeGuideFor(1e9, 1.519e9));
     EXPECT_FALSE(singleModeGuideFor(1e9, 1.521e9));
-    EXPECT_FALSE(singleModeGuideFor(nan, 1e9));
-    EXPECT_FALSE(singleModeGuideFor(1e9, 1.2e9, {}, 0));
-    EXPECT_FALSE(singleModeGuideFor(1e9, 1.2e9, {}, inf));
+    EXPECT_THROW(singleModeGuideFor(nan, 1e9), LineError);
+    EXPECT_THROW(singleModeGuideFor(1e9, 1.2e9, rectangularMargins, 0), LineError);
+    EXPECT_THROW(singleModeGuideFor(1e9, 1.2e9, rectangularMargins, inf), LineError);
+    EXPECT_THROW(singleModeGuideFor(1e9, 1.2e9, {}), LineError); // margins of 0
     // Walls beyond a double either way.
     EXPECT_FALSE(singleModeGuideFor(5e-324, 6e-324));
-    EXPECT_FALSE(singleModeGuideFor(1e308, 1.1e308, {}, 1e300));
+    EXPECT_FALSE(singleModeGuideFor(1e308, 1.1e308, rectangularMargins, 1e300));
 }
 
 } // namespace
