@@ -20,12 +20,13 @@ std::vector<double> bandPoints(const OperationEntries& operation, std::size_t po
     return frequencies;
 }
 
-// The wave at the next point; its impedance that of the line where it is the TEM's.
-void add(SweepCurve& curve, const GuidedWave& wave, double impedance = NAN)
+// The wave at the next point over a section of `length` (m); its impedance
+// that of the line where it is the TEM's.
+void add(SweepCurve& curve, const GuidedWave& wave, double length, double impedance = NAN)
 {
     curve.lossDb.push_back(wave.propagates ? wave.attenuationDb : NAN);
     curve.impedance.push_back(!wave.propagates ? NAN : std::isnan(impedance) ? wave.waveImpedance : impedance);
-    curve.attenuation.push_back(wave.attenuation);
+    curve.transmission.push_back(lineSection(wave, length).transmission);
     curve.phaseConstant.push_back(wave.phaseConstant);
 }
 
@@ -38,7 +39,8 @@ LineSweep guideSweep(const Line& line, const OperationEntries& operation, std::s
     for (const GuideMode& mode : modes) {
         if (sweep.curves.size() == curvesAtMost || !(mode.cutoff < sweep.frequencies.back())) break;
         SweepCurve curve{mode.name, {}, {}, {}, {}};
-        for (double f : sweep.frequencies) add(curve, modeWave(mode, f, line.filling, line.wall));
+        for (double f : sweep.frequencies)
+            add(curve, modeWave(mode, f, line.filling, line.wall), sweep.sectionLength);
         sweep.curves.push_back(std::move(curve));
     }
     return sweep;
@@ -52,7 +54,7 @@ LineSweep coaxSweep(const CoaxEntries& entries, std::size_t points)
     LineSweep sweep{bandPoints(entries.operation, points), {}, coaxialHigherModes(line, higherModesMarked - 1),
                     readOperation(entries.operation).length};
     SweepCurve tem{"TEM", {}, {}, {}, {}};
-    for (double f : sweep.frequencies) add(tem, coaxialTem(line, f), coaxialImpedance(line));
+    for (double f : sweep.frequencies) add(tem, coaxialTem(line, f), sweep.sectionLength, coaxialImpedance(line));
     sweep.curves.push_back(std::move(tem));
     return sweep;
 }

@@ -10,14 +10,15 @@
 namespace linecalc {
 
 // One wave's loss and wave impedance over the band, point by point; NaN at
-// the points where it does not propagate, which a chart leaves out. And its
-// propagation constant gamma = alpha + j beta at every point, evanescent
-// (beta 0) below cutoff, for the section's S21 = exp(-gamma L).
+// the points where it does not propagate, which a chart leaves out. And at
+// every point what the section of the tab's length passes of it, K =
+// exp(-alpha L), and its beta (0 where evanescent), for the section's S21 =
+// exp(-gamma L).
 struct SweepCurve {
     std::string name;
     std::vector<double> lossDb;        // dB/m
     std::vector<double> impedance;     // ohm
-    std::vector<double> attenuation;   // alpha, Np/m
+    std::vector<double> transmission;  // K over the section
     std::vector<double> phaseConstant; // beta, rad/m
 };
 

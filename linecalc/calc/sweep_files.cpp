@@ -75,8 +75,7 @@ std::string sectionTouchstone(const LineSweep& sweep, const std::string& line)
         const SweepCurve& fundamental = sweep.curves.front();
         for (std::size_t i = 0; i < sweep.frequencies.size(); ++i) {
             const double f = sweep.frequencies[i];
-            // A length of 0 passes all, however lossy the line.
-            amplitude.push_back({f, length == 0 ? 1.0 : std::exp(-fundamental.attenuation[i] * length)});
+            amplitude.push_back({f, fundamental.transmission[i]});
             phase.push_back({f, fundamental.phaseConstant[i] * length});
         }
     }
