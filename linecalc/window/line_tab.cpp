@@ -446,7 +446,7 @@ void LineTab::recompute()
 
 void LineTab::showResults(const LineResults& results)
 {
-    const std::vector<std::string> values = shownResultValues(results);
+    const std::vector<std::string> values = resultValues(results);
     for (std::size_t i = 0; i < values.size(); ++i) values_[i]->setCaption(values[i]);
     showMessage(*ui_->warningLabel, text(operatingWarning(results)));
     ui_->resultsBox->setEnabled(true);
@@ -522,7 +522,7 @@ QString LineTab::resultText() const
     input(*ui.breakdownFieldLabel, ui.breakdownFieldEdit->text());
     lines << QString();
     const std::vector<std::string> captions = resultCaptions(shown_->kind);
-    const std::vector<std::string> values = shownResultValues(*shown_);
+    const std::vector<std::string> values = resultValues(*shown_);
     for (std::size_t i = 0; i < captions.size(); ++i) lines << text(captions[i]) + '\t' + text(values[i]);
     if (!ui.warningLabel->text().isEmpty()) lines << ui.warningLabel->text();
     return lines.join('\n') + '\n';

@@ -60,22 +60,22 @@ struct Figure {
 
 const std::vector<Figure> sharedFigures = {
     {"conductor_loss_db_per_m", [](const LineAnalysis& a) { return a.wave.conductorAttenuation * decibelsPerNeper; },
-     [](const linecalc::LineResults& r) { return r.wave.conductorAttenuation * decibelsPerNeper; }},
+     [](const linecalc::LineResults& r) { return r.conductorLoss; }},
     {"dielectric_loss_db_per_m", [](const LineAnalysis& a) { return a.wave.dielectricAttenuation * decibelsPerNeper; },
-     [](const linecalc::LineResults& r) { return r.wave.dielectricAttenuation * decibelsPerNeper; }},
+     [](const linecalc::LineResults& r) { return r.dielectricLoss; }},
     {"loss_db_per_m", [](const LineAnalysis& a) { return a.wave.attenuationDb; },
-     [](const linecalc::LineResults& r) { return r.wave.attenuationDb; }},
+     [](const linecalc::LineResults& r) { return r.loss; }},
     {"loss_over_length_db", [](const LineAnalysis& a) { return a.section.lossDb; },
-     [](const linecalc::LineResults& r) { return r.section.lossDb; }},
+     [](const linecalc::LineResults& r) { return r.sectionLoss; }},
 };
 
 const std::vector<Figure> coaxFigures = {
     {"impedance_ohm", [](const LineAnalysis& a) { return a.impedance; },
      [](const linecalc::LineResults& r) { return r.impedance; }},
     {"transmission", [](const LineAnalysis& a) { return a.section.transmission; },
-     [](const linecalc::LineResults& r) { return r.section.transmission; }},
+     [](const linecalc::LineResults& r) { return r.transmission; }},
     {"phase_rad", [](const LineAnalysis& a) { return a.section.phase; },
-     [](const linecalc::LineResults& r) { return r.section.phase; }},
+     [](const linecalc::LineResults& r) { return r.phase; }},
     {"peak_power_w", [](const LineAnalysis& a) { return a.peakPower; },
      [](const linecalc::LineResults& r) { return r.peakPower; }},
 };
@@ -83,13 +83,15 @@ const std::vector<Figure> coaxFigures = {
 const std::vector<Figure> guideFigures = {
     {"cutoff_hz", [](const LineAnalysis& a) { return a.cutoff; }, [](const linecalc::LineResults& r) { return r.cutoff; }},
     {"beta_rad_per_m", [](const LineAnalysis& a) { return a.wave.phaseConstant; },
-     [](const linecalc::LineResults& r) { return r.wave.phaseConstant; }},
+     [](const linecalc::LineResults& r) { return r.phaseConstant; }},
     {"guide_wavelength_m", [](const LineAnalysis& a) { return a.wave.guideWavelength; },
-     [](const linecalc::LineResults& r) { return r.wave.guideWavelength; }},
+     [](const linecalc::LineResults& r) { return r.guideWavelength; }},
     {"wave_impedance_ohm", [](const LineAnalysis& a) { return a.impedance; },
      [](const linecalc::LineResults& r) { return r.impedance; }},
     {"phase_velocity_m_per_s", [](const LineAnalysis& a) { return a.wave.phaseVelocity; },
-     [](const linecalc::LineResults& r) { return r.wave.phaseVelocity; }},
+     [](const linecalc::LineResults& r) { return r.phaseVelocity; }},
+    {"group_velocity_m_per_s", [](const LineAnalysis& a) { return a.wave.groupVelocity; },
+     [](const linecalc::LineResults& r) { return r.groupVelocity; }},
     {"breakdown_power_w", [](const LineAnalysis& a) { return a.peakPower; },
      [](const linecalc::LineResults& r) { return r.peakPower; }},
 };
