@@ -121,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Wr90, Te10Test, testing::Values(
     Te10Case{"CopperAt10GHz", wr90({"--f", "10GHz"}), 6557140376.2, 0.108385336595, 1047307.48674},
     Te10Case{"InInchesAndBareSi", {"line", "rect", "--a", "0.9in", "--b", "0.4 in", "--f", "1e10", "--sigma", "5.8e7 S/m",
                                    "--ebd", "30kV/cm"}, 6557140376.2, 0.108385336595, 1047307.48674},
+    Te10Case{"MegasiemensAndKilovoltsPerMillimetre", wr90({"--f", "10GHz", "--sigma", "58MS/m", "--ebd", "3kV/mm"}),
+             6557140376.2, 0.108385336595, 1047307.48674},
     Te10Case{"RoughCopper", wr90({"--f", "10GHz", "--roughness", "1um"}), 6557140376.2, 0.195906155417, 1047307.48674},
     Te10Case{"PtfeFilledBrass", wr90({"--f", "8GHz", "--er", "2.1", "--sigma", "2.56e7"}), 4524856741.39,
              0.17989143896, 1657731.86337}),
