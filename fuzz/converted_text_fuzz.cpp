@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-// Any double, as typed in any length or frequency unit and converted into
+// Any double, as typed in any unit of a unit box and converted into
 // any other: the text reads back as a number that agrees with the exact
 // conversion to 15 digits and is no longer than 15 digits need; converted
 // back it is the value typed; a value beyond a double in the other unit
@@ -23,6 +23,9 @@ void check(bool holds)
     if (!holds) std::abort();
 }
 
+// A unit's size in SI units, in long double.
+long double sizeOf(const Unit& unit) { return unit.si->factor * std::pow(10.0L, unit.si->powerOfTen); }
+
 void convert(double value, std::span<const Unit> units, std::size_t from, std::size_t to)
 {
     const Unit& a = units[from % units.size()];
@@ -33,8 +36,8 @@ void convert(double value, std::span<const Unit> units, std::size_t from, std::s
     const std::string converted = convertedTypedText(typed, a, b);
     const std::optional<double> read = typedNumber(converted);
     check(read.has_value());
-    const long double exact = static_cast<long double>(*typedNumber(typed)) * a.inSi / b.inSi;
-    if (converted == typed && a.inSi != b.inSi) return; // beyond a double there
+    const long double exact = static_cast<long double>(*typedNumber(typed)) * sizeOf(a) / sizeOf(b);
+    if (converted == typed && sizeOf(a) != sizeOf(b)) return; // beyond a double there
     // Away from the ends of a double, where 15 digits may round past them.
     const long double size = std::fabs(exact);
     const double typedSize = std::fabs(*typedNumber(typed));
@@ -54,5 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&value, data, sizeof value);
     convert(value, lengthUnits(), data[8], data[9]);
     convert(value, frequencyUnits(), data[8], data[9]);
+    convert(value, roughnessUnits(), data[8], data[9]);
+    convert(value, fieldUnits(), data[8], data[9]);
+    convert(value, conductivityUnits(), data[8], data[9]);
     return 0;
 }

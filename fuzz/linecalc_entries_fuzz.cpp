@@ -42,8 +42,9 @@ public:
         return byte % count;
     }
 
-    TypedValue length() { return {text(), &lengthUnits()[choice(lengthUnits().size())]}; }
-    TypedValue frequency() { return {text(), &frequencyUnits()[choice(frequencyUnits().size())]}; }
+    TypedValue inOneOf(std::span<const Unit> units) { return {text(), &units[choice(units.size())]}; }
+    TypedValue length() { return inOneOf(lengthUnits()); }
+    TypedValue frequency() { return inOneOf(frequencyUnits()); }
     TypedValue fixed(Entry entry) { return {text(), &fixedUnit(entry)}; }
 
     std::string text()
@@ -65,8 +66,8 @@ MaterialEntries material(Fields& fields)
     entries.metal = fields.choice(common::lines::metals().size() + 1);
     entries.permittivity = fields.fixed(Entry::permittivity);
     entries.lossTangent = fields.fixed(Entry::lossTangent);
-    entries.conductivity = fields.fixed(Entry::conductivity);
-    entries.roughness = fields.fixed(Entry::roughness);
+    entries.conductivity = fields.inOneOf(conductivityUnits());
+    entries.roughness = fields.inOneOf(roughnessUnits());
     return entries;
 }
 
@@ -75,7 +76,7 @@ OperationEntries operation(Fields& fields)
     OperationEntries entries;
     entries.frequency = fields.frequency();
     entries.length = fields.length();
-    entries.breakdownField = fields.fixed(Entry::breakdownField);
+    entries.breakdownField = fields.inOneOf(fieldUnits());
     entries.bandFrom = fields.frequency();
     entries.bandTo = fields.frequency();
     return entries;

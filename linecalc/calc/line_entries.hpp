@@ -23,8 +23,8 @@ struct MaterialEntries {
     TypedValue permittivity{"1"};
     TypedValue lossTangent{"0"};
     std::size_t metal = 1;
-    TypedValue conductivity{"5,8e7", &fixedUnit(Entry::conductivity)};
-    TypedValue roughness{"0", &fixedUnit(Entry::roughness)};
+    TypedValue conductivity{"5,8e7", &conductivityUnits()[0]};
+    TypedValue roughness{"0", &roughnessUnits()[0]};
 };
 
 using common::lines::Material;
@@ -35,7 +35,7 @@ Material readMaterial(const MaterialEntries& entries);
 struct OperationEntries {
     TypedValue frequency{"10", &frequencyUnits()[0]};
     TypedValue length{"1", &unitNamed(lengthUnits(), "м")};
-    TypedValue breakdownField{"3", &fixedUnit(Entry::breakdownField)};
+    TypedValue breakdownField{"3", &fieldUnits()[0]};
     TypedValue bandFrom{"8", &frequencyUnits()[0]};
     TypedValue bandTo{"12", &frequencyUnits()[0]};
 };

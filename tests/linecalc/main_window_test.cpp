@@ -40,6 +40,7 @@
 #include <cerrno>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -555,15 +556,16 @@ TEST_F(LinecalcWindowTest, TabOrderFollowsTheReadingOrder)
     LineTab& coax = showTab(0);
     std::vector<QString> order;
     QWidget* widget = &part<QLineEdit>(coax, "firstEdit");
-    for (int step = 0; step < 200 && order.size() < 21; ++step, widget = widget->nextInFocusChain())
+    for (int step = 0; step < 200 && order.size() < 25; ++step, widget = widget->nextInFocusChain())
         if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&coax) && coax.isAncestorOf(widget))
             order.push_back(widget->objectName().isEmpty() ? widget->accessibleName() : widget->objectName());
     const std::vector<QString> expected = {
-        "firstEdit",         "firstUnit",        "secondEdit",     "secondUnit",      "fillingList",
-        "permittivityEdit",  "lossTangentEdit",  "metalList",      "conductivityEdit", "roughnessEdit",
-        "frequencyEdit",     "frequencyUnit",    "lengthEdit",     "lengthUnit",      "breakdownFieldEdit",
-        "bandFromEdit",      "bandUnit",         "bandToEdit",     "impedanceEdit",
-        "foundList",         utf8("Применить: Заданное Z0")};
+        "firstEdit",          "firstUnit",          "secondEdit",       "secondUnit",       "fillingList",
+        "permittivityEdit",   "lossTangentEdit",    "metalList",        "conductivityEdit", "conductivityUnit",
+        "roughnessEdit",      "roughnessUnit",      "frequencyEdit",    "frequencyUnit",    "lengthEdit",
+        "lengthUnit",         "breakdownFieldEdit", "breakdownFieldUnit", "bandFromEdit",   "bandUnit",
+        "bandToEdit",         "bandToUnit",         "impedanceEdit",    "foundList",
+        utf8("Применить: Заданное Z0")};
     EXPECT_EQ(order, expected);
 }
 
@@ -685,6 +687,64 @@ TEST_F(LinecalcWindowTest, UnitsConvertWithoutDrift)
     LineTab& coax = showTab(0);
     for (const char* unit : {"м", "дюйм", "mil", "мкм", "мм"}) choose(coax, "secondUnit", unit);
     EXPECT_EQ(part<QLineEdit>(coax, "secondEdit").text(), QStringLiteral("4.4"));
+}
+
+// The roughness, the conductivity, the field and the band's upper edge each in a unit box of its own:
+// a change converts the value and leaves the line as it was; a handbook metal shows its conductivity
+// in the unit chosen; each box is named after its entry and comes back at the next start.
+TEST_F(LinecalcWindowTest, EveryUnitBoxConvertsIsNamedAndComesBack)
+{
+    LineTab& coax = showTab(0);
+    airAndCopper(coax);
+    type(coax, "roughnessEdit", "0.5");
+    const QString loss = result(coax, "Полные потери, дБ/м").text();
+    const QString power = result(coax, "Предельная мощность, кВт").text();
+    struct Change {
+        const char* box;
+        const char* unit;
+        const char* edit;
+        const char* converted;
+        const char* name;
+    };
+    for (const Change& change : {Change{"roughnessUnit", "нм", "roughnessEdit", "500", "Шероховатость Δ, единица"},
+                                 Change{"conductivityUnit", "МСм/м", "conductivityEdit", "58", "Удельная проводимость σ, единица"},
+                                 Change{"breakdownFieldUnit", "кВ/см", "breakdownFieldEdit", "30", "Пробивная напряжённость E, единица"},
+                                 Change{"bandToUnit", "МГц", "bandToEdit", "12000", "Полоса до, единица"}}) {
+        choose(coax, change.box, change.unit);
+        EXPECT_EQ(part<QLineEdit>(coax, change.edit).text(), utf8(change.converted)) << change.box;
+        EXPECT_EQ(part<QComboBox>(coax, change.box).accessibleName(), utf8(change.name));
+    }
+    EXPECT_EQ(part<QLineEdit>(coax, "bandFromEdit").text(), QStringLiteral("8"));
+    EXPECT_EQ(part<QComboBox>(coax, "bandUnit").accessibleName(), utf8("Полоса от, единица"));
+    EXPECT_EQ(result(coax, "Полные потери, дБ/м").text(), loss);
+    EXPECT_EQ(result(coax, "Предельная мощность, кВт").text(), power);
+    EXPECT_TRUE(part<QPushButton>(coax, "saveButton").isEnabled()); // the band, 8 GHz to 12000 MHz, still reads
+    choose(coax, "metalList", "Серебро");
+    EXPECT_EQ(part<QLineEdit>(coax, "conductivityEdit").text(), QStringLiteral("61.73"));
+    type(coax, "roughnessEdit", "300");
+    const QString roughLoss = result(coax, "Полные потери, дБ/м").text();
+    QApplication::clipboard()->clear();
+    coax.copyResults();
+    const QStringList copied = QApplication::clipboard()->text().split('\n');
+    EXPECT_TRUE(copied.contains(utf8("Удельная проводимость σ\t61.73\tМСм/м"))) << copied.join('|').toStdString();
+    EXPECT_TRUE(copied.contains(utf8("Шероховатость Δ\t300\tнм")));
+    EXPECT_TRUE(copied.contains(utf8("Пробивная напряжённость E\t30\tкВ/см")));
+    window.close();
+
+    MainWindow next;
+    LineTab& again = next.tab(0);
+    for (const auto& [box, unit, edit, text] : {std::tuple{"roughnessUnit", "нм", "roughnessEdit", "300"},
+                                                std::tuple{"conductivityUnit", "МСм/м", "conductivityEdit", "61.73"},
+                                                std::tuple{"breakdownFieldUnit", "кВ/см", "breakdownFieldEdit", "30"},
+                                                std::tuple{"bandToUnit", "МГц", "bandToEdit", "12000"},
+                                                std::tuple{"bandUnit", "ГГц", "bandFromEdit", "8"}}) {
+        EXPECT_EQ(part<QComboBox>(again, box).currentText(), utf8(unit)) << box;
+        EXPECT_EQ(part<QLineEdit>(again, edit).text(), utf8(text)) << edit;
+    }
+    EXPECT_EQ(result(again, "Полные потери, дБ/м").text(), roughLoss);
+    // The unit kept is the one its value is in: a change converts from it.
+    choose(again, "roughnessUnit", "мкм");
+    EXPECT_EQ(part<QLineEdit>(again, "roughnessEdit").text(), QStringLiteral("0.3"));
 }
 
 // What a screen reader is told: the error's text, and with the entry in error;
