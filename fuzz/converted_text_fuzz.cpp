@@ -48,6 +48,25 @@ void convert(double value, std::span<const Unit> units, std::size_t from, std::s
     }
 }
 
+// A radius doubled into a diameter and halved back is the value typed to 15 digits, away from the ends of a double.
+void scale(double value)
+{
+    const std::string typed = shortestTypedText(value);
+    const std::string doubled = scaledTypedText(typed, 2);
+    if (!std::isfinite(value)) {
+        check(doubled == typed);
+        return;
+    }
+    const std::optional<double> read = typedNumber(doubled);
+    check(read.has_value());
+    const double size = std::fabs(*typedNumber(typed));
+    if (size > 1e-300 && size < 1e300) {
+        check(std::fabs(*read - 2 * *typedNumber(typed)) <= 2 * size * 1e-14);
+        const std::optional<double> back = typedNumber(scaledTypedText(doubled, 0.5));
+        check(back && std::fabs(*back - *typedNumber(typed)) <= size * 1e-14);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -60,5 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     convert(value, roughnessUnits(), data[8], data[9]);
     convert(value, fieldUnits(), data[8], data[9]);
     convert(value, conductivityUnits(), data[8], data[9]);
+    scale(value);
     return 0;
 }

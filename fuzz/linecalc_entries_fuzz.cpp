@@ -117,7 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string converted = convertedTypedText(first.text, units[0], units[units.size() - 1]);
     check(typedNumber(first.text).has_value() == typedNumber(converted).has_value() || converted == first.text);
 
-    const CoaxEntries coax{first, second, materials, operations};
+    const CoaxEntries coax{first, second, materials, operations,
+                           fields.choice(2) == 1 ? CoaxSizes::diameters : CoaxSizes::radii};
     refusedOrDone([&] { resultValues(coaxResults(coax)); });
     refusedOrDone([&] { sweepFiles(coaxSweep(coax, fuzzedPoints)); });
     refusedOrDone([&] { coaxSynthesis(coax, impedance, fields.choice(2) == 1); });

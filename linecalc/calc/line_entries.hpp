@@ -54,12 +54,25 @@ struct Band {
 Operation readOperation(const OperationEntries& entries);
 Band readBand(const OperationEntries& entries);
 
+// What the coaxial line's two sizes are typed as: radii a and b, or the
+// diameters d and D datasheets give.
+enum class CoaxSizes { radii, diameters };
+
 struct CoaxEntries {
-    TypedValue innerRadius{"1,2", &lengthUnits()[0]};
-    TypedValue outerRadius{"4,4", &lengthUnits()[0]};
+    TypedValue innerRadius{"1,2", &lengthUnits()[0]}; // a, or d where `sizes` says so
+    TypedValue outerRadius{"4,4", &lengthUnits()[0]}; // b, or D
     MaterialEntries material;
     OperationEntries operation;
+    CoaxSizes sizes = CoaxSizes::radii;
 };
+
+// The entry of the coaxial line's inner (innerRadius) or outer (outerRadius)
+// size as `sizes` has it typed; any other entry as it is.
+Entry coaxSizeEntry(Entry entry, CoaxSizes sizes);
+
+// A size typed as `sizes` says, as a radius (m): a diameter halved, exactly.
+// Throws EntryError as its entry's reading does.
+double coaxRadius(Entry radius, const TypedValue& typed, CoaxSizes sizes);
 
 struct RectEntries {
     TypedValue broadWall{"22,86", &lengthUnits()[0]};

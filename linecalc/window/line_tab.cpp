@@ -75,6 +75,7 @@ LineTab::LineTab(const TabSetup& setup, QWidget* parent)
     setUpEntries();
     setUpUnits(); // before the materials, whose conductivity is shown in its box's unit
     setUpMaterials();
+    setUpSizes();
     setUpResults();
     connectChanges();
     orderTabs();
@@ -269,9 +270,57 @@ void LineTab::nameUnitBox(QComboBox& units, const QString& entry)
 {
     const QString name = entry + QString::fromUtf8(", единица");
     units.setAccessibleName(name);
+    for (QLabel* named : units.parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (named->buddy() == &units) return named->setText(name);
     auto* label = new QLabel(name, units.parentWidget());
     label->setBuddy(&units);
     label->hide();
+}
+
+// The coaxial line's sizes typed as radii or as diameters, as datasheets give them.
+void LineTab::setUpSizes()
+{
+    Ui::LineTab& ui = *ui_;
+    const bool coaxial = setup_.kind == LineKind::coaxial;
+    ui.sizesLabel->setVisible(coaxial);
+    ui.sizesList->setVisible(coaxial);
+    ui.sizesLabel->setText(QString::fromUtf8("Размеры"));
+    ui.sizesLabel->setBuddy(ui.sizesList);
+    ui.sizesList->addItems({QString::fromUtf8("Радиусы"), QString::fromUtf8("Диаметры")});
+    ui.sizesList->setAccessibleName(ui.sizesLabel->text());
+    connect(ui.sizesList, &QComboBox::currentIndexChanged, this, &LineTab::switchSizes);
+}
+
+CoaxSizes LineTab::sizes() const
+{
+    const bool diameters = setup_.kind == LineKind::coaxial && ui_->sizesList->currentIndex() == 1;
+    return diameters ? CoaxSizes::diameters : CoaxSizes::radii;
+}
+
+// The sizes shown become diameters (doubled) or radii (halved): the same line, once recomputed.
+void LineTab::switchSizes(int index)
+{
+    const double factor = index == 1 ? 2 : 0.5;
+    for (QLineEdit* edit : {ui_->firstEdit, ui_->secondEdit}) {
+        const QSignalBlocker quiet(edit);
+        edit->setText(text(scaledTypedText(edit->text().toStdString(), factor)));
+    }
+    captionSizes();
+    recompute();
+}
+
+void LineTab::captionSizes()
+{
+    if (setup_.kind != LineKind::coaxial) return;
+    Ui::LineTab& ui = *ui_;
+    const auto caption = [this](Entry entry, QLabel& label, QLineEdit& edit, QComboBox& units) {
+        const QString name = text(entryCaption(coaxSizeEntry(entry, sizes())));
+        label.setText(name);
+        edit.setAccessibleName(name);
+        nameUnitBox(units, name);
+    };
+    caption(setup_.first, *ui.firstLabel, *ui.firstEdit, *ui.firstUnit);
+    caption(*setup_.second, *ui.secondLabel, *ui.secondEdit, *ui.secondUnit);
 }
 
 // A unit changed converts the values shown, so that the line stays the same.
@@ -354,7 +403,7 @@ void LineTab::connectChanges()
 void LineTab::orderTabs()
 {
     Ui::LineTab& ui = *ui_;
-    std::vector<QWidget*> order = {ui.firstEdit,       ui.firstUnit,          ui.secondEdit,      ui.secondUnit,
+    std::vector<QWidget*> order = {ui.sizesList, ui.firstEdit,       ui.firstUnit,          ui.secondEdit,      ui.secondUnit,
                                    ui.fillingList,     ui.permittivityEdit,   ui.lossTangentEdit, ui.metalList,
                                    ui.conductivityEdit, ui.conductivityUnit,  ui.roughnessEdit,   ui.roughnessUnit,
                                    ui.frequencyEdit,   ui.frequencyUnit,      ui.lengthEdit,      ui.lengthUnit,
@@ -370,7 +419,7 @@ void LineTab::orderTabs()
 
 std::vector<QComboBox*> LineTab::choiceBoxes() const
 {
-    std::vector<QComboBox*> boxes = {ui_->fillingList, ui_->metalList};
+    std::vector<QComboBox*> boxes = {ui_->sizesList, ui_->fillingList, ui_->metalList};
     for (const UnitBox& box : unitBoxes()) boxes.push_back(box.units);
     return boxes;
 }
@@ -402,6 +451,7 @@ void LineTab::restoreEntries(QSettings& settings)
         if (box->property(valuesUnit).isValid()) box->setProperty(valuesUnit, box->currentIndex());
     }
     showMaterials();
+    captionSizes();
     for (const auto& [entry, edit] : edits_) {
         const QSignalBlocker quiet(edit);
         edit->setText(settings.value(edit->objectName(), edit->text()).toString());
@@ -431,7 +481,8 @@ TabEntries LineTab::entries() const
              typed(*ui.lengthEdit, unitOf(*ui.lengthUnit, lengthUnits())),
              typed(*ui.breakdownFieldEdit, unitOf(*ui.breakdownFieldUnit, fieldUnits())),
              typed(*ui.bandFromEdit, unitOf(*ui.bandUnit, frequencyUnits())),
-             typed(*ui.bandToEdit, unitOf(*ui.bandToUnit, frequencyUnits()))}};
+             typed(*ui.bandToEdit, unitOf(*ui.bandToUnit, frequencyUnits()))},
+            sizes()};
 }
 
 void LineTab::recompute()
@@ -496,16 +547,19 @@ void LineTab::showFault(const common::CommandError& error, bool resultsShown)
 void LineTab::markEntry(std::optional<Entry> bad, const QString& message)
 {
     for (const auto& [entry, edit] : edits_) {
-        edit->setStyleSheet(entry == bad ? QString::fromUtf8(badEntryFrame) : QString());
-        edit->setAccessibleDescription(entry == bad ? message : QString());
+        const bool marked = bad && coaxSizeEntry(entry, sizes()) == *bad;
+        edit->setStyleSheet(marked ? QString::fromUtf8(badEntryFrame) : QString());
+        edit->setAccessibleDescription(marked ? message : QString());
     }
 }
 
 void LineTab::applyGeometry(double first, std::optional<double> second)
 {
     Ui::LineTab& ui = *ui_;
-    const auto put = [](QLineEdit& edit, const QComboBox& units, double value) {
-        edit.setText(text(typedText(common::lines::inUnit(value, *unitOf(units, lengthUnits()).si))));
+    // A synthesis gives radii: the coaxial tab's diameters are twice them.
+    const double scale = sizes() == CoaxSizes::diameters ? 2 : 1;
+    const auto put = [scale](QLineEdit& edit, const QComboBox& units, double value) {
+        edit.setText(text(typedText(common::lines::inUnit(scale * value, *unitOf(units, lengthUnits()).si))));
     };
     put(*ui.firstEdit, *ui.firstUnit, first);
     if (second) put(*ui.secondEdit, *ui.secondUnit, *second);
@@ -521,6 +575,7 @@ QString LineTab::resultText() const
     const auto input = [&lines](const QLabel& caption, const QString& value, const QString& unit = {}) {
         lines << caption.text() + '\t' + value + (unit.isEmpty() ? QString() : '\t' + unit);
     };
+    if (setup_.kind == LineKind::coaxial) input(*ui.sizesLabel, ui.sizesList->currentText());
     input(*ui.firstLabel, ui.firstEdit->text(), ui.firstUnit->currentText());
     if (setup_.second) input(*ui.secondLabel, ui.secondEdit->text(), ui.secondUnit->currentText());
     input(*ui.fillingLabel, ui.fillingList->currentText());

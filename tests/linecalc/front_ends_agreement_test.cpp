@@ -218,6 +218,12 @@ INSTANTIATE_TEST_SUITE_P(Lines, FrontEndsTest, testing::Values(
              {"coax", "--a", "20mil", "--b", "1.75mm", "--er", "2.1", "--tand", "0.001", "--sigma", "3.5e7",
               "--roughness", "1um", "--ebd", "2MV/m", "--f", "500MHz", "--length", "3m"},
              [] { return analyseLine(CoaxialLine{0.000508, 0.00175, {2.1, 0.001}, {3.5e7, 1e-6}}, {5e8, 3, 2e6}); }},
+    // Diameters as datasheets give them: d = 0.0655 in and D = 0.2 in are a = 0.8318 mm and b = 2.54 mm.
+    LineCase{"CoaxDiametersInInches", 0,
+             {{"fillingList", "Воздух"}, {"metalList", "Медь"}, {"sizesList", "Диаметры"}, {"firstUnit", "дюйм"},
+              {"firstEdit", "0,0655"}, {"secondUnit", "дюйм"}, {"secondEdit", "0,2"}},
+             {"coax", "--a", "0.03275in", "--b", "0.1in", "--f", "10GHz", "--filling", "air", "--metal", "copper"},
+             [] { return analyseLine(CoaxialLine{0.00083185, 0.00254, {1, 0}, copper}, {10e9}); }},
     // The unit boxes of the walls and the field: 35 MS/m, 800 nm, 25 kV/cm.
     LineCase{"CoaxMegasiemensNanometresKilovoltsPerCentimetre", 0,
              {{"fillingList", "Воздух"}, {"metalList", "Другой"}, {"conductivityUnit", "МСм/м"},
@@ -287,7 +293,7 @@ TEST_P(FrontEndsSynthesisTest, EveryLineIsTheSameDoubles)
     const SynthesisCase& c = GetParam();
     const linecalc::TabEntries entries = typedTab(0, c.typed).entries();
     const std::vector<linecalc::CoaxChoice> shown = linecalc::coaxSynthesis(
-        {entries.first, entries.second, entries.material, entries.operation},
+        {entries.first, entries.second, entries.material, entries.operation, entries.sizes},
         {"50", &linecalc::fixedUnit(linecalc::Entry::impedance)}, c.outerGiven);
     const CoaxialSynthesis physics = synthesiseCoaxialLine(50, c.keptRadius,
                                                            c.outerGiven ? KeptRadius::outer : KeptRadius::inner,

@@ -638,7 +638,8 @@ TEST_F(LinecalcWindowTest, CopyHoldsTheInputsAndOnlyLiveResults)
     const QStringList lines = QApplication::clipboard()->text().split('\n');
     ASSERT_GT(lines.size(), 20);
     EXPECT_EQ(lines[0], utf8("Коаксиальная линия"));
-    EXPECT_EQ(lines[1], utf8("Радиус внутреннего проводника a\t1.2\tмм"));
+    EXPECT_EQ(lines[1], utf8("Размеры\tРадиусы"));
+    EXPECT_EQ(lines[2], utf8("Радиус внутреннего проводника a\t1.2\tмм"));
     EXPECT_TRUE(lines.contains(utf8("Частота f\t10\tГГц")));
     EXPECT_TRUE(lines.contains(utf8("Диэлектрик\tВоздух")));
     EXPECT_TRUE(lines.contains(utf8("Волновое сопротивление Z0, Ом\t77.90305")));
@@ -745,6 +746,55 @@ TEST_F(LinecalcWindowTest, EveryUnitBoxConvertsIsNamedAndComesBack)
     // The unit kept is the one its value is in: a change converts from it.
     choose(again, "roughnessUnit", "мкм");
     EXPECT_EQ(part<QLineEdit>(again, "roughnessEdit").text(), QStringLiteral("0.3"));
+}
+
+// The coaxial line's sizes as diameters: the entries double and the line stays, the
+// captions, messages, synthesis and copy say d and D, and the choice comes back.
+TEST_F(LinecalcWindowTest, CoaxByDiameters)
+{
+    LineTab& coax = showTab(0);
+    airAndCopper(coax);
+    const QString z0 = result(coax, "Волновое сопротивление Z0, Ом").text();
+    choose(coax, "sizesList", "Диаметры");
+    EXPECT_EQ(part<QLineEdit>(coax, "firstEdit").text(), QStringLiteral("2.4"));
+    EXPECT_EQ(part<QLineEdit>(coax, "secondEdit").text(), QStringLiteral("8.8"));
+    EXPECT_EQ(part<QLabel>(coax, "firstLabel").text(), utf8("Диаметр внутреннего проводника d"));
+    EXPECT_EQ(part<QLineEdit>(coax, "secondEdit").accessibleName(), utf8("Внутренний диаметр внешнего проводника D"));
+    EXPECT_EQ(part<QComboBox>(coax, "secondUnit").accessibleName(), utf8("Внутренний диаметр внешнего проводника D, единица"));
+    EXPECT_EQ(result(coax, "Волновое сопротивление Z0, Ом").text(), z0);
+
+    // 50 ohm in air keeping d = 2.4 mm: D = d exp(2 pi Z0 / eta0) = 5.52552891970623 mm (mpmath, 30 digits).
+    bool answered = false;
+    for (QLabel* label : coax.findChildren<QLabel*>())
+        answered = answered || label->text() == utf8("Заданное Z0: d = 2.4 мм, D = 5.525529 мм, Z0 = 50 Ом");
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(part<QComboBox>(coax, "foundList").currentText(), utf8("D при заданном d"));
+    QTest::mouseClick(applyButtons(coax).front(), Qt::LeftButton);
+    EXPECT_EQ(part<QLineEdit>(coax, "secondEdit").text(), QStringLiteral("5.52552891971"));
+    EXPECT_NEAR(resultValue(coax, "Волновое сопротивление Z0, Ом"), 50, 1e-5);
+
+    type(coax, "secondEdit", "2");
+    EXPECT_EQ(part<QLabel>(coax, "messageLabel").text(),
+              utf8("«Внутренний диаметр внешнего проводника D»: значение должно быть больше диаметра внутреннего проводника."));
+    EXPECT_TRUE(part<QLineEdit>(coax, "secondEdit").styleSheet().contains(QLatin1String("border")));
+    type(coax, "secondEdit", "8.8");
+    EXPECT_EQ(result(coax, "Волновое сопротивление Z0, Ом").text(), z0);
+    const QStringList copied = coax.resultText().split('\n');
+    EXPECT_EQ(copied[1], utf8("Размеры\tДиаметры"));
+    EXPECT_EQ(copied[2], utf8("Диаметр внутреннего проводника d\t2.4\tмм"));
+    window.close();
+
+    MainWindow next;
+    LineTab& again = next.tab(0);
+    EXPECT_EQ(part<QComboBox>(again, "sizesList").currentText(), utf8("Диаметры"));
+    EXPECT_EQ(part<QLabel>(again, "firstLabel").text(), utf8("Диаметр внутреннего проводника d"));
+    EXPECT_EQ(part<QComboBox>(again, "firstUnit").accessibleName(), utf8("Диаметр внутреннего проводника d, единица"));
+    EXPECT_EQ(part<QLineEdit>(again, "secondEdit").text(), QStringLiteral("8.8"));
+    EXPECT_EQ(result(again, "Волновое сопротивление Z0, Ом").text(), z0);
+    choose(again, "sizesList", "Радиусы");
+    EXPECT_EQ(part<QLineEdit>(again, "firstEdit").text(), QStringLiteral("1.2"));
+    EXPECT_EQ(part<QLabel>(again, "secondLabel").text(), utf8("Внутренний радиус внешнего проводника b"));
+    EXPECT_FALSE(part<QComboBox>(next.tab(1), "sizesList").isVisibleTo(&next.tab(1)));
 }
 
 // What a screen reader is told: the error's text, and with the entry in error;
