@@ -22,26 +22,26 @@ struct LineResults {
     bool propagates;
     double impedance; // ohm: Z0, or the wave impedance of the guide's mode
     double effectivePermittivity;
-    double phaseVelocity;   // m/s
-    double groupVelocity;   // m/s
-    double groupDelay;      // s/m, 1 / v_g
-    double guideWavelength; // m
-    double phaseConstant;   // rad/m
-    double skinDepth;          // m, of the walls at the frequency
-    double surfaceResistance;  // ohm, of smooth walls
-    double conductorLoss;      // dB/m
-    double dielectricLoss;     // dB/m
-    double evanescentLoss;     // dB/m; NaN where the wave travels
-    double loss;               // dB/m, all of it
-    double sectionLoss;        // dB, over the length
-    double transmission;       // K = exp(-alpha L)
-    double phase;              // rad, beta L reduced to [0, 2 pi)
-    double electricalDegrees;  // beta L, degrees, whole
-    double wavelengths;        // L / lambda_g
-    double sectionDelay;       // s, L / v_g
-    std::string nextMode;      // the first higher mode
-    double singleModeLimit;    // Hz, its cutoff
-    double peakPower;          // W, to the breakdown field
+    double phaseVelocity;     // m/s
+    double groupVelocity;     // m/s
+    double groupDelay;        // s/m, 1 / v_g
+    double guideWavelength;   // m
+    double phaseConstant;     // rad/m
+    double skinDepth;         // m, of the walls at the frequency
+    double surfaceResistance; // ohm, of smooth walls
+    double conductorLoss;     // dB/m
+    double dielectricLoss;    // dB/m
+    double evanescentLoss;    // dB/m; NaN where the wave travels
+    double loss;              // dB/m, all of it
+    double sectionLoss;       // dB, over the length
+    double transmission;      // K = exp(-alpha L)
+    double phase;             // rad, beta L reduced to [0, 2 pi)
+    double electricalDegrees; // beta L, degrees, whole
+    double wavelengths;       // L / lambda_g
+    double sectionDelay;      // s, L / v_g
+    std::string nextMode;     // the first higher mode
+    double singleModeLimit;   // Hz, its cutoff
+    double peakPower;         // W, to the breakdown field
 };
 
 // Each throws EntryError as the tab's reading does, and common::CommandError

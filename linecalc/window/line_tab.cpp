@@ -27,7 +27,6 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
-
 namespace linecalc {
 
 namespace {
@@ -270,8 +269,13 @@ void LineTab::nameUnitBox(QComboBox& units, const QString& entry)
 {
     const QString name = entry + QString::fromUtf8(", единица");
     units.setAccessibleName(name);
-    for (QLabel* named : units.parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (named->buddy() == &units) return named->setText(name);
+    // Renamed, as the coaxial sizes are, the box keeps its one label.
+    for (QLabel* named : units.parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (named->buddy() == &units) {
+            named->setText(name);
+            return;
+        }
+    }
     auto* label = new QLabel(name, units.parentWidget());
     label->setBuddy(&units);
     label->hide();
@@ -403,12 +407,12 @@ void LineTab::connectChanges()
 void LineTab::orderTabs()
 {
     Ui::LineTab& ui = *ui_;
-    std::vector<QWidget*> order = {ui.sizesList, ui.firstEdit,       ui.firstUnit,          ui.secondEdit,      ui.secondUnit,
-                                   ui.fillingList,     ui.permittivityEdit,   ui.lossTangentEdit, ui.metalList,
-                                   ui.conductivityEdit, ui.conductivityUnit,  ui.roughnessEdit,   ui.roughnessUnit,
-                                   ui.frequencyEdit,   ui.frequencyUnit,      ui.lengthEdit,      ui.lengthUnit,
-                                   ui.breakdownFieldEdit, ui.breakdownFieldUnit, ui.bandFromEdit, ui.bandUnit,
-                                   ui.bandToEdit,      ui.bandToUnit};
+    std::vector<QWidget*> order = {ui.sizesList,          ui.firstEdit,          ui.firstUnit,        ui.secondEdit,
+                                   ui.secondUnit,         ui.fillingList,        ui.permittivityEdit, ui.lossTangentEdit,
+                                   ui.metalList,          ui.conductivityEdit,   ui.conductivityUnit, ui.roughnessEdit,
+                                   ui.roughnessUnit,      ui.frequencyEdit,      ui.frequencyUnit,    ui.lengthEdit,
+                                   ui.lengthUnit,         ui.breakdownFieldEdit, ui.breakdownFieldUnit, ui.bandFromEdit,
+                                   ui.bandUnit,           ui.bandToEdit,         ui.bandToUnit};
     for (QWidget* part : synthesis_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (part->focusPolicy() & Qt::TabFocus) order.push_back(part);
     for (QWidget* part : std::initializer_list<QWidget*>{ui.resultsBox, ui.copyButton, ui.saveButton, ui.modeCountBox,
