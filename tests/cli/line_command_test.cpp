@@ -849,7 +849,7 @@ INSTANTIATE_TEST_SUITE_P(Usage, BadLineTest, testing::Values(
     BadCase{"FrequencyAsALength", wr90({"--f", "10mm"}), 2, "--f: '10mm' is not a frequency" + frequencies},
     BadCase{"NotANumber", wr90({"--f", "nan"}), 2, "--f: 'nan' is not a frequency" + frequencies},
     BadCase{"Infinite", wr90({"--f", "10GHz", "--sigma", "inf"}), 2,
-            "--sigma: 'inf' is not a conductivity: expected a number with S/m" + usageHint},
+            "--sigma: 'inf' is not a conductivity: expected a number with S/m or MS/m" + usageHint},
     BadCase{"Empty", wr90({"--f", ""}), 2, "--f: '' is not a frequency" + frequencies},
     BadCase{"CommaDecimal", wr90({"--f", "10GHz", "--er", "2,1"}), 2, "--er: '2,1' is not a number" + usageHint},
     BadCase{"BeyondADouble", wr90({"--f", "1e300THz"}), 2, "--f: '1e300THz' is beyond the range of a double" + usageHint},
