@@ -163,6 +163,25 @@ TEST_F(LinecalcWindowTest, CoaxFiguresFollowTheTyping)
     EXPECT_TRUE(part<QLabel>(coax, "messageLabel").text().isEmpty());
 }
 
+// PTFE coax in copper at 10 GHz over 250 mm, as typed: the walls, the delay and the electrical
+// length as tests/linecalc/line_quantities.py works them out from their definitions.
+TEST_F(LinecalcWindowTest, WallsDelayAndElectricalLengthFollowTheTyping)
+{
+    LineTab& coax = showTab(0);
+    choose(coax, "fillingList", "Фторопласт-4 (PTFE)");
+    choose(coax, "metalList", "Медь");
+    choose(coax, "lengthUnit", "мм");
+    type(coax, "lengthEdit", "250");
+    for (const auto& [caption, figure] : {std::pair{"Толщина скин-слоя, мкм", 0.66085493082817958},
+                                          std::pair{"Поверхностное сопротивление Rs, Ом", 0.026089506949336113},
+                                          std::pair{"Групповая задержка, нс/м", 4.8107297955627547},
+                                          std::pair{"Задержка на длине L, нс", 1.2026824488906887},
+                                          std::pair{"Электрическая длина βL, град", 4329.6568160064792},
+                                          std::pair{"Электрическая длина L/λв", 12.026824488906887}})
+        EXPECT_NEAR(resultValue(coax, caption), figure, 5e-7 * figure) << caption; // seven digits shown
+    EXPECT_EQ(result(coax, "Групповая скорость, м/с").text(), utf8("2.078687·10⁸"));
+}
+
 TEST_F(LinecalcWindowTest, ChangingAUnitConvertsTheShownValue)
 {
     LineTab& coax = showTab(0);
