@@ -42,8 +42,9 @@ public:
         return byte % count;
     }
 
-    TypedValue length() { return {text(), &lengthUnits()[choice(lengthUnits().size())]}; }
-    TypedValue frequency() { return {text(), &frequencyUnits()[choice(frequencyUnits().size())]}; }
+    TypedValue inOneOf(std::span<const Unit> units) { return {text(), &units[choice(units.size())]}; }
+    TypedValue length() { return inOneOf(lengthUnits()); }
+    TypedValue frequency() { return inOneOf(frequencyUnits()); }
     TypedValue fixed(Entry entry) { return {text(), &fixedUnit(entry)}; }
 
     std::string text()
@@ -65,8 +66,8 @@ MaterialEntries material(Fields& fields)
     entries.metal = fields.choice(common::lines::metals().size() + 1);
     entries.permittivity = fields.fixed(Entry::permittivity);
     entries.lossTangent = fields.fixed(Entry::lossTangent);
-    entries.conductivity = fields.fixed(Entry::conductivity);
-    entries.roughness = fields.fixed(Entry::roughness);
+    entries.conductivity = fields.inOneOf(conductivityUnits());
+    entries.roughness = fields.inOneOf(roughnessUnits());
     return entries;
 }
 
@@ -75,7 +76,7 @@ OperationEntries operation(Fields& fields)
     OperationEntries entries;
     entries.frequency = fields.frequency();
     entries.length = fields.length();
-    entries.breakdownField = fields.fixed(Entry::breakdownField);
+    entries.breakdownField = fields.inOneOf(fieldUnits());
     entries.bandFrom = fields.frequency();
     entries.bandTo = fields.frequency();
     return entries;
@@ -116,7 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string converted = convertedTypedText(first.text, units[0], units[units.size() - 1]);
     check(typedNumber(first.text).has_value() == typedNumber(converted).has_value() || converted == first.text);
 
-    const CoaxEntries coax{first, second, materials, operations};
+    const CoaxEntries coax{first, second, materials, operations,
+                           fields.choice(2) == 1 ? CoaxSizes::diameters : CoaxSizes::radii};
     refusedOrDone([&] { resultValues(coaxResults(coax)); });
     refusedOrDone([&] { sweepFiles(coaxSweep(coax, fuzzedPoints)); });
     refusedOrDone([&] { coaxSynthesis(coax, impedance, fields.choice(2) == 1); });

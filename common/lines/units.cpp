@@ -22,7 +22,7 @@ constexpr std::array lengthUnits = {Unit{"m", length},           Unit{"cm", leng
                                     Unit{"mil", length, -7, 254}, Unit{"in", length, -4, 254}};
 constexpr std::array frequencyUnits = {Unit{"Hz", frequency}, Unit{"kHz", frequency, 3}, Unit{"MHz", frequency, 6},
                                        Unit{"GHz", frequency, 9}, Unit{"THz", frequency, 12}};
-constexpr std::array conductivityUnits = {Unit{"S/m", conductivity}};
+constexpr std::array conductivityUnits = {Unit{"S/m", conductivity}, Unit{"MS/m", conductivity, 6}};
 constexpr std::array fieldUnits = {Unit{"V/m", field}, Unit{"kV/cm", field, 5}, Unit{"kV/mm", field, 6},
                                    Unit{"MV/m", field, 6}};
 constexpr std::array impedanceUnits = {Unit{"ohm", impedance}};

@@ -10,7 +10,7 @@ namespace common::lines {
 enum class Quantity {
     length,       // m, cm, mm, um or µm, nm, mil, in
     frequency,    // Hz, kHz, MHz, GHz, THz
-    conductivity, // S/m
+    conductivity, // S/m, MS/m
     field,        // V/m, kV/cm, kV/mm, MV/m
     impedance,    // ohm
     ratio,        // no unit

@@ -38,14 +38,30 @@ std::string shortestTypedText(double value)
     return withDecimalSeparator(printed(digits, value));
 }
 
+namespace {
+
+// The text of a value `converted` from one typed, or the typed text where the value left a double.
+std::string textOf(std::string_view text, double typed, double converted)
+{
+    if (!std::isfinite(converted) || (converted == 0 && typed != 0)) return std::string(text);
+    return shortestTypedText(converted);
+}
+
+} // namespace
+
 std::string convertedTypedText(std::string_view text, const Unit& from, const Unit& to)
 {
     const std::optional<double> typed = typedNumber(text);
     const std::optional<double> si = typedSi(text, from);
     if (!typed || !si) return std::string(text);
-    const double converted = common::lines::inUnit(*si, *to.si);
-    if (!std::isfinite(converted) || (converted == 0 && *typed != 0)) return std::string(text);
-    return shortestTypedText(converted);
+    return textOf(text, *typed, common::lines::inUnit(*si, *to.si));
+}
+
+std::string scaledTypedText(std::string_view text, double factor)
+{
+    const std::optional<double> typed = typedNumber(text);
+    if (!typed) return std::string(text);
+    return textOf(text, *typed, *typed * factor);
 }
 
 } // namespace linecalc

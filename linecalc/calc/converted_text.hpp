@@ -16,6 +16,11 @@ namespace linecalc {
 // unit, stays as it is typed, for the mark on it to stay too.
 std::string convertedTypedText(std::string_view text, const Unit& from, const Unit& to);
 
+// A typed value's text times an exact factor (2 or 1/2: a radius to a
+// diameter and back) as convertedTypedText writes it; a text that is no
+// number, or whose value leaves a double, stays as it is typed.
+std::string scaledTypedText(std::string_view text, double factor);
+
 // The shortest text of the value as convertedTypedText writes it, with the
 // user's decimal separator: 15 significant digits at most.
 std::string shortestTypedText(double value);

@@ -56,8 +56,10 @@ void refusedAsEntries(Check check)
 LineParameter parameterOf(Entry entry)
 {
     switch (entry) {
-    case Entry::innerRadius: return LineParameter::innerRadius;
-    case Entry::outerRadius: return LineParameter::outerRadius;
+    case Entry::innerRadius:
+    case Entry::innerDiameter: return LineParameter::innerRadius;
+    case Entry::outerRadius:
+    case Entry::outerDiameter: return LineParameter::outerRadius;
     case Entry::broadWall: return LineParameter::broadWall;
     case Entry::narrowWall: return LineParameter::narrowWall;
     case Entry::radius: return LineParameter::radius;
@@ -108,7 +110,9 @@ EntryError refusal(const LineError& error, std::optional<Entry> entry)
     case LineFault::belowOne: return {refused, "должна быть не меньше 1"};
     case LineFault::beyondFirstOrder:
         return {refused, "значение должно быть не больше 0,1: потери считаются в первом порядке по нему"};
-    case LineFault::notAboveInnerRadius: return {refused, "должен быть больше радиуса внутреннего проводника"};
+    case LineFault::notAboveInnerRadius:
+        if (refused == Entry::outerDiameter) return {refused, "должен быть больше диаметра внутреннего проводника"};
+        return {refused, "должен быть больше радиуса внутреннего проводника"};
     case LineFault::widerThanBroadWall: return {refused, "не может быть шире широкой стенки"};
     case LineFault::belowBandLow: return {refused, "значение должно быть выше начала полосы"};
     case LineFault::notFraction: return {refused, "значение должно быть больше нуля и не больше 1"};
@@ -140,35 +144,41 @@ Band readBand(const OperationEntries& entries)
     return {from, require(Entry::bandTo, to, to > from, "должна быть выше начала полосы")};
 }
 
-namespace {
-
-// A line of two dimensions, `check` their rule together, then its material.
-template <typename Line, typename Check>
-Line twoDimensionLine(Entry first, const TypedValue& a, Entry second, const TypedValue& b,
-                      const MaterialEntries& materialEntries, Check check)
+Entry coaxSizeEntry(Entry entry, CoaxSizes sizes)
 {
-    const double firstValue = checked(first, a);
-    const double secondValue = checked(second, b);
-    refusedAsEntries([&] { check(firstValue, secondValue); });
-    const Material material = readMaterial(materialEntries);
-    return {firstValue, secondValue, material.filling, material.wall};
+    if (sizes == CoaxSizes::radii) return entry;
+    if (entry == Entry::innerRadius) return Entry::innerDiameter;
+    if (entry == Entry::outerRadius) return Entry::outerDiameter;
+    return entry;
 }
 
-} // namespace
+double coaxRadius(Entry radius, const TypedValue& typed, CoaxSizes sizes)
+{
+    const double size = checked(coaxSizeEntry(radius, sizes), typed, parameterOf(radius));
+    // Halving a double is exact: d = 2.4 mm is the radius 1.2 mm is, to the bit.
+    return sizes == CoaxSizes::diameters ? size / 2 : size;
+}
 
 common::lines::CoaxialLine readCoax(const CoaxEntries& entries)
 {
-    return twoDimensionLine<common::lines::CoaxialLine>(Entry::innerRadius, entries.innerRadius, Entry::outerRadius,
-                                                        entries.outerRadius, entries.material,
-                                                        common::lines::checkCoaxialRadii);
+    const double inner = coaxRadius(Entry::innerRadius, entries.innerRadius, entries.sizes);
+    const double outer = coaxRadius(Entry::outerRadius, entries.outerRadius, entries.sizes);
+    try {
+        common::lines::checkCoaxialRadii(inner, outer);
+    } catch (const LineError& error) {
+        throw refusal(error, coaxSizeEntry(entryOf(error.parameter()), entries.sizes));
+    }
+    const Material material = readMaterial(entries.material);
+    return {inner, outer, material.filling, material.wall};
 }
 
 common::lines::RectangularLine readRect(const RectEntries& entries)
 {
-    const auto line = twoDimensionLine<common::lines::RectangularLine>(Entry::broadWall, entries.broadWall,
-                                                                       Entry::narrowWall, entries.narrowWall,
-                                                                       entries.material,
-                                                                       common::lines::checkRectangularWalls);
+    const double broadWall = checked(Entry::broadWall, entries.broadWall);
+    const double narrowWall = checked(Entry::narrowWall, entries.narrowWall);
+    refusedAsEntries([&] { common::lines::checkRectangularWalls(broadWall, narrowWall); });
+    const Material material = readMaterial(entries.material);
+    const common::lines::RectangularLine line{broadWall, narrowWall, material.filling, material.wall};
     // What the walls are together besides: a cutoff within a double.
     refusedAsEntries([&line] { common::lines::checkLine(line); });
     return line;

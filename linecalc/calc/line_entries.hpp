@@ -23,8 +23,8 @@ struct MaterialEntries {
     TypedValue permittivity{"1"};
     TypedValue lossTangent{"0"};
     std::size_t metal = 1;
-    TypedValue conductivity{"5,8e7", &fixedUnit(Entry::conductivity)};
-    TypedValue roughness{"0", &fixedUnit(Entry::roughness)};
+    TypedValue conductivity{"5,8e7", &conductivityUnits()[0]};
+    TypedValue roughness{"0", &roughnessUnits()[0]};
 };
 
 using common::lines::Material;
@@ -35,7 +35,7 @@ Material readMaterial(const MaterialEntries& entries);
 struct OperationEntries {
     TypedValue frequency{"10", &frequencyUnits()[0]};
     TypedValue length{"1", &unitNamed(lengthUnits(), "м")};
-    TypedValue breakdownField{"3", &fixedUnit(Entry::breakdownField)};
+    TypedValue breakdownField{"3", &fieldUnits()[0]};
     TypedValue bandFrom{"8", &frequencyUnits()[0]};
     TypedValue bandTo{"12", &frequencyUnits()[0]};
 };
@@ -54,12 +54,25 @@ struct Band {
 Operation readOperation(const OperationEntries& entries);
 Band readBand(const OperationEntries& entries);
 
+// What the coaxial line's two sizes are typed as: radii a and b, or the
+// diameters d and D datasheets give.
+enum class CoaxSizes { radii, diameters };
+
 struct CoaxEntries {
-    TypedValue innerRadius{"1,2", &lengthUnits()[0]};
-    TypedValue outerRadius{"4,4", &lengthUnits()[0]};
+    TypedValue innerRadius{"1,2", &lengthUnits()[0]}; // a, or d where `sizes` says so
+    TypedValue outerRadius{"4,4", &lengthUnits()[0]}; // b, or D
     MaterialEntries material;
     OperationEntries operation;
+    CoaxSizes sizes = CoaxSizes::radii;
 };
+
+// The entry of the coaxial line's inner (innerRadius) or outer (outerRadius)
+// size as `sizes` has it typed; any other entry as it is.
+Entry coaxSizeEntry(Entry entry, CoaxSizes sizes);
+
+// A size typed as `sizes` says, as a radius (m): a diameter halved, exactly.
+// Throws EntryError as its entry's reading does.
+double coaxRadius(Entry radius, const TypedValue& typed, CoaxSizes sizes);
 
 struct RectEntries {
     TypedValue broadWall{"22,86", &lengthUnits()[0]};

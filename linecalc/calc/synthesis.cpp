@@ -17,8 +17,8 @@ std::string millimetres(double metres) { return shownNumber(metres * 1e3); }
 
 std::vector<CoaxChoice> coaxSynthesis(const CoaxEntries& entries, const TypedValue& impedance, bool outerGiven)
 {
-    const double kept = readValue(outerGiven ? Entry::outerRadius : Entry::innerRadius,
-                                  outerGiven ? entries.outerRadius : entries.innerRadius);
+    const double kept = coaxRadius(outerGiven ? Entry::outerRadius : Entry::innerRadius,
+                                   outerGiven ? entries.outerRadius : entries.innerRadius, entries.sizes);
     const Material material = readMaterial(entries.material);
     const double z0 = readValue(Entry::impedance, impedance);
     CoaxialSynthesis lines{};
@@ -26,10 +26,10 @@ std::vector<CoaxChoice> coaxSynthesis(const CoaxEntries& entries, const TypedVal
         lines = synthesiseCoaxialLine(z0, kept, outerGiven ? KeptRadius::outer : KeptRadius::inner, material.filling,
                                       material.wall);
     } catch (const common::lines::LineError& error) {
-        throw refusal(error);
+        throw refusal(error, coaxSizeEntry(entryOf(error.parameter()), entries.sizes));
     }
-    const auto choice = [](std::string_view name, const CoaxialLine& line) {
-        return CoaxChoice{std::string(name), line.innerRadius, line.outerRadius, coaxialImpedance(line)};
+    const auto choice = [&entries](std::string_view name, const CoaxialLine& line) {
+        return CoaxChoice{std::string(name), line.innerRadius, line.outerRadius, coaxialImpedance(line), entries.sizes};
     };
     return {choice(coaxChoiceNames[0], lines.asked), choice(coaxChoiceNames[1], lines.leastLoss),
             choice(coaxChoiceNames[2], lines.mostPower)};
@@ -89,8 +89,10 @@ RadiusChoice singleModeRadii(const CircEntries& entries)
 
 std::string choiceText(const CoaxChoice& choice)
 {
-    return "a = " + millimetres(choice.innerRadius) + " мм, b = " + millimetres(choice.outerRadius) +
-           " мм, Z0 = " + shownNumber(choice.impedance) + " Ом";
+    const bool diameters = choice.sizes == CoaxSizes::diameters;
+    const double scale = diameters ? 2 : 1;
+    return (diameters ? "d = " : "a = ") + millimetres(scale * choice.innerRadius) + (diameters ? " мм, D = " : " мм, b = ") +
+           millimetres(scale * choice.outerRadius) + " мм, Z0 = " + shownNumber(choice.impedance) + " Ом";
 }
 
 std::string choiceText(const RadiusChoice& choice)

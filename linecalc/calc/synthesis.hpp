@@ -20,6 +20,7 @@ struct CoaxChoice {
     double innerRadius; // m
     double outerRadius; // m
     double impedance;   // ohm
+    CoaxSizes sizes;    // what the tab's sizes are typed as, and its text names
 };
 
 // The line of the impedance typed (ohm) that keeps the outer radius b as
@@ -63,7 +64,8 @@ RadiusChoice singleModeRadii(const CircEntries& entries);
 // отсечки TE11, верхний — не выше 0,95 отсечки TM01".
 std::string radiusMarginsText();
 
-// A choice's text: "a = 1,2 мм, b = 4,4 мм, Z0 = 77,9 Ом".
+// A choice's text: "a = 1,2 мм, b = 4,4 мм, Z0 = 77,9 Ом", or in diameters
+// "d = 2,4 мм, D = 8,8 мм, Z0 = 77,9 Ом".
 std::string choiceText(const CoaxChoice& choice);
 std::string choiceText(const RadiusChoice& choice);
 

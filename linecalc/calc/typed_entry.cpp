@@ -49,7 +49,7 @@ Reading readNumber(std::string_view typed, double& value, std::string& number)
 
 std::string_view entryCaption(Entry entry)
 {
-    static constexpr std::array<std::string_view, 15> captions{
+    static constexpr std::array<std::string_view, 17> captions{
         "Радиус внутреннего проводника a",
         "Внутренний радиус внешнего проводника b",
         "Широкая стенка a",
@@ -65,6 +65,8 @@ std::string_view entryCaption(Entry entry)
         "Полоса от",
         "Полоса до",
         "Волновое сопротивление Z0",
+        "Диаметр внутреннего проводника d",
+        "Внутренний диаметр внешнего проводника D",
     };
     return captions.at(static_cast<std::size_t>(entry));
 }

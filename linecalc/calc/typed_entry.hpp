@@ -26,6 +26,8 @@ enum class Entry {
     bandFrom,
     bandTo,
     impedance,
+    innerDiameter, // the coaxial line's sizes typed as diameters
+    outerDiameter,
 };
 
 // The entry's caption as the window shows it, without its unit: "Частота f".

@@ -36,6 +36,27 @@ std::span<const Unit> frequencyUnits()
     return units;
 }
 
+std::span<const Unit> roughnessUnits()
+{
+    static const std::array units{Unit{"мкм", &si(Quantity::length, "um")}, Unit{"нм", &si(Quantity::length, "nm")},
+                                  Unit{"мм", &si(Quantity::length, "mm")}};
+    return units;
+}
+
+std::span<const Unit> fieldUnits()
+{
+    static const std::array units{Unit{"МВ/м", &si(Quantity::field, "MV/m")}, Unit{"кВ/мм", &si(Quantity::field, "kV/mm")},
+                                  Unit{"кВ/см", &si(Quantity::field, "kV/cm")}, Unit{"В/м", &si(Quantity::field, "V/m")}};
+    return units;
+}
+
+std::span<const Unit> conductivityUnits()
+{
+    static const std::array units{Unit{"См/м", &si(Quantity::conductivity, "S/m")},
+                                  Unit{"МСм/м", &si(Quantity::conductivity, "MS/m")}};
+    return units;
+}
+
 const Unit& unitNamed(std::span<const Unit> units, std::string_view name)
 {
     const auto found = std::ranges::find(units, name, &Unit::name);
@@ -45,14 +66,8 @@ const Unit& unitNamed(std::span<const Unit> units, std::string_view name)
 
 const Unit& fixedUnit(Entry entry)
 {
-    static const Unit siemensPerMetre{"См/м", &si(Quantity::conductivity, "S/m")};
-    static const Unit micrometre{"мкм", &si(Quantity::length, "um")};
-    static const Unit megavoltsPerMetre{"МВ/м", &si(Quantity::field, "MV/m")};
     static const Unit ohm{"Ом", &si(Quantity::impedance, "ohm")};
     switch (entry) {
-    case Entry::conductivity: return siemensPerMetre;
-    case Entry::roughness: return micrometre;
-    case Entry::breakdownField: return megavoltsPerMetre;
     case Entry::impedance: return ohm;
     case Entry::permittivity:
     case Entry::lossTangent: return noUnit();

@@ -27,8 +27,6 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
-#include <set>
-
 namespace linecalc {
 
 namespace {
@@ -74,8 +72,9 @@ LineTab::LineTab(const TabSetup& setup, QWidget* parent)
     synthesis_ = setup.synthesis([this](double first, std::optional<double> second) { applyGeometry(first, second); });
     ui_->synthesisLayout->addWidget(synthesis_);
     setUpEntries();
+    setUpUnits(); // before the materials, whose conductivity is shown in its box's unit
     setUpMaterials();
-    setUpUnits();
+    setUpSizes();
     setUpResults();
     connectChanges();
     orderTabs();
@@ -160,10 +159,9 @@ void LineTab::setUpEntries()
                                             {Entry::breakdownField, ui.breakdownFieldLabel},
                                             {Entry::bandFrom, ui.bandFromLabel},
                                             {Entry::bandTo, ui.bandToLabel}};
-    const std::set<Entry> fixedUnits = {Entry::conductivity, Entry::roughness, Entry::breakdownField};
     const auto caption = [&](Entry entry, QLabel& label) {
         const QString name = text(entryCaption(entry));
-        label.setText(name + (fixedUnits.contains(entry) ? ", " + text(fixedUnit(entry).name) : QString()));
+        label.setText(name);
         label.setBuddy(edits_.at(entry));
         edits_.at(entry)->setAccessibleName(name);
     };
@@ -233,27 +231,34 @@ void LineTab::showMaterials()
     const auto metal = static_cast<std::size_t>(ui.metalList->currentIndex());
     const bool typedMetal = metal == metals.size();
     ui.conductivityEdit->setEnabled(typedMetal);
-    if (!typedMetal) ui.conductivityEdit->setText(text(typedText(metals[metal].conductivity)));
+    if (!typedMetal) {
+        const Unit& unit = unitOf(*ui.conductivityUnit, conductivityUnits());
+        ui.conductivityEdit->setText(text(typedText(common::lines::inUnit(metals[metal].conductivity, *unit.si))));
+    }
 }
 
 void LineTab::setUpUnits()
 {
     Ui::LineTab& ui = *ui_;
-    fillUnits(*ui.firstUnit, lengthUnits(), 0);
-    fillUnits(*ui.secondUnit, lengthUnits(), 0);
-    fillUnits(*ui.lengthUnit, lengthUnits(), metres());
-    fillUnits(*ui.frequencyUnit, frequencyUnits(), 0);
-    fillUnits(*ui.bandUnit, frequencyUnits(), 0);
-    nameUnitBox(*ui.firstUnit, ui.firstLabel->text());
-    nameUnitBox(*ui.secondUnit, ui.secondLabel->text());
-    nameUnitBox(*ui.lengthUnit, ui.lengthLabel->text());
-    nameUnitBox(*ui.frequencyUnit, ui.frequencyLabel->text());
-    nameUnitBox(*ui.bandUnit, QString::fromUtf8("Полоса"));
-    followUnit(*ui.firstUnit, lengthUnits(), {ui.firstEdit});
-    followUnit(*ui.secondUnit, lengthUnits(), {ui.secondEdit});
-    followUnit(*ui.lengthUnit, lengthUnits(), {ui.lengthEdit});
-    followUnit(*ui.frequencyUnit, frequencyUnits(), {ui.frequencyEdit});
-    followUnit(*ui.bandUnit, frequencyUnits(), {ui.bandFromEdit, ui.bandToEdit});
+    for (const UnitBox& box : unitBoxes()) {
+        fillUnits(*box.units, box.list, box.units == ui.lengthUnit ? metres() : 0);
+        nameUnitBox(*box.units, box.caption->text());
+        followUnit(*box.units, box.list, *box.edit);
+    }
+}
+
+std::vector<LineTab::UnitBox> LineTab::unitBoxes() const
+{
+    const Ui::LineTab& ui = *ui_;
+    return {{ui.firstUnit, lengthUnits(), ui.firstEdit, ui.firstLabel},
+            {ui.secondUnit, lengthUnits(), ui.secondEdit, ui.secondLabel},
+            {ui.conductivityUnit, conductivityUnits(), ui.conductivityEdit, ui.conductivityLabel},
+            {ui.roughnessUnit, roughnessUnits(), ui.roughnessEdit, ui.roughnessLabel},
+            {ui.frequencyUnit, frequencyUnits(), ui.frequencyEdit, ui.frequencyLabel},
+            {ui.lengthUnit, lengthUnits(), ui.lengthEdit, ui.lengthLabel},
+            {ui.breakdownFieldUnit, fieldUnits(), ui.breakdownFieldEdit, ui.breakdownFieldLabel},
+            {ui.bandUnit, frequencyUnits(), ui.bandFromEdit, ui.bandFromLabel},
+            {ui.bandToUnit, frequencyUnits(), ui.bandToEdit, ui.bandToLabel}};
 }
 
 // A unit box named after its entry, "Частота f, единица", for a screen reader
@@ -264,22 +269,75 @@ void LineTab::nameUnitBox(QComboBox& units, const QString& entry)
 {
     const QString name = entry + QString::fromUtf8(", единица");
     units.setAccessibleName(name);
+    // Renamed, as the coaxial sizes are, the box keeps its one label.
+    for (QLabel* named : units.parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (named->buddy() == &units) {
+            named->setText(name);
+            return;
+        }
+    }
     auto* label = new QLabel(name, units.parentWidget());
     label->setBuddy(&units);
     label->hide();
 }
 
+// The coaxial line's sizes typed as radii or as diameters, as datasheets give them.
+void LineTab::setUpSizes()
+{
+    Ui::LineTab& ui = *ui_;
+    const bool coaxial = setup_.kind == LineKind::coaxial;
+    ui.sizesLabel->setVisible(coaxial);
+    ui.sizesList->setVisible(coaxial);
+    ui.sizesLabel->setText(QString::fromUtf8("Размеры"));
+    ui.sizesLabel->setBuddy(ui.sizesList);
+    ui.sizesList->addItems({QString::fromUtf8("Радиусы"), QString::fromUtf8("Диаметры")});
+    ui.sizesList->setAccessibleName(ui.sizesLabel->text());
+    connect(ui.sizesList, &QComboBox::currentIndexChanged, this, &LineTab::switchSizes);
+}
+
+CoaxSizes LineTab::sizes() const
+{
+    const bool diameters = setup_.kind == LineKind::coaxial && ui_->sizesList->currentIndex() == 1;
+    return diameters ? CoaxSizes::diameters : CoaxSizes::radii;
+}
+
+// The sizes shown become diameters (doubled) or radii (halved): the same line, once recomputed.
+void LineTab::switchSizes(int index)
+{
+    const double factor = index == 1 ? 2 : 0.5;
+    for (QLineEdit* edit : {ui_->firstEdit, ui_->secondEdit}) {
+        const QSignalBlocker quiet(edit);
+        edit->setText(text(scaledTypedText(edit->text().toStdString(), factor)));
+    }
+    captionSizes();
+    recompute();
+}
+
+void LineTab::captionSizes()
+{
+    if (setup_.kind != LineKind::coaxial) return;
+    Ui::LineTab& ui = *ui_;
+    const auto caption = [this](Entry entry, QLabel& label, QLineEdit& edit, QComboBox& units) {
+        const QString name = text(entryCaption(coaxSizeEntry(entry, sizes())));
+        label.setText(name);
+        edit.setAccessibleName(name);
+        nameUnitBox(units, name);
+    };
+    caption(setup_.first, *ui.firstLabel, *ui.firstEdit, *ui.firstUnit);
+    caption(*setup_.second, *ui.secondLabel, *ui.secondEdit, *ui.secondUnit);
+}
+
 // A unit changed converts the values shown, so that the line stays the same.
 // The box keeps the unit its values are in, which a change without signals
 // (a restore) leaves as it puts them.
-void LineTab::followUnit(QComboBox& units, std::span<const Unit> list, std::vector<QLineEdit*> edits)
+void LineTab::followUnit(QComboBox& units, std::span<const Unit> list, QLineEdit& edit)
 {
     units.setProperty(valuesUnit, units.currentIndex());
-    connect(&units, &QComboBox::currentIndexChanged, this, [list, &units, edits](int index) {
+    connect(&units, &QComboBox::currentIndexChanged, this, [list, &units, &edit](int index) {
         const Unit& from = list[static_cast<std::size_t>(units.property(valuesUnit).toInt())];
         const Unit& to = list[static_cast<std::size_t>(index)];
         units.setProperty(valuesUnit, index);
-        for (QLineEdit* edit : edits) edit->setText(text(convertedTypedText(edit->text().toStdString(), from, to)));
+        edit.setText(text(convertedTypedText(edit.text().toStdString(), from, to)));
     });
 }
 
@@ -349,11 +407,12 @@ void LineTab::connectChanges()
 void LineTab::orderTabs()
 {
     Ui::LineTab& ui = *ui_;
-    std::vector<QWidget*> order = {ui.firstEdit,       ui.firstUnit,          ui.secondEdit,      ui.secondUnit,
-                                   ui.fillingList,     ui.permittivityEdit,   ui.lossTangentEdit, ui.metalList,
-                                   ui.conductivityEdit, ui.roughnessEdit,     ui.frequencyEdit,   ui.frequencyUnit,
-                                   ui.lengthEdit,      ui.lengthUnit,         ui.breakdownFieldEdit, ui.bandFromEdit,
-                                   ui.bandUnit,        ui.bandToEdit};
+    std::vector<QWidget*> order = {ui.sizesList,          ui.firstEdit,          ui.firstUnit,        ui.secondEdit,
+                                   ui.secondUnit,         ui.fillingList,        ui.permittivityEdit, ui.lossTangentEdit,
+                                   ui.metalList,          ui.conductivityEdit,   ui.conductivityUnit, ui.roughnessEdit,
+                                   ui.roughnessUnit,      ui.frequencyEdit,      ui.frequencyUnit,    ui.lengthEdit,
+                                   ui.lengthUnit,         ui.breakdownFieldEdit, ui.breakdownFieldUnit, ui.bandFromEdit,
+                                   ui.bandUnit,           ui.bandToEdit,         ui.bandToUnit};
     for (QWidget* part : synthesis_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (part->focusPolicy() & Qt::TabFocus) order.push_back(part);
     for (QWidget* part : std::initializer_list<QWidget*>{ui.resultsBox, ui.copyButton, ui.saveButton, ui.modeCountBox,
@@ -364,8 +423,9 @@ void LineTab::orderTabs()
 
 std::vector<QComboBox*> LineTab::choiceBoxes() const
 {
-    const Ui::LineTab& ui = *ui_;
-    return {ui.firstUnit, ui.secondUnit, ui.lengthUnit, ui.frequencyUnit, ui.bandUnit, ui.fillingList, ui.metalList};
+    std::vector<QComboBox*> boxes = {ui_->sizesList, ui_->fillingList, ui_->metalList};
+    for (const UnitBox& box : unitBoxes()) boxes.push_back(box.units);
+    return boxes;
 }
 
 void LineTab::keepEntries(QSettings& settings) const
@@ -387,11 +447,15 @@ void LineTab::restoreEntries(QSettings& settings)
     settings.beginGroup(setup_.settingsGroup);
     for (QComboBox* box : choiceBoxes()) {
         const QSignalBlocker quiet(box);
-        const int index = settings.value(box->objectName(), box->currentIndex()).toInt();
+        // The band's upper edge was kept in the lower's unit before it had a box of its own.
+        const QVariant unkept = box == ui_->bandToUnit ? settings.value(ui_->bandUnit->objectName(), box->currentIndex())
+                                                       : QVariant(box->currentIndex());
+        const int index = settings.value(box->objectName(), unkept).toInt();
         if (index >= 0 && index < box->count()) box->setCurrentIndex(index);
         if (box->property(valuesUnit).isValid()) box->setProperty(valuesUnit, box->currentIndex());
     }
     showMaterials();
+    captionSizes();
     for (const auto& [entry, edit] : edits_) {
         const QSignalBlocker quiet(edit);
         edit->setText(settings.value(edit->objectName(), edit->text()).toString());
@@ -415,11 +479,14 @@ TabEntries LineTab::entries() const
             typed(*ui.secondEdit, unitOf(*ui.secondUnit, lengthUnits())),
             {static_cast<std::size_t>(ui.fillingList->currentIndex()), typed(*ui.permittivityEdit, fixedUnit(Entry::permittivity)),
              typed(*ui.lossTangentEdit, fixedUnit(Entry::lossTangent)), static_cast<std::size_t>(ui.metalList->currentIndex()),
-             typed(*ui.conductivityEdit, fixedUnit(Entry::conductivity)), typed(*ui.roughnessEdit, fixedUnit(Entry::roughness))},
+             typed(*ui.conductivityEdit, unitOf(*ui.conductivityUnit, conductivityUnits())),
+             typed(*ui.roughnessEdit, unitOf(*ui.roughnessUnit, roughnessUnits()))},
             {typed(*ui.frequencyEdit, unitOf(*ui.frequencyUnit, frequencyUnits())),
-             typed(*ui.lengthEdit, unitOf(*ui.lengthUnit, lengthUnits())), typed(*ui.breakdownFieldEdit, fixedUnit(Entry::breakdownField)),
+             typed(*ui.lengthEdit, unitOf(*ui.lengthUnit, lengthUnits())),
+             typed(*ui.breakdownFieldEdit, unitOf(*ui.breakdownFieldUnit, fieldUnits())),
              typed(*ui.bandFromEdit, unitOf(*ui.bandUnit, frequencyUnits())),
-             typed(*ui.bandToEdit, unitOf(*ui.bandUnit, frequencyUnits()))}};
+             typed(*ui.bandToEdit, unitOf(*ui.bandToUnit, frequencyUnits()))},
+            sizes()};
 }
 
 void LineTab::recompute()
@@ -446,7 +513,7 @@ void LineTab::recompute()
 
 void LineTab::showResults(const LineResults& results)
 {
-    const std::vector<std::string> values = shownResultValues(results);
+    const std::vector<std::string> values = resultValues(results);
     for (std::size_t i = 0; i < values.size(); ++i) values_[i]->setCaption(values[i]);
     showMessage(*ui_->warningLabel, text(operatingWarning(results)));
     ui_->resultsBox->setEnabled(true);
@@ -484,16 +551,19 @@ void LineTab::showFault(const common::CommandError& error, bool resultsShown)
 void LineTab::markEntry(std::optional<Entry> bad, const QString& message)
 {
     for (const auto& [entry, edit] : edits_) {
-        edit->setStyleSheet(entry == bad ? QString::fromUtf8(badEntryFrame) : QString());
-        edit->setAccessibleDescription(entry == bad ? message : QString());
+        const bool marked = bad && coaxSizeEntry(entry, sizes()) == *bad;
+        edit->setStyleSheet(marked ? QString::fromUtf8(badEntryFrame) : QString());
+        edit->setAccessibleDescription(marked ? message : QString());
     }
 }
 
 void LineTab::applyGeometry(double first, std::optional<double> second)
 {
     Ui::LineTab& ui = *ui_;
-    const auto put = [](QLineEdit& edit, const QComboBox& units, double value) {
-        edit.setText(text(typedText(common::lines::inUnit(value, *unitOf(units, lengthUnits()).si))));
+    // A synthesis gives radii: the coaxial tab's diameters are twice them.
+    const double scale = sizes() == CoaxSizes::diameters ? 2 : 1;
+    const auto put = [scale](QLineEdit& edit, const QComboBox& units, double value) {
+        edit.setText(text(typedText(common::lines::inUnit(scale * value, *unitOf(units, lengthUnits()).si))));
     };
     put(*ui.firstEdit, *ui.firstUnit, first);
     if (second) put(*ui.secondEdit, *ui.secondUnit, *second);
@@ -509,20 +579,21 @@ QString LineTab::resultText() const
     const auto input = [&lines](const QLabel& caption, const QString& value, const QString& unit = {}) {
         lines << caption.text() + '\t' + value + (unit.isEmpty() ? QString() : '\t' + unit);
     };
+    if (setup_.kind == LineKind::coaxial) input(*ui.sizesLabel, ui.sizesList->currentText());
     input(*ui.firstLabel, ui.firstEdit->text(), ui.firstUnit->currentText());
     if (setup_.second) input(*ui.secondLabel, ui.secondEdit->text(), ui.secondUnit->currentText());
     input(*ui.fillingLabel, ui.fillingList->currentText());
     input(*ui.permittivityLabel, ui.permittivityEdit->text());
     input(*ui.lossTangentLabel, ui.lossTangentEdit->text());
     input(*ui.metalLabel, ui.metalList->currentText());
-    input(*ui.conductivityLabel, ui.conductivityEdit->text());
-    input(*ui.roughnessLabel, ui.roughnessEdit->text());
+    input(*ui.conductivityLabel, ui.conductivityEdit->text(), ui.conductivityUnit->currentText());
+    input(*ui.roughnessLabel, ui.roughnessEdit->text(), ui.roughnessUnit->currentText());
     input(*ui.frequencyLabel, ui.frequencyEdit->text(), ui.frequencyUnit->currentText());
     input(*ui.lengthLabel, ui.lengthEdit->text(), ui.lengthUnit->currentText());
-    input(*ui.breakdownFieldLabel, ui.breakdownFieldEdit->text());
+    input(*ui.breakdownFieldLabel, ui.breakdownFieldEdit->text(), ui.breakdownFieldUnit->currentText());
     lines << QString();
     const std::vector<std::string> captions = resultCaptions(shown_->kind);
-    const std::vector<std::string> values = shownResultValues(*shown_);
+    const std::vector<std::string> values = resultValues(*shown_);
     for (std::size_t i = 0; i < captions.size(); ++i) lines << text(captions[i]) + '\t' + text(values[i]);
     if (!ui.warningLabel->text().isEmpty()) lines << ui.warningLabel->text();
     return lines.join('\n') + '\n';

@@ -74,7 +74,19 @@ private:
     void markEntry(std::optional<Entry> bad, const QString& message);
     QLineEdit* editOf(Entry entry) const;
     void nameUnitBox(QComboBox& units, const QString& entry);
-    void followUnit(QComboBox& units, std::span<const Unit> list, std::vector<QLineEdit*> edits);
+    void setUpSizes();
+    CoaxSizes sizes() const;
+    void switchSizes(int index);
+    void captionSizes();
+    void followUnit(QComboBox& units, std::span<const Unit> list, QLineEdit& edit);
+    // A unit box, the units it lists, the entry whose value is in its unit and that entry's caption.
+    struct UnitBox {
+        QComboBox* units;
+        std::span<const Unit> list;
+        QLineEdit* edit;
+        const QLabel* caption;
+    };
+    std::vector<UnitBox> unitBoxes() const;
     void applyGeometry(double first, std::optional<double> second);
 
     enum class Flow { sideBySide, viewsUnder, stacked };

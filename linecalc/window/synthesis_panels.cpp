@@ -79,7 +79,10 @@ protected:
     {
         impedance_->setStyleSheet({});
         impedance_->setAccessibleDescription({});
-        choices_ = coaxSynthesis({entries.first, entries.second, entries.material, entries.operation},
+        const bool diameters = entries.sizes == CoaxSizes::diameters;
+        found_->setItemText(0, QString::fromUtf8(diameters ? "D при заданном d" : "b при заданном a"));
+        found_->setItemText(1, QString::fromUtf8(diameters ? "d при заданном D" : "a при заданном b"));
+        choices_ = coaxSynthesis({entries.first, entries.second, entries.material, entries.operation, entries.sizes},
                                  {impedance_->text().toStdString(), &fixedUnit(Entry::impedance)}, found_->currentIndex() == 1);
         for (std::size_t i = 0; i < choices_.size(); ++i)
             choiceLabels_[i]->setText(text(choices_[i].name + ": " + choiceText(choices_[i])));

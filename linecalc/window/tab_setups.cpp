@@ -6,7 +6,7 @@ namespace linecalc {
 
 namespace {
 
-CoaxEntries coax(const TabEntries& tab) { return {tab.first, tab.second, tab.material, tab.operation}; }
+CoaxEntries coax(const TabEntries& tab) { return {tab.first, tab.second, tab.material, tab.operation, tab.sizes}; }
 RectEntries rect(const TabEntries& tab) { return {tab.first, tab.second, tab.material, tab.operation}; }
 CircEntries circ(const TabEntries& tab) { return {tab.first, tab.material, tab.operation}; }
 

@@ -24,6 +24,7 @@ struct TabEntries {
     TypedValue second;
     MaterialEntries material;
     OperationEntries operation;
+    CoaxSizes sizes = CoaxSizes::radii; // the coaxial tab's alone
 };
 
 // What tells the tabs apart: their line's dimensions and its calculations,

@@ -66,4 +66,19 @@ TEST(ShortestConversion, FrequenciesToo)
     EXPECT_EQ(convertedTypedText("0.7", units[1], units[0]), "0.0007");
 }
 
+// The entries of a unit box of their own: 0.7 um, 3 MV/m and copper's 5.8e7 S/m as each other unit writes them.
+TEST(ShortestConversion, RoughnessFieldAndConductivity)
+{
+    const auto roughness = roughnessUnits(); // мкм, нм, мм
+    EXPECT_EQ(convertedTypedText("0,7", roughness[0], roughness[1]), "700");
+    EXPECT_EQ(convertedTypedText("700", roughness[1], roughness[2]), "0.0007");
+    const auto field = fieldUnits(); // МВ/м, кВ/мм, кВ/см, В/м
+    EXPECT_EQ(convertedTypedText("3", field[0], field[1]), "3");
+    EXPECT_EQ(convertedTypedText("3", field[1], field[2]), "30");
+    EXPECT_EQ(convertedTypedText("30", field[2], field[3]), "3000000");
+    const auto conductivity = conductivityUnits(); // См/м, МСм/м
+    EXPECT_EQ(convertedTypedText("5,8e7", conductivity[0], conductivity[1]), "58");
+    EXPECT_EQ(convertedTypedText("61.73", conductivity[1], conductivity[0]), "61730000");
+}
+
 } // namespace

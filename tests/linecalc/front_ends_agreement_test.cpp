@@ -60,22 +60,22 @@ struct Figure {
 
 const std::vector<Figure> sharedFigures = {
     {"conductor_loss_db_per_m", [](const LineAnalysis& a) { return a.wave.conductorAttenuation * decibelsPerNeper; },
-     [](const linecalc::LineResults& r) { return r.wave.conductorAttenuation * decibelsPerNeper; }},
+     [](const linecalc::LineResults& r) { return r.conductorLoss; }},
     {"dielectric_loss_db_per_m", [](const LineAnalysis& a) { return a.wave.dielectricAttenuation * decibelsPerNeper; },
-     [](const linecalc::LineResults& r) { return r.wave.dielectricAttenuation * decibelsPerNeper; }},
+     [](const linecalc::LineResults& r) { return r.dielectricLoss; }},
     {"loss_db_per_m", [](const LineAnalysis& a) { return a.wave.attenuationDb; },
-     [](const linecalc::LineResults& r) { return r.wave.attenuationDb; }},
+     [](const linecalc::LineResults& r) { return r.loss; }},
     {"loss_over_length_db", [](const LineAnalysis& a) { return a.section.lossDb; },
-     [](const linecalc::LineResults& r) { return r.section.lossDb; }},
+     [](const linecalc::LineResults& r) { return r.sectionLoss; }},
 };
 
 const std::vector<Figure> coaxFigures = {
     {"impedance_ohm", [](const LineAnalysis& a) { return a.impedance; },
      [](const linecalc::LineResults& r) { return r.impedance; }},
     {"transmission", [](const LineAnalysis& a) { return a.section.transmission; },
-     [](const linecalc::LineResults& r) { return r.section.transmission; }},
+     [](const linecalc::LineResults& r) { return r.transmission; }},
     {"phase_rad", [](const LineAnalysis& a) { return a.section.phase; },
-     [](const linecalc::LineResults& r) { return r.section.phase; }},
+     [](const linecalc::LineResults& r) { return r.phase; }},
     {"peak_power_w", [](const LineAnalysis& a) { return a.peakPower; },
      [](const linecalc::LineResults& r) { return r.peakPower; }},
 };
@@ -83,13 +83,15 @@ const std::vector<Figure> coaxFigures = {
 const std::vector<Figure> guideFigures = {
     {"cutoff_hz", [](const LineAnalysis& a) { return a.cutoff; }, [](const linecalc::LineResults& r) { return r.cutoff; }},
     {"beta_rad_per_m", [](const LineAnalysis& a) { return a.wave.phaseConstant; },
-     [](const linecalc::LineResults& r) { return r.wave.phaseConstant; }},
+     [](const linecalc::LineResults& r) { return r.phaseConstant; }},
     {"guide_wavelength_m", [](const LineAnalysis& a) { return a.wave.guideWavelength; },
-     [](const linecalc::LineResults& r) { return r.wave.guideWavelength; }},
+     [](const linecalc::LineResults& r) { return r.guideWavelength; }},
     {"wave_impedance_ohm", [](const LineAnalysis& a) { return a.impedance; },
      [](const linecalc::LineResults& r) { return r.impedance; }},
     {"phase_velocity_m_per_s", [](const LineAnalysis& a) { return a.wave.phaseVelocity; },
-     [](const linecalc::LineResults& r) { return r.wave.phaseVelocity; }},
+     [](const linecalc::LineResults& r) { return r.phaseVelocity; }},
+    {"group_velocity_m_per_s", [](const LineAnalysis& a) { return a.wave.groupVelocity; },
+     [](const linecalc::LineResults& r) { return r.groupVelocity; }},
     {"breakdown_power_w", [](const LineAnalysis& a) { return a.peakPower; },
      [](const linecalc::LineResults& r) { return r.peakPower; }},
 };
@@ -216,6 +218,20 @@ INSTANTIATE_TEST_SUITE_P(Lines, FrontEndsTest, testing::Values(
              {"coax", "--a", "20mil", "--b", "1.75mm", "--er", "2.1", "--tand", "0.001", "--sigma", "3.5e7",
               "--roughness", "1um", "--ebd", "2MV/m", "--f", "500MHz", "--length", "3m"},
              [] { return analyseLine(CoaxialLine{0.000508, 0.00175, {2.1, 0.001}, {3.5e7, 1e-6}}, {5e8, 3, 2e6}); }},
+    // Diameters as datasheets give them: d = 0.0655 in and D = 0.2 in are a = 0.8318 mm and b = 2.54 mm.
+    LineCase{"CoaxDiametersInInches", 0,
+             {{"fillingList", "Воздух"}, {"metalList", "Медь"}, {"sizesList", "Диаметры"}, {"firstUnit", "дюйм"},
+              {"firstEdit", "0,0655"}, {"secondUnit", "дюйм"}, {"secondEdit", "0,2"}},
+             {"coax", "--a", "0.03275in", "--b", "0.1in", "--f", "10GHz", "--filling", "air", "--metal", "copper"},
+             [] { return analyseLine(CoaxialLine{0.00083185, 0.00254, {1, 0}, copper}, {10e9}); }},
+    // The unit boxes of the walls and the field: 35 MS/m, 800 nm, 25 kV/cm.
+    LineCase{"CoaxMegasiemensNanometresKilovoltsPerCentimetre", 0,
+             {{"fillingList", "Воздух"}, {"metalList", "Другой"}, {"conductivityUnit", "МСм/м"},
+              {"conductivityEdit", "35"}, {"roughnessUnit", "нм"}, {"roughnessEdit", "800"},
+              {"breakdownFieldUnit", "кВ/см"}, {"breakdownFieldEdit", "25"}, {"frequencyEdit", "3"}},
+             {"coax", "--a", "1.2mm", "--b", "4.4mm", "--sigma", "35MS/m", "--roughness", "800nm", "--ebd", "25kV/cm",
+              "--f", "3GHz"},
+             [] { return analyseLine(CoaxialLine{1.2e-3, 4.4e-3, {1, 0}, {3.5e7, 8e-7}}, {3e9, 1, 2.5e6}); }},
     LineCase{"Wr90AirCopper", 1,
              {{"fillingList", "Воздух"}, {"metalList", "Медь"}, {"firstEdit", "22,86"}, {"secondEdit", "10,16"},
               {"frequencyEdit", "10"}},
@@ -230,6 +246,20 @@ INSTANTIATE_TEST_SUITE_P(Lines, FrontEndsTest, testing::Values(
               "2um", "--f", "9500MHz", "--length", "0.5m", "--ebd", "1MV/m"},
              [] { return analyseLine(RectangularLine{0.02286, 0.01016, {2.25, 0.0004}, {2.564e7, 2e-6}},
                                      {9.5e9, 0.5, 1e6}); }},
+    // 0.0015 mm of roughness, 2.5e6 V/m; 4.1e7 S/m typed in the box's first unit.
+    LineCase{"Wr90MillimetresOfRoughnessVoltsPerMetre", 1,
+             {{"fillingList", "Воздух"}, {"metalList", "Другой"}, {"conductivityEdit", "4,1e7"},
+              {"roughnessUnit", "мм"}, {"roughnessEdit", "0,0015"}, {"breakdownFieldUnit", "В/м"},
+              {"breakdownFieldEdit", "2500000"}, {"frequencyEdit", "11"}},
+             {"rect", "--a", "22.86mm", "--b", "10.16mm", "--sigma", "4.1e7S/m", "--roughness", "0.0015mm", "--ebd",
+              "2500000V/m", "--f", "11GHz"},
+             [] { return analyseLine(RectangularLine{0.02286, 0.01016, {1, 0}, {4.1e7, 1.5e-6}}, {11e9, 1, 2.5e6}); }},
+    // 2.9 kV/mm and 1.2 um in the box's first unit.
+    LineCase{"CircKilovoltsPerMillimetre", 2,
+             {{"fillingList", "Воздух"}, {"metalList", "Медь"}, {"roughnessEdit", "1,2"},
+              {"breakdownFieldUnit", "кВ/мм"}, {"breakdownFieldEdit", "2,9"}},
+             {"circ", "--radius", "12mm", "--f", "8.5GHz", "--roughness", "1.2um", "--ebd", "2.9kV/mm"},
+             [] { return analyseLine(CircularLine{0.012, {1, 0}, {5.8e7, 1.2e-6}}, {8.5e9, 1, 2.9e6}); }},
     LineCase{"CircAirCopper", 2,
              {{"fillingList", "Воздух"}, {"metalList", "Медь"}, {"firstEdit", "12"}, {"frequencyEdit", "8,5"}},
              {"circ", "--radius", "12mm", "--f", "8.5GHz"},
@@ -263,7 +293,7 @@ TEST_P(FrontEndsSynthesisTest, EveryLineIsTheSameDoubles)
     const SynthesisCase& c = GetParam();
     const linecalc::TabEntries entries = typedTab(0, c.typed).entries();
     const std::vector<linecalc::CoaxChoice> shown = linecalc::coaxSynthesis(
-        {entries.first, entries.second, entries.material, entries.operation},
+        {entries.first, entries.second, entries.material, entries.operation, entries.sizes},
         {"50", &linecalc::fixedUnit(linecalc::Entry::impedance)}, c.outerGiven);
     const CoaxialSynthesis physics = synthesiseCoaxialLine(50, c.keptRadius,
                                                            c.outerGiven ? KeptRadius::outer : KeptRadius::inner,
@@ -297,6 +327,19 @@ INSTANTIATE_TEST_SUITE_P(
                                   0.000508,
                                   {2.08, 0.0004}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The band typed with its upper edge in a unit of its own gives the command line's band to the double.
+TEST_F(TypingTest, BandEndsInUnitsOfTheirOwn)
+{
+    const linecalc::TabEntries entries =
+        typedTab(1, {{"bandUnit", "МГц"}, {"bandFromEdit", "8200"}, {"bandToUnit", "кГц"}, {"bandToEdit", "12400000"}})
+            .entries();
+    const linecalc::Band band = linecalc::readBand(entries.operation);
+    const QuantityRange range = readQuantityRange("8200MHz:12400000kHz", Quantity::frequency);
+    EXPECT_EQ(band.from, range.low);
+    EXPECT_EQ(band.to, range.high);
+    EXPECT_EQ(band.to, 12.4e9);
+}
 
 // The standard guides for a band: the same guides, best first, three ways.
 TEST(FrontEndsBandSearch, StandardGuidesAreTheSameThreeWays)

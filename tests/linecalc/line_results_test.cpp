@@ -45,7 +45,7 @@ TEST_P(FigureTest, ImpedanceAndLossAsTheHandbookGivesThem)
 {
     const LineResults results = GetParam().results();
     EXPECT_NEAR(results.impedance, GetParam().impedance, 1e-9 * GetParam().impedance);
-    EXPECT_NEAR(results.wave.attenuationDb, GetParam().lossDb, 1e-8 * GetParam().lossDb);
+    EXPECT_NEAR(results.loss, GetParam().lossDb, 1e-8 * GetParam().lossDb);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,6 +109,60 @@ TEST(CircularGuideResults, NextModeIsTm01AtItsCutoff)
     EXPECT_NEAR(results.singleModeLimit, 9561877319.60084, 1e-3); // p01 c / (2 pi r), mpmath
 }
 
+struct QuantitiesCase {
+    const char* line;
+    LineResults (*results)();
+    double skinDepth;   // um
+    double rs;          // ohm
+    double groupVelocity;
+    double delay;       // ns/m
+    double sectionDelay; // ns
+    double degrees;
+    double wavelengths;
+};
+
+void PrintTo(const QuantitiesCase& figures, std::ostream* out) { *out << figures.line; }
+
+// The figures: line_quantities.py beside this test, mpmath at 30 digits from the definitions.
+class QuantitiesTest : public ::testing::TestWithParam<QuantitiesCase> {};
+
+TEST_P(QuantitiesTest, WallsDelayAndElectricalLengthFromTheirDefinitions)
+{
+    const QuantitiesCase& expected = GetParam();
+    const LineResults results = expected.results();
+    const auto near = [](double value, double figure) { EXPECT_NEAR(value, figure, 1e-12 * std::fabs(figure)); };
+    near(results.skinDepth * 1e6, expected.skinDepth);
+    near(results.surfaceResistance, expected.rs);
+    near(results.groupVelocity, expected.groupVelocity);
+    near(results.groupDelay * 1e9, expected.delay);
+    near(results.sectionDelay * 1e9, expected.sectionDelay);
+    near(results.electricalDegrees, expected.degrees);
+    near(results.wavelengths, expected.wavelengths);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, QuantitiesTest,
+    ::testing::Values(QuantitiesCase{"coax 1.2/4.4 mm, PTFE, copper, 10 GHz over 250 mm",
+                                     [] {
+                                         CoaxEntries coax;
+                                         coax.material.filling = 2; // PTFE
+                                         coax.operation.length = {"250", &unitNamed(lengthUnits(), "мм")};
+                                         return coaxResults(coax);
+                                     },
+                                     0.66085493082817958, 0.026089506949336113, 207868669.0993047,
+                                     4.8107297955627547, 1.2026824488906887, 4329.6568160064792,
+                                     12.026824488906887},
+                      QuantitiesCase{"WR-90, air, silver, 9 GHz over 1 m",
+                                     [] {
+                                         RectEntries rect;
+                                         rect.material.metal = 0; // silver
+                                         rect.operation.frequency.text = "9";
+                                         return rectResults(rect);
+                                     },
+                                     0.67522845902112696, 0.023991255988284778, 205348878.08743345,
+                                     4.8697612049977696, 4.8697612049977696, 7402.7986791507878,
+                                     20.563329664307744}));
+
 // Every result has its caption, in both kinds.
 TEST(ResultTexts, ValuesMatchTheirCaptions)
 {
@@ -124,9 +178,16 @@ TEST(GuideBelowCutoff, FundamentalDecaysWithoutWavelength)
     RectEntries rect;
     rect.operation.frequency.text = "5"; // TE10 of WR-90 cuts off at 6.557 GHz
     const LineResults results = rectResults(rect);
-    EXPECT_FALSE(results.wave.propagates);
-    EXPECT_TRUE(std::isinf(results.wave.guideWavelength));
-    EXPECT_GT(results.wave.attenuationDb, 0);
+    EXPECT_FALSE(results.propagates);
+    EXPECT_TRUE(std::isnan(results.guideWavelength));
+    EXPECT_EQ(results.evanescentLoss, results.loss);
+    EXPECT_GT(results.loss, 0);
+    // What a wave that does not travel has not, however long the section.
+    for (double none : {results.groupVelocity, results.groupDelay, results.sectionDelay, results.electricalDegrees,
+                        results.wavelengths, results.conductorLoss, results.dielectricLoss, results.effectivePermittivity})
+        EXPECT_TRUE(std::isnan(none));
+    // The walls are what they are, wave or not.
+    EXPECT_GT(results.skinDepth, 0);
 }
 
 TEST(ModeTable, LowestModesOfWr90SortedWithTheirPropagation)

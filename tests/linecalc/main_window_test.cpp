@@ -40,6 +40,7 @@
 #include <cerrno>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -160,6 +161,25 @@ TEST_F(LinecalcWindowTest, CoaxFiguresFollowTheTyping)
     EXPECT_NEAR(resultValue(coax, "Волновое сопротивление Z0, Ом"), 77.9030479, 5e-6);
     EXPECT_NEAR(resultValue(coax, "Полные потери, дБ/м"), 0.245510443, 5e-8);
     EXPECT_TRUE(part<QLabel>(coax, "messageLabel").text().isEmpty());
+}
+
+// PTFE coax in copper at 10 GHz over 250 mm, as typed: the walls, the delay and the electrical
+// length as tests/linecalc/line_quantities.py works them out from their definitions.
+TEST_F(LinecalcWindowTest, WallsDelayAndElectricalLengthFollowTheTyping)
+{
+    LineTab& coax = showTab(0);
+    choose(coax, "fillingList", "Фторопласт-4 (PTFE)");
+    choose(coax, "metalList", "Медь");
+    choose(coax, "lengthUnit", "мм");
+    type(coax, "lengthEdit", "250");
+    for (const auto& [caption, figure] : {std::pair{"Толщина скин-слоя, мкм", 0.66085493082817958},
+                                          std::pair{"Поверхностное сопротивление Rs, Ом", 0.026089506949336113},
+                                          std::pair{"Групповая задержка, нс/м", 4.8107297955627547},
+                                          std::pair{"Задержка на длине L, нс", 1.2026824488906887},
+                                          std::pair{"Электрическая длина βL, град", 4329.6568160064792},
+                                          std::pair{"Электрическая длина L/λв", 12.026824488906887}})
+        EXPECT_NEAR(resultValue(coax, caption), figure, 5e-7 * figure) << caption; // seven digits shown
+    EXPECT_EQ(result(coax, "Групповая скорость, м/с").text(), utf8("2.078687·10⁸"));
 }
 
 TEST_F(LinecalcWindowTest, ChangingAUnitConvertsTheShownValue)
@@ -555,15 +575,16 @@ TEST_F(LinecalcWindowTest, TabOrderFollowsTheReadingOrder)
     LineTab& coax = showTab(0);
     std::vector<QString> order;
     QWidget* widget = &part<QLineEdit>(coax, "firstEdit");
-    for (int step = 0; step < 200 && order.size() < 21; ++step, widget = widget->nextInFocusChain())
+    for (int step = 0; step < 200 && order.size() < 25; ++step, widget = widget->nextInFocusChain())
         if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&coax) && coax.isAncestorOf(widget))
             order.push_back(widget->objectName().isEmpty() ? widget->accessibleName() : widget->objectName());
     const std::vector<QString> expected = {
-        "firstEdit",         "firstUnit",        "secondEdit",     "secondUnit",      "fillingList",
-        "permittivityEdit",  "lossTangentEdit",  "metalList",      "conductivityEdit", "roughnessEdit",
-        "frequencyEdit",     "frequencyUnit",    "lengthEdit",     "lengthUnit",      "breakdownFieldEdit",
-        "bandFromEdit",      "bandUnit",         "bandToEdit",     "impedanceEdit",
-        "foundList",         utf8("Применить: Заданное Z0")};
+        "firstEdit",          "firstUnit",          "secondEdit",       "secondUnit",       "fillingList",
+        "permittivityEdit",   "lossTangentEdit",    "metalList",        "conductivityEdit", "conductivityUnit",
+        "roughnessEdit",      "roughnessUnit",      "frequencyEdit",    "frequencyUnit",    "lengthEdit",
+        "lengthUnit",         "breakdownFieldEdit", "breakdownFieldUnit", "bandFromEdit",   "bandUnit",
+        "bandToEdit",         "bandToUnit",         "impedanceEdit",    "foundList",
+        utf8("Применить: Заданное Z0")};
     EXPECT_EQ(order, expected);
 }
 
@@ -636,7 +657,8 @@ TEST_F(LinecalcWindowTest, CopyHoldsTheInputsAndOnlyLiveResults)
     const QStringList lines = QApplication::clipboard()->text().split('\n');
     ASSERT_GT(lines.size(), 20);
     EXPECT_EQ(lines[0], utf8("Коаксиальная линия"));
-    EXPECT_EQ(lines[1], utf8("Радиус внутреннего проводника a\t1.2\tмм"));
+    EXPECT_EQ(lines[1], utf8("Размеры\tРадиусы"));
+    EXPECT_EQ(lines[2], utf8("Радиус внутреннего проводника a\t1.2\tмм"));
     EXPECT_TRUE(lines.contains(utf8("Частота f\t10\tГГц")));
     EXPECT_TRUE(lines.contains(utf8("Диэлектрик\tВоздух")));
     EXPECT_TRUE(lines.contains(utf8("Волновое сопротивление Z0, Ом\t77.90305")));
@@ -685,6 +707,113 @@ TEST_F(LinecalcWindowTest, UnitsConvertWithoutDrift)
     LineTab& coax = showTab(0);
     for (const char* unit : {"м", "дюйм", "mil", "мкм", "мм"}) choose(coax, "secondUnit", unit);
     EXPECT_EQ(part<QLineEdit>(coax, "secondEdit").text(), QStringLiteral("4.4"));
+}
+
+// The roughness, the conductivity, the field and the band's upper edge each in a unit box of its own:
+// a change converts the value and leaves the line as it was; a handbook metal shows its conductivity
+// in the unit chosen; each box is named after its entry and comes back at the next start.
+TEST_F(LinecalcWindowTest, EveryUnitBoxConvertsIsNamedAndComesBack)
+{
+    LineTab& coax = showTab(0);
+    airAndCopper(coax);
+    type(coax, "roughnessEdit", "0.5");
+    const QString loss = result(coax, "Полные потери, дБ/м").text();
+    const QString power = result(coax, "Предельная мощность, кВт").text();
+    struct Change {
+        const char* box;
+        const char* unit;
+        const char* edit;
+        const char* converted;
+        const char* name;
+    };
+    for (const Change& change : {Change{"roughnessUnit", "нм", "roughnessEdit", "500", "Шероховатость Δ, единица"},
+                                 Change{"conductivityUnit", "МСм/м", "conductivityEdit", "58", "Удельная проводимость σ, единица"},
+                                 Change{"breakdownFieldUnit", "кВ/см", "breakdownFieldEdit", "30", "Пробивная напряжённость E, единица"},
+                                 Change{"bandToUnit", "МГц", "bandToEdit", "12000", "Полоса до, единица"}}) {
+        choose(coax, change.box, change.unit);
+        EXPECT_EQ(part<QLineEdit>(coax, change.edit).text(), utf8(change.converted)) << change.box;
+        EXPECT_EQ(part<QComboBox>(coax, change.box).accessibleName(), utf8(change.name));
+    }
+    EXPECT_EQ(part<QLineEdit>(coax, "bandFromEdit").text(), QStringLiteral("8"));
+    EXPECT_EQ(part<QComboBox>(coax, "bandUnit").accessibleName(), utf8("Полоса от, единица"));
+    EXPECT_EQ(result(coax, "Полные потери, дБ/м").text(), loss);
+    EXPECT_EQ(result(coax, "Предельная мощность, кВт").text(), power);
+    EXPECT_TRUE(part<QPushButton>(coax, "saveButton").isEnabled()); // the band, 8 GHz to 12000 MHz, still reads
+    choose(coax, "metalList", "Серебро");
+    EXPECT_EQ(part<QLineEdit>(coax, "conductivityEdit").text(), QStringLiteral("61.73"));
+    type(coax, "roughnessEdit", "300");
+    const QString roughLoss = result(coax, "Полные потери, дБ/м").text();
+    QApplication::clipboard()->clear();
+    coax.copyResults();
+    const QStringList copied = QApplication::clipboard()->text().split('\n');
+    EXPECT_TRUE(copied.contains(utf8("Удельная проводимость σ\t61.73\tМСм/м"))) << copied.join('|').toStdString();
+    EXPECT_TRUE(copied.contains(utf8("Шероховатость Δ\t300\tнм")));
+    EXPECT_TRUE(copied.contains(utf8("Пробивная напряжённость E\t30\tкВ/см")));
+    window.close();
+
+    MainWindow next;
+    LineTab& again = next.tab(0);
+    for (const auto& [box, unit, edit, text] : {std::tuple{"roughnessUnit", "нм", "roughnessEdit", "300"},
+                                                std::tuple{"conductivityUnit", "МСм/м", "conductivityEdit", "61.73"},
+                                                std::tuple{"breakdownFieldUnit", "кВ/см", "breakdownFieldEdit", "30"},
+                                                std::tuple{"bandToUnit", "МГц", "bandToEdit", "12000"},
+                                                std::tuple{"bandUnit", "ГГц", "bandFromEdit", "8"}}) {
+        EXPECT_EQ(part<QComboBox>(again, box).currentText(), utf8(unit)) << box;
+        EXPECT_EQ(part<QLineEdit>(again, edit).text(), utf8(text)) << edit;
+    }
+    EXPECT_EQ(result(again, "Полные потери, дБ/м").text(), roughLoss);
+    // The unit kept is the one its value is in: a change converts from it.
+    choose(again, "roughnessUnit", "мкм");
+    EXPECT_EQ(part<QLineEdit>(again, "roughnessEdit").text(), QStringLiteral("0.3"));
+}
+
+// The coaxial line's sizes as diameters: the entries double and the line stays, the
+// captions, messages, synthesis and copy say d and D, and the choice comes back.
+TEST_F(LinecalcWindowTest, CoaxByDiameters)
+{
+    LineTab& coax = showTab(0);
+    airAndCopper(coax);
+    const QString z0 = result(coax, "Волновое сопротивление Z0, Ом").text();
+    choose(coax, "sizesList", "Диаметры");
+    EXPECT_EQ(part<QLineEdit>(coax, "firstEdit").text(), QStringLiteral("2.4"));
+    EXPECT_EQ(part<QLineEdit>(coax, "secondEdit").text(), QStringLiteral("8.8"));
+    EXPECT_EQ(part<QLabel>(coax, "firstLabel").text(), utf8("Диаметр внутреннего проводника d"));
+    EXPECT_EQ(part<QLineEdit>(coax, "secondEdit").accessibleName(), utf8("Внутренний диаметр внешнего проводника D"));
+    EXPECT_EQ(part<QComboBox>(coax, "secondUnit").accessibleName(), utf8("Внутренний диаметр внешнего проводника D, единица"));
+    EXPECT_EQ(result(coax, "Волновое сопротивление Z0, Ом").text(), z0);
+
+    // 50 ohm in air keeping d = 2.4 mm: D = d exp(2 pi Z0 / eta0) = 5.52552891970623 mm (mpmath, 30 digits).
+    bool answered = false;
+    for (QLabel* label : coax.findChildren<QLabel*>())
+        answered = answered || label->text() == utf8("Заданное Z0: d = 2.4 мм, D = 5.525529 мм, Z0 = 50 Ом");
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(part<QComboBox>(coax, "foundList").currentText(), utf8("D при заданном d"));
+    QTest::mouseClick(applyButtons(coax).front(), Qt::LeftButton);
+    EXPECT_EQ(part<QLineEdit>(coax, "secondEdit").text(), QStringLiteral("5.52552891971"));
+    EXPECT_NEAR(resultValue(coax, "Волновое сопротивление Z0, Ом"), 50, 1e-5);
+
+    type(coax, "secondEdit", "2");
+    EXPECT_EQ(part<QLabel>(coax, "messageLabel").text(),
+              utf8("«Внутренний диаметр внешнего проводника D»: значение должно быть больше диаметра внутреннего проводника."));
+    EXPECT_TRUE(part<QLineEdit>(coax, "secondEdit").styleSheet().contains(QLatin1String("border")));
+    type(coax, "secondEdit", "8.8");
+    EXPECT_EQ(result(coax, "Волновое сопротивление Z0, Ом").text(), z0);
+    const QStringList copied = coax.resultText().split('\n');
+    EXPECT_EQ(copied[1], utf8("Размеры\tДиаметры"));
+    EXPECT_EQ(copied[2], utf8("Диаметр внутреннего проводника d\t2.4\tмм"));
+    window.close();
+
+    MainWindow next;
+    LineTab& again = next.tab(0);
+    EXPECT_EQ(part<QComboBox>(again, "sizesList").currentText(), utf8("Диаметры"));
+    EXPECT_EQ(part<QLabel>(again, "firstLabel").text(), utf8("Диаметр внутреннего проводника d"));
+    EXPECT_EQ(part<QComboBox>(again, "firstUnit").accessibleName(), utf8("Диаметр внутреннего проводника d, единица"));
+    EXPECT_EQ(part<QLineEdit>(again, "secondEdit").text(), QStringLiteral("8.8"));
+    EXPECT_EQ(result(again, "Волновое сопротивление Z0, Ом").text(), z0);
+    choose(again, "sizesList", "Радиусы");
+    EXPECT_EQ(part<QLineEdit>(again, "firstEdit").text(), QStringLiteral("1.2"));
+    EXPECT_EQ(part<QLabel>(again, "secondLabel").text(), utf8("Внутренний радиус внешнего проводника b"));
+    EXPECT_FALSE(part<QComboBox>(next.tab(1), "sizesList").isVisibleTo(&next.tab(1)));
 }
 
 // What a screen reader is told: the error's text, and with the entry in error;

@@ -12,7 +12,7 @@ using namespace linecalc;
 std::string valueOf(const LineResults& results, const std::string& caption)
 {
     const std::vector<std::string> captions = resultCaptions(results.kind);
-    const std::vector<std::string> values = shownResultValues(results);
+    const std::vector<std::string> values = resultValues(results);
     for (std::size_t i = 0; i < captions.size(); ++i)
         if (captions[i] == caption) return values[i];
     throw std::runtime_error(caption);
@@ -29,9 +29,12 @@ TEST(BelowCutoff, OnlyTheDecayAndWhatFollowsFromIt)
     for (const char* caption :
          {"Эффективная проницаемость εэфф", "Фазовая скорость, м/с", "Длина волны в линии, мм",
           "Фазовая постоянная β, рад/м", "Потери в проводниках, дБ/м", "Потери в диэлектрике, дБ/м",
-          "Сопротивление волны Zв, Ом", "Фаза βL, рад", "Предельная мощность, кВт"})
+          "Сопротивление волны Zв, Ом", "Фаза βL, рад", "Предельная мощность, кВт", "Групповая скорость, м/с",
+          "Групповая задержка, нс/м", "Электрическая длина βL, град", "Электрическая длина L/λв",
+          "Задержка на длине L, нс"})
         EXPECT_EQ(valueOf(results, caption), "—") << caption;
     EXPECT_EQ(valueOf(results, "Полные потери, дБ/м"), "772.2582");
+    EXPECT_EQ(valueOf(results, "Затухание ниже критической, дБ/м"), "772.2582");
     EXPECT_EQ(valueOf(results, "Потери на длине L, дБ"), "772.2582"); // L = 1 m
     EXPECT_EQ(valueOf(results, "Критическая частота, ГГц"), "6.55714");
     EXPECT_EQ(operatingWarning(results), "Частота ниже критической (6.55714 ГГц): волна TE10 не распространяется, "
@@ -45,7 +48,7 @@ TEST(AboveSingleModeLimit, NamesTheModeThatBeginsToPropagate)
     const LineResults results = rectResults(rect);
     EXPECT_EQ(operatingWarning(results),
               "Частота выше предела одномодового режима (13.11428 ГГц): распространяется и волна TE20.");
-    EXPECT_EQ(shownResultValues(results), resultValues(results));
+    EXPECT_EQ(valueOf(results, "Затухание ниже критической, дБ/м"), "—");
 }
 
 TEST(AboveSingleModeLimit, TheCoaxialLineToo)

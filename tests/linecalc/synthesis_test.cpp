@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -77,6 +79,57 @@ TEST(RadiusSynthesis, RefusalSaysWhatTheMarginsLeaveAndWhatCarriesTheBandWithout
                 << message;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+using namespace linecalc;
+
+CoaxEntries diameters(const char* inner, const char* outer)
+{
+    CoaxEntries coax;
+    coax.innerRadius.text = inner;
+    coax.outerRadius.text = outer;
+    coax.sizes = CoaxSizes::diameters;
+    return coax;
+}
+
+// Diameters read as the radii they are twice, to the bit, and a refusal names the diameter.
+TEST(CoaxDiameters, ReadAsHalfAndRefusedByTheirOwnName)
+{
+    const common::lines::CoaxialLine line = readCoax(diameters("2,4", "8,8"));
+    EXPECT_EQ(line.innerRadius, 0.0012);
+    EXPECT_EQ(line.outerRadius, 0.0044);
+    for (const auto& [inner, outer, entry, message] :
+         {std::tuple{"2,4", "2", Entry::outerDiameter,
+                     "«Внутренний диаметр внешнего проводника D»: значение должно быть больше диаметра внутреннего "
+                     "проводника."},
+          std::tuple{"-1", "8", Entry::innerDiameter,
+                     "«Диаметр внутреннего проводника d»: значение должно быть больше нуля."},
+          std::tuple{"x", "8", Entry::innerDiameter, "«Диаметр внутреннего проводника d»: «x» — не число."}}) {
+        try {
+            readCoax(diameters(inner, outer));
+            ADD_FAILURE() << inner << " " << outer;
+        } catch (const EntryError& error) {
+            EXPECT_EQ(error.entry(), entry);
+            EXPECT_STREQ(error.what(), message);
+        }
+    }
+}
+
+// 50 ohm in air keeping D = 8.8 mm: d = D exp(-2 pi Z0 / eta0) = 3.822040 mm (mpmath, 30 digits);
+// the line of least loss keeps D too, at b/a = 3.591121, the root of ln x = 1 + 1/x.
+TEST(CoaxDiameters, SynthesisKeepsAndSaysDiameters)
+{
+    CoaxEntries coax = diameters("2,4", "8,8");
+    coax.material.filling = 1; // air
+    const std::vector<CoaxChoice> choices = coaxSynthesis(coax, {"50", &fixedUnit(Entry::impedance)}, true);
+    ASSERT_EQ(choices.size(), 3u);
+    EXPECT_EQ(choices[0].outerRadius, 0.0044);
+    EXPECT_EQ(choiceText(choices[0]), "d = 3.822259 мм, D = 8.8 мм, Z0 = 50 Ом");
+    EXPECT_TRUE(choiceText(choices[1]).starts_with("d = 2.450488 мм, D = 8.8 мм")) << choiceText(choices[1]);
 }
 
 } // namespace

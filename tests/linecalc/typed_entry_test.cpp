@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <span>
 
 namespace {
 
@@ -188,7 +189,7 @@ std::ostream& operator<<(std::ostream& out, const FixedUnitCase& c) { return out
 class FixedUnitTest : public ::testing::TestWithParam<FixedUnitCase> {};
 
 // One unit an entry without a unit box is read in, and the caption names that
-// same unit: the roughness in micrometres, the breakdown field in megavolts a metre.
+// same unit: the impedance in ohms, the ratios in none.
 TEST_P(FixedUnitTest, ReadsTheEntryInTheUnitItsCaptionNames)
 {
     using namespace linecalc;
@@ -198,16 +199,15 @@ TEST_P(FixedUnitTest, ReadsTheEntryInTheUnitItsCaptionNames)
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, FixedUnitTest,
-                         ::testing::Values(FixedUnitCase{linecalc::Entry::roughness, "0,4", "мкм", 4e-7},
-                                           FixedUnitCase{linecalc::Entry::breakdownField, "3", "МВ/м", 3e6},
-                                           FixedUnitCase{linecalc::Entry::conductivity, "5,8e7", "См/м", 5.8e7},
-                                           FixedUnitCase{linecalc::Entry::impedance, "50", "Ом", 50},
+                         ::testing::Values(FixedUnitCase{linecalc::Entry::impedance, "50", "Ом", 50},
                                            FixedUnitCase{linecalc::Entry::permittivity, "2,08", "", 2.08},
                                            FixedUnitCase{linecalc::Entry::lossTangent, "4e-4", "", 4e-4}));
 
 TEST(FixedUnits, AnEntryWithAUnitBoxHasNone)
 {
-    EXPECT_THROW(linecalc::fixedUnit(linecalc::Entry::frequency), std::logic_error);
+    for (const linecalc::Entry entry : {linecalc::Entry::frequency, linecalc::Entry::roughness,
+                                        linecalc::Entry::breakdownField, linecalc::Entry::conductivity})
+        EXPECT_THROW(linecalc::fixedUnit(entry), std::logic_error);
 }
 
 // The defaults of a tab are read in the units their boxes first show.
@@ -217,6 +217,44 @@ TEST(UnitBoxes, AValueInInchesIsTheDoubleNearestItsMillimetres)
     EXPECT_EQ(readValue(Entry::broadWall, {"0,9", &unitNamed(lengthUnits(), "дюйм")}), 0.02286);
     EXPECT_EQ(readValue(Entry::broadWall, {"900", &unitNamed(lengthUnits(), "mil")}), 0.02286);
     EXPECT_EQ(readValue(Entry::frequency, {"8,2", &unitNamed(frequencyUnits(), "ГГц")}), 8.2e9);
+}
+
+struct UnitBoxCase {
+    linecalc::Entry entry;
+    std::span<const linecalc::Unit> (*units)();
+    const char* unit;
+    const char* typed;
+    double si; // the double nearest the typed decimal's value, by the unit's definition
+};
+
+class UnitBoxTest : public ::testing::TestWithParam<UnitBoxCase> {};
+
+// The roughness, the field and the conductivity in each unit of their boxes, the first of which the box shows first.
+TEST_P(UnitBoxTest, ReadsTheDoubleNearestTheTypedValue)
+{
+    using namespace linecalc;
+    const UnitBoxCase& c = GetParam();
+    EXPECT_EQ(readValue(c.entry, {c.typed, &unitNamed(c.units(), c.unit)}), c.si);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, UnitBoxTest,
+    ::testing::Values(UnitBoxCase{linecalc::Entry::roughness, linecalc::roughnessUnits, "мкм", "0,4", 4e-7},
+                      UnitBoxCase{linecalc::Entry::roughness, linecalc::roughnessUnits, "нм", "400", 4e-7},
+                      UnitBoxCase{linecalc::Entry::roughness, linecalc::roughnessUnits, "мм", "0,0004", 4e-7},
+                      UnitBoxCase{linecalc::Entry::breakdownField, linecalc::fieldUnits, "МВ/м", "3", 3e6},
+                      UnitBoxCase{linecalc::Entry::breakdownField, linecalc::fieldUnits, "кВ/мм", "2,9", 2.9e6},
+                      UnitBoxCase{linecalc::Entry::breakdownField, linecalc::fieldUnits, "кВ/см", "29", 2.9e6},
+                      UnitBoxCase{linecalc::Entry::breakdownField, linecalc::fieldUnits, "В/м", "3e6", 3e6},
+                      UnitBoxCase{linecalc::Entry::conductivity, linecalc::conductivityUnits, "См/м", "5,8e7", 5.8e7},
+                      UnitBoxCase{linecalc::Entry::conductivity, linecalc::conductivityUnits, "МСм/м", "61,73", 6.173e7}));
+
+TEST(UnitBoxes, TheirFirstUnitIsTheDefault)
+{
+    using namespace linecalc;
+    EXPECT_EQ(roughnessUnits().front().name, "мкм");
+    EXPECT_EQ(fieldUnits().front().name, "МВ/м");
+    EXPECT_EQ(conductivityUnits().front().name, "См/м");
 }
 
 } // namespace

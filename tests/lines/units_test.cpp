@@ -57,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Units, ExactUnitTest, testing::Values(
     ExactCase{"3", Quantity::field, "kV/mm", 3e6},
     ExactCase{"3", Quantity::field, "MV/m", 3e6},
     ExactCase{"5.8e7", Quantity::conductivity, "S/m", 5.8e7},
+    ExactCase{"58", Quantity::conductivity, "MS/m", 5.8e7},
+    ExactCase{"6.173", Quantity::conductivity, "MS/m", 6.173e6},
     ExactCase{"50", Quantity::impedance, "ohm", 50},
     ExactCase{"-0.75", Quantity::length, "in", -0.01905},
     ExactCase{"0e999", Quantity::length, "in", 0},
@@ -90,7 +92,7 @@ TEST(UnitTable, EachQuantityHasItsUnitsSiFirst)
     const std::pair<Quantity, std::vector<std::string>> expected[] = {
         {Quantity::length, {"m", "cm", "mm", "um", "µm", "nm", "mil", "in"}},
         {Quantity::frequency, {"Hz", "kHz", "MHz", "GHz", "THz"}},
-        {Quantity::conductivity, {"S/m"}},
+        {Quantity::conductivity, {"S/m", "MS/m"}},
         {Quantity::field, {"V/m", "kV/cm", "kV/mm", "MV/m"}},
         {Quantity::impedance, {"ohm"}},
         {Quantity::ratio, {}}};
