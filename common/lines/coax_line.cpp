@@ -71,22 +71,24 @@ double coaxialImpedance(const CoaxialLine& line)
 
 // alpha_c = Rs (1 / a + 1 / b) / (2 eta ln(b / a)), the perturbation method's
 // first-order loss of the coaxial line: Pozar, 4th ed., sec. 2.7 and 3.5.
-// The roughness factor: Hammerstad and Jensen (wall_surface.hpp).
+// Rs / a + Rs / b rather than Rs (1 / a + 1 / b): an Rs that rounds to 0
+// at the lowest frequencies times a 1 / a beyond a double would be NaN.
+SmoothWallLoss coaxialWallLoss(const CoaxialLine& line)
+{
+    const double twoEtaLog = 2 * fillingImpedance(line.filling) * logRatio(line);
+    return [&line, twoEtaLog](double, double rs) { return (rs / line.innerRadius + rs / line.outerRadius) / twoEtaLog; };
+}
+
 double coaxialConductorAttenuation(const CoaxialLine& line, double frequency)
 {
-    checkCoaxialLine(line);
-    checkFrequency(frequency);
-    const double rs = surfaceResistance(frequency, line.wall.conductivity);
-    const double rough = roughnessAt(line.wall, frequency);
-    // Rs / a + Rs / b rather than Rs (1 / a + 1 / b): an Rs that rounds to 0
-    // at the lowest frequencies times a 1 / a beyond a double would be NaN.
-    const double wallsPerLength = rs / line.innerRadius + rs / line.outerRadius;
-    return wallsPerLength / (2 * fillingImpedance(line.filling) * logRatio(line)) * rough;
+    return coaxialTem(line, frequency).conductorAttenuation;
 }
 
 GuidedWave coaxialTem(const CoaxialLine& line, double frequency)
 {
-    return temWave(frequency, line.filling, coaxialConductorAttenuation(line, frequency));
+    checkCoaxialLine(line);
+    checkFrequency(frequency);
+    return temWave(frequency, line.filling, line.wall, coaxialWallLoss(line));
 }
 
 // The field peaks at the inner conductor, E(a) = V0 / (a ln(b / a)), and the

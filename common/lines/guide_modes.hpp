@@ -77,5 +77,7 @@ ModeCutoffs equalCutoffGroups(std::span<const GuideMode> modes);
 // walls' loss the roughness factor times the smooth walls', asked only where
 // it propagates. Refused as guidedMode refuses it.
 GuidedWave modeWave(const GuideMode& mode, double frequency, Filling filling, const Wall& wall);
+// The same with the walls worked out once at that frequency, for many modes.
+GuidedWave modeWave(const GuideMode& mode, double frequency, Filling filling, const WallAtFrequency& wall);
 
 } // namespace common::lines

@@ -13,7 +13,7 @@ struct Part {
     LineFault rule;   // the fault its value alone can have
 };
 
-constexpr std::array<Part, 13> parts{{
+constexpr std::array<Part, 21> parts{{
     {"the inner radius", LineFault::notPositive},
     {"the outer radius", LineFault::notPositive},
     {"the broad wall", LineFault::notPositive},
@@ -27,6 +27,14 @@ constexpr std::array<Part, 13> parts{{
     {"the length", LineFault::negative},
     {"the breakdown field", LineFault::notPositive},
     {"the impedance", LineFault::notPositive},
+    {"the walls' relative permeability", LineFault::belowOne},
+    {"the walls' temperature coefficient", LineFault::negative},
+    {"a plating's conductivity", LineFault::notPositive},
+    {"a plating's thickness", LineFault::beyondOneMetre},
+    {"the walls' temperature", LineFault::belowAbsoluteZero},
+    {"the snowballs' radius", LineFault::notPositive},
+    {"the snowballs per tile", LineFault::negative},
+    {"the snowballs' tile area", LineFault::notPositive},
 }};
 
 const Part& partOf(LineParameter parameter) { return parts.at(static_cast<std::size_t>(parameter)); }
@@ -41,6 +49,9 @@ const char* why(LineFault fault)
     case LineFault::notAboveInnerRadius: return "must be above the inner radius";
     case LineFault::widerThanBroadWall: return "must be no wider than the broad wall";
     case LineFault::beyondDouble: return "leaves the line's figures beyond a double";
+    case LineFault::beyondOneMetre: return "must be a finite number of 0 to 1 m";
+    case LineFault::belowAbsoluteZero: return "must be a finite number of 0 K or more";
+    case LineFault::noResistivityLeft: return "leaves the metal no resistivity by its temperature coefficient";
     }
     return "";
 }
@@ -53,6 +64,8 @@ bool keeps(LineFault rule, double value)
     case LineFault::negative: return value >= 0;
     case LineFault::belowOne: return value >= 1;
     case LineFault::beyondFirstOrder: return value >= 0 && value <= firstOrderLossTangentAtMost;
+    case LineFault::beyondOneMetre: return value >= 0 && value <= 1;
+    case LineFault::belowAbsoluteZero: return value >= 0;
     default: return true;
     }
 }
@@ -68,9 +81,10 @@ void checkValue(LineParameter parameter, double value)
 {
     const LineFault rule = partOf(parameter).rule;
     if (!keeps(rule, value)) {
-        // A negative tangent is negative, not beyond the first order.
+        // A negative tangent or thickness is negative, not beyond its reach.
         const bool negativeTangent = rule == LineFault::beyondFirstOrder && value < 0;
-        throw LineError(parameter, negativeTangent ? LineFault::negative : rule);
+        const bool negativeThickness = rule == LineFault::beyondOneMetre && value < 0;
+        throw LineError(parameter, negativeTangent || negativeThickness ? LineFault::negative : rule);
     }
 }
 

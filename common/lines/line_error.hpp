@@ -19,6 +19,14 @@ enum class LineParameter {
     length,
     breakdownField,
     impedance, // the coaxial synthesis's Z0
+    permeability,           // a wall metal's mu_r
+    temperatureCoefficient, // a wall metal's, of its resistivity
+    platingConductivity,
+    platingThickness,
+    temperature, // the walls', K
+    ballRadius,  // Huray's snowballs
+    ballsPerTile,
+    tileArea,
 };
 
 // Why a value was refused.
@@ -30,6 +38,9 @@ enum class LineFault {
     notAboveInnerRadius, // b of a coaxial line not above its a
     widerThanBroadWall,  // b of a rectangular guide above its a
     beyondDouble,        // the line's figures (cutoffs, a radius worked out) beyond a double
+    beyondOneMetre,      // a plating's thickness beyond 1 m, no plating at all
+    belowAbsoluteZero,   // a temperature below 0 K
+    noResistivityLeft,   // a temperature at which the linear coefficient leaves no resistivity
 };
 
 // The largest loss tangent taken: every dielectric loss here is the first
@@ -52,9 +63,11 @@ private:
 };
 
 // The rule one value of that part keeps by itself: dimensions, conductivity,
-// frequency, breakdown field and impedance finite and above 0; eps_r finite,
-// at least 1; tan delta finite, 0 to firstOrderLossTangentAtMost; roughness
-// and length finite, 0 or more. LineError where it does not.
+// frequency, breakdown field, impedance, ball radius and tile area finite and
+// above 0; eps_r and mu_r finite, at least 1; tan delta finite, 0 to
+// firstOrderLossTangentAtMost; roughness, length, balls per tile, temperature
+// coefficient finite, 0 or more; a plating's thickness finite, 0 to 1 m; a
+// temperature finite, 0 K or more. LineError where it does not.
 void checkValue(LineParameter parameter, double value);
 
 } // namespace common::lines
