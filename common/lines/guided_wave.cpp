@@ -38,31 +38,27 @@ struct WallEffect {
     double phaseShiftSlope = 0;
 };
 
-// The smooth walls' loss of a resistance of either sign: the loss is Rs times
-// the mode's integral of its wall field, and a reactance stands in its place.
-double lossOf(const SmoothWallLoss& smoothWallLoss, double frequency, double resistance)
-{
-    return resistance < 0 ? -smoothWallLoss(frequency, -resistance) : smoothWallLoss(frequency, resistance);
-}
-
 // alpha_c = (smooth Rs) G K and the shift Xs G, G the mode's wall integral per
-// ohm at the frequency; the shift's slope G' Xs + G dXs/d omega, G' by central
-// differences kept above cutoff. A wall whose Rs or loss lies beyond a double
-// (a conductivity near the least double at an immense frequency) has no
-// figure to give.
+// ohm at the frequency, alpha_c / (smooth Rs) where that has a figure; the
+// shift's slope G' Xs + G dXs/d omega, G' by central differences kept above
+// cutoff. A wall whose Rs or loss lies beyond a double (a conductivity near
+// the least double at an immense frequency) has no figure to give.
 WallEffect wallEffect(const WallAtFrequency& wall, double cutoff, double frequency, const SmoothWallLoss& smoothWallLoss)
 {
     const SurfaceImpedance& zs = wall.impedance;
     if (!std::isfinite(zs.smooth.real()) || !std::isfinite(zs.smooth.imag())) throw FloatError(FloatFault::overflow);
-    const double attenuation = smoothWallLoss(frequency, zs.smooth.real()) * zs.roughness;
+    const double smooth = smoothWallLoss(frequency, zs.smooth.real());
+    const double attenuation = smooth * zs.roughness;
     if (std::isnan(attenuation)) throw FloatError(FloatFault::invalidOperation);
+    const double perOhm = zs.smooth.real() > 0 ? smooth / zs.smooth.real() : smoothWallLoss(frequency, 1);
     const double step = std::min(slopeStep, (1 - cutoff / frequency) / 2);
     const double below = frequency * (1 - step);
     const double above = std::isfinite(frequency * (1 + step)) ? frequency * (1 + step) : frequency;
-    const double perOhmRise = smoothWallLoss(above, 1) - smoothWallLoss(below, 1);
-    const double slope = perOhmRise / (twoPi * (above - below)) * zs.reactance() +
-                         lossOf(smoothWallLoss, frequency, wall.reactanceSlope);
-    return {attenuation, lossOf(smoothWallLoss, frequency, zs.reactance()), slope};
+    const double perOhmSlope = (smoothWallLoss(above, 1) - smoothWallLoss(below, 1)) / (twoPi * (above - below));
+    const double shift = perOhm * zs.reactance();
+    const double slope = perOhmSlope * zs.reactance() + perOhm * wall.reactanceSlope;
+    if (std::isnan(shift) || std::isnan(slope)) throw FloatError(FloatFault::invalidOperation);
+    return {attenuation, shift, slope};
 }
 
 // The part common to all modes once beta / k is known (1 for TEM): Pozar,

@@ -30,6 +30,8 @@ void checkMetal(const Metal& metal, LineParameter conductivity, double temperatu
     checkValue(LineParameter::temperatureCoefficient, metal.temperatureCoefficient);
     if (!(resistivityRatio(metal, temperature) > 0))
         throw LineError(LineParameter::temperature, LineFault::noResistivityLeft);
+    // A temperature so far from 20 degrees C that the conductivity rounds to 0.
+    if (!(conductivityAt(metal, temperature) > 0)) throw LineError(LineParameter::temperature, LineFault::beyondDouble);
 }
 
 void checkRoughness(const Wall& wall)
@@ -39,6 +41,8 @@ void checkRoughness(const Wall& wall)
     checkValue(LineParameter::ballRadius, wall.snowballs.radius);
     checkValue(LineParameter::ballsPerTile, wall.snowballs.perTile);
     checkValue(LineParameter::tileArea, wall.snowballs.tileArea);
+    if (!std::isfinite(snowballsArea(wall.snowballs)))
+        throw LineError(LineParameter::ballsPerTile, LineFault::beyondDouble);
 }
 
 // A metal many skin depths thick: eta = (1 + j) / (sigma delta) = (1 + j) Rs
@@ -51,12 +55,17 @@ struct MetalWave {
     Impedance gamma;
 };
 
+// In long double throughout, whose range holds the products of any three
+// doubles: a layer whose eta or gamma lies beyond a double still transforms
+// its load into a wall that may have one.
 MetalWave metalWave(const Metal& metal, double frequency, double temperature)
 {
-    const double sigma = conductivityAt(metal, temperature);
-    const long double rs = surfaceResistance(frequency, sigma, metal.permeability);
-    const long double delta = skinDepth(frequency, sigma, metal.permeability);
-    return {{rs, rs}, {1 / delta, 1 / delta}};
+    const long double sigma = conductivityAt(metal, temperature);
+    const long double omegaMuOverTwo =
+        std::numbers::pi_v<long double> * frequency * vacuumPermeability * metal.permeability;
+    const long double rs = std::sqrt(omegaMuOverTwo / sigma);
+    const long double inverseDepth = std::sqrt(omegaMuOverTwo * sigma);
+    return {{rs, rs}, {inverseDepth, inverseDepth}};
 }
 
 // A layer of thickness t over a load Z_L seen as a line of its own:

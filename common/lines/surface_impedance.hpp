@@ -52,9 +52,11 @@ inline constexpr double slopeStep = 1e-5;
 // conductivity finite, above 0; each mu_r finite, 1 or more; each temperature
 // coefficient finite, 0 or more; each thickness finite, 0 to 1 m; the
 // temperature finite, 0 K or more, and one at which each metal keeps a
-// resistivity above 0 (noResistivityLeft); the roughness: the RMS height
+// resistivity above 0 (noResistivityLeft) and a conductivity a double holds
+// above 0 (beyondDouble); the roughness: the RMS height
 // finite, 0 or more; Huray's ball radius and tile area finite, above 0, the
-// balls per tile finite, 0 or more.
+// balls per tile finite, 0 or more, and their area per tile within a double
+// (beyondDouble, named by the balls per tile).
 void checkWallSurface(const Wall& wall);
 
 } // namespace common::lines

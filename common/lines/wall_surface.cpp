@@ -49,15 +49,18 @@ double groissFactor(double rmsRoughness, double skinDepth)
 // 1 + (3 / 2) (N 4 pi a^2 / A) / (1 + delta_s / a + delta_s^2 / (2 a^2)),
 // P. G. Huray et al., "Impact of copper surface texture on loss: a model that
 // works", DesignCon 2010, and P. G. Huray, The Foundations of Signal
-// Integrity, Wiley 2010, ch. 5. The ball's area per tile is worked out as
-// (a / A) a and the ratio delta_s / a once, which keeps a ball or a tile near
-// the ends of the doubles from overflowing needlessly.
+// Integrity, Wiley 2010, ch. 5. The balls' area per tile is worked out as
+// (a / A) a, which keeps a ball or a tile near the ends of the doubles from
+// overflowing needlessly; a skin depth infinitely above the ball leaves it 1.
+double snowballsArea(const Snowballs& snowballs)
+{
+    return snowballs.perTile * 4 * std::numbers::pi * (snowballs.radius / snowballs.tileArea) * snowballs.radius;
+}
+
 double hurayFactor(const Snowballs& snowballs, double skinDepth)
 {
-    const double ballsArea = snowballs.perTile * 4 * std::numbers::pi * (snowballs.radius / snowballs.tileArea) *
-                             snowballs.radius;
     const double depth = skinDepth / snowballs.radius;
-    return 1 + 1.5 * ballsArea / (1 + depth + depth * depth / 2);
+    return 1 + 1.5 * snowballsArea(snowballs) / (1 + depth + depth * depth / 2);
 }
 
 double roughnessAt(const Wall& wall, double frequency)

@@ -17,8 +17,9 @@ double roughnessFactor(double rmsRoughness, double skinDepth);
 double groissFactor(double rmsRoughness, double skinDepth);
 
 // Huray's: from 1 (no balls) up to 1 + 6 pi N a^2 / A at the highest
-// frequencies.
+// frequencies; and the balls' area per tile's, 4 pi N a^2 / A.
 double hurayFactor(const Snowballs& snowballs, double skinDepth);
+double snowballsArea(const Snowballs& snowballs);
 
 // The factor of a wall's model at a frequency (Hz), at the skin depth of its
 // surface metal at its temperature there: what every mode's smooth-wall loss

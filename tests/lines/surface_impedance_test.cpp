@@ -190,6 +190,18 @@ TEST(WallPhaseShift, EveryCircularModeShiftsByItsLossTimesXsOverRs)
     EXPECT_GT(propagating, 5);
 }
 
+// A conductor attenuation given as a number is a loss alone: no shift, and
+// the lossless group delay.
+TEST(WallPhaseShift, AGivenLossShiftsNoPhase)
+{
+    for (const GuidedWave& wave : {temWave(10e9, {2.1, 0}, 0.05), guidedMode(common::ModeKind::TM, 6e9, 10e9, {}, 0.05)}) {
+        EXPECT_EQ(wave.wallPhaseShift, 0);
+        EXPECT_EQ(wave.wallPhaseConstant, wave.phaseConstant);
+        EXPECT_EQ(wave.wallPhaseVelocity, wave.phaseVelocity);
+        expectNear(wave.groupDelay, 1 / wave.groupVelocity);
+    }
+}
+
 struct WallRefusal {
     const char* name;
     std::function<void(Wall&)> change;
@@ -248,6 +260,12 @@ INSTANTIATE_TEST_SUITE_P(
                         w.temperature = 20;
                     },
                     LineParameter::temperature, LineFault::noResistivityLeft},
+        WallRefusal{"ConductivityLostBeyondADouble",
+                    [](Wall& w) {
+                        w.platings[0].metal.temperatureCoefficient = 1e300;
+                        w.temperature = 1e300;
+                    },
+                    LineParameter::temperature, LineFault::beyondDouble},
         WallRefusal{"InfiniteRoughness", [](Wall& w) { w.rmsRoughness = inf; }, LineParameter::roughness,
                     LineFault::negative},
         WallRefusal{"BallsOfNoRadius",
@@ -267,7 +285,13 @@ INSTANTIATE_TEST_SUITE_P(
                         w.roughnessModel = RoughnessModel::huray;
                         w.snowballs = {0.5e-6, 10, 0};
                     },
-                    LineParameter::tileArea, LineFault::notPositive}),
+                    LineParameter::tileArea, LineFault::notPositive},
+        WallRefusal{"BallsCoveringMoreThanADouble",
+                    [](Wall& w) {
+                        w.roughnessModel = RoughnessModel::huray;
+                        w.snowballs = {1e200, 1e200, 1e-10};
+                    },
+                    LineParameter::ballsPerTile, LineFault::beyondDouble}),
     [](const testing::TestParamInfo<WallRefusal>& info) { return std::string(info.param.name); });
 
 } // namespace
