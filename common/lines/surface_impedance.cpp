@@ -120,14 +120,19 @@ SurfaceImpedance surfaceImpedance(const Wall& wall, double frequency)
     return {smoothImpedance(wall, frequency), roughnessAt(wall, frequency)};
 }
 
+SlopeSpan slopeSpan(double frequency, double step)
+{
+    const double above = frequency * (1 + step);
+    return {frequency * (1 - step), std::isfinite(above) ? above : frequency};
+}
+
+double SlopeSpan::slope(double rise) const { return rise == 0 ? 0 : rise / (2 * std::numbers::pi * (above - below)); }
+
 WallAtFrequency wallAt(const Wall& wall, double frequency)
 {
     const SurfaceImpedance impedance = surfaceImpedance(wall, frequency);
-    const double below = frequency * (1 - slopeStep);
-    // At the top of the doubles the slope is taken from below alone.
-    const double above = std::isfinite(frequency * (1 + slopeStep)) ? frequency * (1 + slopeStep) : frequency;
-    const double rise = smoothImpedance(wall, above).imag() - smoothImpedance(wall, below).imag();
-    return {impedance, rise / (2 * std::numbers::pi * (above - below))};
+    const SlopeSpan span = slopeSpan(frequency);
+    return {impedance, span.slope(smoothImpedance(wall, span.above).imag() - smoothImpedance(wall, span.below).imag())};
 }
 
 } // namespace common::lines

@@ -48,6 +48,18 @@ WallAtFrequency wallAt(const Wall& wall, double frequency);
 // rounding as 1e-16 over it, some 1e-11.
 inline constexpr double slopeStep = 1e-5;
 
+// The frequencies a slope at a frequency is taken between, a relative step
+// below and above it (at the top of the doubles, from below alone), and the
+// slope d / d omega of what rises by `rise` between them: 0 where it does not
+// rise, as at frequencies so low that the step leaves them where they are.
+struct SlopeSpan {
+    double below;
+    double above;
+
+    double slope(double rise) const;
+};
+SlopeSpan slopeSpan(double frequency, double step = slopeStep);
+
 // The rules of a wall, with LineError: its base's and each plating's
 // conductivity finite, above 0; each mu_r finite, 1 or more; each temperature
 // coefficient finite, 0 or more; each thickness finite, 0 to 1 m; the

@@ -202,6 +202,17 @@ TEST(WallPhaseShift, AGivenLossShiftsNoPhase)
     }
 }
 
+// At the least frequency no step separates the slope's two frequencies: the
+// shift grows by nothing there, and the delay is the lossless walls'.
+TEST(WallPhaseShift, TheLeastFrequencyHasItsDelay)
+{
+    const double least = std::numeric_limits<double>::denorm_min();
+    const GuidedWave tem = analyseLine(CoaxialLine{1.2e-3, 4.4e-3, {1, 0}, silverNickelBrass}, {least}).wave;
+    EXPECT_EQ(tem.groupDelay, 1 / tem.groupVelocity);
+    const GuidedWave te10 = guidedMode(common::ModeKind::TE, 0, least, {}, silverNickelBrass, [](double, double rs) { return rs; });
+    EXPECT_EQ(te10.groupDelay, 1 / te10.groupVelocity);
+}
+
 struct WallRefusal {
     const char* name;
     std::function<void(Wall&)> change;
