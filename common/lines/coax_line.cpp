@@ -69,6 +69,8 @@ double coaxialImpedance(const CoaxialLine& line)
     return fillingImpedance(line.filling) / twoPi * logRatio(line);
 }
 
+namespace {
+
 // alpha_c = Rs (1 / a + 1 / b) / (2 eta ln(b / a)), the perturbation method's
 // first-order loss of the coaxial line: Pozar, 4th ed., sec. 2.7 and 3.5.
 // Rs / a + Rs / b rather than Rs (1 / a + 1 / b): an Rs that rounds to 0
@@ -78,6 +80,8 @@ SmoothWallLoss coaxialWallLoss(const CoaxialLine& line)
     const double twoEtaLog = 2 * fillingImpedance(line.filling) * logRatio(line);
     return [&line, twoEtaLog](double, double rs) { return (rs / line.innerRadius + rs / line.outerRadius) / twoEtaLog; };
 }
+
+} // namespace
 
 double coaxialConductorAttenuation(const CoaxialLine& line, double frequency)
 {

@@ -52,13 +52,14 @@ WallEffect wallEffect(const WallAtFrequency& wall, double cutoff, double frequen
     if (std::isnan(attenuation)) throw FloatError(FloatFault::invalidOperation);
     const double perOhm = zs.smooth.real() > 0 ? smooth / zs.smooth.real() : smoothWallLoss(frequency, 1);
     const double shift = perOhm * zs.reactance();
+    if (std::isnan(shift)) throw FloatError(FloatFault::invalidOperation);
     // A wall integral beyond a double (an inner conductor of the least radius)
     // makes the shift and its slope infinite as the loss.
     if (std::isinf(perOhm)) return {attenuation, shift, perOhm};
     const SlopeSpan span = slopeSpan(frequency, std::min(slopeStep, (1 - cutoff / frequency) / 2));
     const double perOhmSlope = span.slope(smoothWallLoss(span.above, 1) - smoothWallLoss(span.below, 1));
     const double slope = perOhmSlope * zs.reactance() + perOhm * wall.reactanceSlope;
-    if (std::isnan(shift) || std::isnan(slope)) throw FloatError(FloatFault::invalidOperation);
+    if (std::isnan(slope)) throw FloatError(FloatFault::invalidOperation);
     return {attenuation, shift, slope};
 }
 

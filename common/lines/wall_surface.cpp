@@ -31,8 +31,11 @@ double surfaceResistance(double frequency, double conductivity, double permeabil
 // 1 + (2 / pi) arctan(1.4 (Delta / delta_s)^2): E. Hammerstad and O. Jensen,
 // "Accurate models for microstrip computer-aided design", IEEE MTT-S
 // International Microwave Symposium Digest, 1980, pp. 407-409.
+// A smooth wall is smooth however thin its skin: a skin depth that rounds to
+// 0 (a permeability and conductivity near the top of the doubles) makes no 0 / 0.
 double roughnessFactor(double rmsRoughness, double skinDepth)
 {
+    if (rmsRoughness == 0) return 1;
     const double relative = rmsRoughness / skinDepth;
     return 1 + 2 / std::numbers::pi * std::atan(1.4 * relative * relative);
 }
@@ -42,6 +45,7 @@ double roughnessFactor(double rmsRoughness, double skinDepth)
 // finite element method", IEEE Trans. Magnetics 32(3), 1996, pp. 894-897.
 double groissFactor(double rmsRoughness, double skinDepth)
 {
+    if (rmsRoughness == 0) return 1;
     return 1 + std::exp(-std::pow(skinDepth / (2 * rmsRoughness), 1.6));
 }
 

@@ -130,6 +130,17 @@ TEST(SurfaceImpedance, RoughnessRaisesTheResistanceByItsModel)
     }
 }
 
+// A skin depth that rounds to 0 (mu_r and sigma near the top of the doubles)
+// leaves a smooth wall smooth and a rough one at its models' highest factor.
+TEST(SurfaceImpedance, ASkinOfNoDepthKeepsTheModelsLimits)
+{
+    EXPECT_EQ(roughnessFactor(0, 0), 1);
+    EXPECT_EQ(groissFactor(0, 0), 1);
+    EXPECT_EQ(roughnessFactor(1e-6, 0), 2);
+    EXPECT_EQ(groissFactor(1e-6, 0), 2);
+    expectNear(hurayFactor({0.5e-6, 10, 1e-10}, 0), 1 + 6 * std::numbers::pi * 10 * 0.25e-12 / 1e-10);
+}
+
 const RectangularLine wr90{22.86e-3, 10.16e-3, {1, 0}, bulk(copper)};
 
 // WR-90's TE10 at 10 GHz: its walls' reactance shifts beta by as much as they
