@@ -5,6 +5,7 @@
 #include "common/line_modes.hpp"
 #include "common/lines/line_error.hpp"
 #include "common/lines/si_constants.hpp"
+#include "common/lines/surface_impedance.hpp"
 #include "common/lines/wall_surface.hpp"
 
 #include <algorithm>
@@ -75,24 +76,26 @@ namespace {
 // first-order loss of the coaxial line: Pozar, 4th ed., sec. 2.7 and 3.5.
 // Rs / a + Rs / b rather than Rs (1 / a + 1 / b): an Rs that rounds to 0
 // at the lowest frequencies times a 1 / a beyond a double would be NaN.
-SmoothWallLoss coaxialWallLoss(const CoaxialLine& line)
+double smoothWallLoss(const CoaxialLine& line, double rs)
 {
-    const double twoEtaLog = 2 * fillingImpedance(line.filling) * logRatio(line);
-    return [&line, twoEtaLog](double, double rs) { return (rs / line.innerRadius + rs / line.outerRadius) / twoEtaLog; };
+    return (rs / line.innerRadius + rs / line.outerRadius) / (2 * fillingImpedance(line.filling) * logRatio(line));
 }
 
 } // namespace
 
 double coaxialConductorAttenuation(const CoaxialLine& line, double frequency)
 {
-    return coaxialTem(line, frequency).conductorAttenuation;
+    checkCoaxialLine(line);
+    checkFrequency(frequency);
+    const SurfaceImpedance zs = surfaceImpedance(line.wall, frequency);
+    return smoothWallLoss(line, zs.smooth.real()) * zs.roughness;
 }
 
 GuidedWave coaxialTem(const CoaxialLine& line, double frequency)
 {
     checkCoaxialLine(line);
     checkFrequency(frequency);
-    return temWave(frequency, line.filling, line.wall, coaxialWallLoss(line));
+    return temWave(frequency, line.filling, line.wall, [&line](double, double rs) { return smoothWallLoss(line, rs); });
 }
 
 // The field peaks at the inner conductor, E(a) = V0 / (a ln(b / a)), and the

@@ -131,6 +131,9 @@ double SlopeSpan::slope(double rise) const { return rise == 0 ? 0 : rise / (2 * 
 WallAtFrequency wallAt(const Wall& wall, double frequency)
 {
     const SurfaceImpedance impedance = surfaceImpedance(wall, frequency);
+    // A bulk wall's Xs grows as sqrt(omega).
+    if (wall.platings.empty())
+        return {impedance, impedance.reactance() / 2 / (2 * std::numbers::pi * frequency)};
     const SlopeSpan span = slopeSpan(frequency);
     return {impedance, span.slope(smoothImpedance(wall, span.above).imag() - smoothImpedance(wall, span.below).imag())};
 }
