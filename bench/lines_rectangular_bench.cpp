@@ -47,6 +47,17 @@ void lineAnalysisWithTwentyModes(benchmark::State& run)
     const RectangularLine line{wr90.a, wr90.b, {1, 0}, {copper, 0}};
     for (auto _ : run) benchmark::DoNotOptimize(analyseLine(line, {frequency, 1, 3e6, 20}));
 }
+
+// The same behind a plated wall, 3 um of silver over 5 um of nickel over
+// brass at 80 degrees C: no slower than twice the bulk wall's.
+void lineAnalysisWithTwentyModesPlatedWall(benchmark::State& run)
+{
+    Wall wall{2.564e7, 0, 1, 1.5e-3};
+    wall.platings = {{{6.173e7, 1, 3.8e-3}, 3e-6}, {{1.449e7, 100, 6e-3}, 5e-6}};
+    wall.temperature = 353.15;
+    const RectangularLine line{wr90.a, wr90.b, {1, 0}, wall};
+    for (auto _ : run) benchmark::DoNotOptimize(analyseLine(line, {frequency, 1, 3e6, 20}));
+}
 void longestList(benchmark::State& run) { analyse(run, rectangularModesAtMost); }
 
 void xBandStandards(benchmark::State& run)
@@ -74,6 +85,7 @@ void te10SweepOf1000Points(benchmark::State& run)
 
 BENCHMARK(firstTwentyModes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(lineAnalysisWithTwentyModes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(lineAnalysisWithTwentyModesPlatedWall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(longestList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(xBandStandards)->Unit(benchmark::kMicrosecond);
 BENCHMARK(te10SweepOf1000Points)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,7 @@
 #include "common/line_modes.hpp"
 #include "common/lines/line_error.hpp"
 #include "common/lines/si_constants.hpp"
+#include "common/lines/surface_impedance.hpp"
 #include "common/lines/wall_surface.hpp"
 
 #include <algorithm>
@@ -69,24 +70,32 @@ double coaxialImpedance(const CoaxialLine& line)
     return fillingImpedance(line.filling) / twoPi * logRatio(line);
 }
 
+namespace {
+
 // alpha_c = Rs (1 / a + 1 / b) / (2 eta ln(b / a)), the perturbation method's
 // first-order loss of the coaxial line: Pozar, 4th ed., sec. 2.7 and 3.5.
-// The roughness factor: Hammerstad and Jensen (wall_surface.hpp).
+// Rs / a + Rs / b rather than Rs (1 / a + 1 / b): an Rs that rounds to 0
+// at the lowest frequencies times a 1 / a beyond a double would be NaN.
+double smoothWallLoss(const CoaxialLine& line, double rs)
+{
+    return (rs / line.innerRadius + rs / line.outerRadius) / (2 * fillingImpedance(line.filling) * logRatio(line));
+}
+
+} // namespace
+
 double coaxialConductorAttenuation(const CoaxialLine& line, double frequency)
 {
     checkCoaxialLine(line);
     checkFrequency(frequency);
-    const double rs = surfaceResistance(frequency, line.wall.conductivity);
-    const double rough = roughnessAt(line.wall, frequency);
-    // Rs / a + Rs / b rather than Rs (1 / a + 1 / b): an Rs that rounds to 0
-    // at the lowest frequencies times a 1 / a beyond a double would be NaN.
-    const double wallsPerLength = rs / line.innerRadius + rs / line.outerRadius;
-    return wallsPerLength / (2 * fillingImpedance(line.filling) * logRatio(line)) * rough;
+    const SurfaceImpedance zs = surfaceImpedance(line.wall, frequency);
+    return smoothWallLoss(line, zs.smooth.real()) * zs.roughness;
 }
 
 GuidedWave coaxialTem(const CoaxialLine& line, double frequency)
 {
-    return temWave(frequency, line.filling, coaxialConductorAttenuation(line, frequency));
+    checkCoaxialLine(line);
+    checkFrequency(frequency);
+    return temWave(frequency, line.filling, line.wall, [&line](double, double rs) { return smoothWallLoss(line, rs); });
 }
 
 // The field peaks at the inner conductor, E(a) = V0 / (a ln(b / a)), and the

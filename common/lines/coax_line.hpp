@@ -34,14 +34,16 @@ double coaxialImpedance(const CoaxialLine& line);
 
 // The walls' attenuation of the TEM wave (Np/m) at a frequency (Hz), to first
 // order in the loss: Rs (1 / a + 1 / b) / (2 eta ln(b / a)), times the
-// roughness factor. It is not the exact propagation constant of R, L, G and
+// roughness factor (the surface impedance's resistance: surface_impedance.hpp).
+// It is not the exact propagation constant of R, L, G and
 // C, which differs from it by a relative (R / omega L)^2 / 8: 9e-9 for a
 // copper line of a few millimetres at 10 GHz. Infinite for an inner radius whose
 // reciprocal is beyond a double.
 double coaxialConductorAttenuation(const CoaxialLine& line, double frequency);
 
-// The TEM wave at a frequency, with its dielectric and conductor losses.
-// Refused as temWave refuses a frequency.
+// The TEM wave at a frequency, with its dielectric and conductor losses and
+// the phase its walls' reactance shifts. Refused as temWave refuses a
+// frequency.
 GuidedWave coaxialTem(const CoaxialLine& line, double frequency);
 
 // The power (W) the TEM wave carries when the field at the inner conductor,

@@ -101,4 +101,9 @@ GuidedWave modeWave(const GuideMode& mode, double frequency, Filling filling, co
     return guidedMode(mode.kind, mode.cutoff, frequency, filling, wall, mode.smoothWallLoss);
 }
 
+GuidedWave modeWave(const GuideMode& mode, double frequency, Filling filling, const WallAtFrequency& wall)
+{
+    return guidedModeAt(mode.kind, mode.cutoff, frequency, filling, wall, mode.smoothWallLoss);
+}
+
 } // namespace common::lines

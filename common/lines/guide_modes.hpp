@@ -74,8 +74,11 @@ std::optional<GuideMode> guideMode(const CircularLine& line, ModeKind kind, int 
 ModeCutoffs equalCutoffGroups(std::span<const GuideMode> modes);
 
 // The mode at a frequency (Hz) in a guide of that filling and walls: its
-// walls' loss the roughness factor times the smooth walls', asked only where
-// it propagates. Refused as guidedMode refuses it.
+// walls' loss the roughness factor times the smooth walls', and the phase
+// their reactance shifts, asked only where it propagates. Refused as
+// guidedMode refuses it.
 GuidedWave modeWave(const GuideMode& mode, double frequency, Filling filling, const Wall& wall);
+// The same with the walls worked out once at that frequency, for many modes.
+GuidedWave modeWave(const GuideMode& mode, double frequency, Filling filling, const WallAtFrequency& wall);
 
 } // namespace common::lines

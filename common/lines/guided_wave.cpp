@@ -6,6 +6,7 @@
 #include "common/lines/si_constants.hpp"
 #include "common/lines/wall_surface.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -29,6 +30,39 @@ double wavenumber(double frequency, Filling filling)
     return k;
 }
 
+// What the walls do to a mode: its loss (Np/m), the phase it shifts (rad/m)
+// and that shift's slope d / d omega (s/m).
+struct WallEffect {
+    double attenuation;
+    double phaseShift = 0;
+    double phaseShiftSlope = 0;
+};
+
+// alpha_c = (smooth Rs) G K and the shift Xs G, G the mode's wall integral per
+// ohm at the frequency, alpha_c / (smooth Rs) where that has a figure; the
+// shift's slope G' Xs + G dXs/d omega, G' by central differences kept above
+// cutoff. A wall whose Rs or loss lies beyond a double (a conductivity near
+// the least double at an immense frequency) has no figure to give.
+WallEffect wallEffect(const WallAtFrequency& wall, double cutoff, double frequency, const SmoothWallLoss& smoothWallLoss)
+{
+    const SurfaceImpedance& zs = wall.impedance;
+    if (!std::isfinite(zs.smooth.real()) || !std::isfinite(zs.smooth.imag())) throw FloatError(FloatFault::overflow);
+    const double smooth = smoothWallLoss(frequency, zs.smooth.real());
+    const double attenuation = smooth * zs.roughness;
+    if (std::isnan(attenuation)) throw FloatError(FloatFault::invalidOperation);
+    const double perOhm = zs.smooth.real() > 0 ? smooth / zs.smooth.real() : smoothWallLoss(frequency, 1);
+    const double shift = perOhm * zs.reactance();
+    if (std::isnan(shift)) throw FloatError(FloatFault::invalidOperation);
+    // A wall integral beyond a double (an inner conductor of the least radius)
+    // makes the shift and its slope infinite as the loss.
+    if (std::isinf(perOhm)) return {attenuation, shift, perOhm};
+    const SlopeSpan span = slopeSpan(frequency, std::min(slopeStep, (1 - cutoff / frequency) / 2));
+    const double perOhmSlope = span.slope(smoothWallLoss(span.above, 1) - smoothWallLoss(span.below, 1));
+    const double slope = perOhmSlope * zs.reactance() + perOhm * wall.reactanceSlope;
+    if (std::isnan(slope)) throw FloatError(FloatFault::invalidOperation);
+    return {attenuation, shift, slope};
+}
+
 // The part common to all modes once beta / k is known (1 for TEM): Pozar,
 // Microwave Engineering, 4th ed., sec. 3.1 — beta = k sqrt(1 - (fc / f)^2),
 // v_p = omega / beta, v_g = c' beta / k, Z_TE = eta k / beta,
@@ -36,12 +70,14 @@ double wavenumber(double frequency, Filling filling)
 // (k tan delta / 2 for TEM), with c' = c / sqrt(eps_r), eta = eta0 / sqrt(eps_r).
 // Worked out with beta / k rather than beta, which keeps a frequency so low
 // that k rounds to 0 from making 0 / 0.
-GuidedWave propagating(double k, double betaOverK, double impedance, Filling filling, double conductorAttenuation)
+GuidedWave propagating(double k, double betaOverK, double impedance, Filling filling, const WallEffect& walls)
 {
     const double lightInFilling = speedOfLight / std::sqrt(filling.permittivity);
     const double beta = k * betaOverK;
     const double dielectric = k * filling.lossTangent / (2 * betaOverK);
-    const double attenuation = dielectric + conductorAttenuation;
+    const double attenuation = dielectric + walls.attenuation;
+    const double shifted = beta + walls.phaseShift;
+    const double phaseVelocity = lightInFilling / betaOverK;
     return {.propagates = true,
             .wavenumber = k,
             .phaseConstant = beta,
@@ -50,10 +86,15 @@ GuidedWave propagating(double k, double betaOverK, double impedance, Filling fil
             .groupVelocity = lightInFilling * betaOverK,
             .waveImpedance = impedance,
             .dielectricAttenuation = dielectric,
-            .conductorAttenuation = conductorAttenuation,
+            .conductorAttenuation = walls.attenuation,
             .evanescentAttenuation = 0,
             .attenuation = attenuation,
-            .attenuationDb = attenuation * decibelsPerNeper};
+            .attenuationDb = attenuation * decibelsPerNeper,
+            .wallPhaseShift = walls.phaseShift,
+            .wallPhaseConstant = shifted,
+            .wallGuideWavelength = twoPi / shifted,
+            .wallPhaseVelocity = walls.phaseShift == 0 ? phaseVelocity : lightInFilling * (k / shifted),
+            .groupDelay = 1 / (lightInFilling * betaOverK) + walls.phaseShiftSlope};
 }
 
 // Below cutoff: alpha = sqrt(kc^2 - k^2) = kc sqrt(1 - (f / fc)^2), Pozar,
@@ -74,7 +115,12 @@ GuidedWave evanescent(double k, double cutoff, double frequency, Filling filling
             .conductorAttenuation = 0,
             .evanescentAttenuation = alpha,
             .attenuation = alpha,
-            .attenuationDb = alpha * decibelsPerNeper};
+            .attenuationDb = alpha * decibelsPerNeper,
+            .wallPhaseShift = 0,
+            .wallPhaseConstant = 0,
+            .wallGuideWavelength = infinity,
+            .wallPhaseVelocity = infinity,
+            .groupDelay = infinity};
 }
 
 void checkConductorAttenuation(double conductorAttenuation)
@@ -92,11 +138,7 @@ void checkFilling(Filling filling)
     checkValue(LineParameter::lossTangent, filling.lossTangent);
 }
 
-void checkWall(const Wall& wall)
-{
-    checkValue(LineParameter::conductivity, wall.conductivity);
-    checkValue(LineParameter::roughness, wall.rmsRoughness);
-}
+void checkWall(const Wall& wall) { checkWallSurface(wall); }
 
 GuidedWave temWave(double frequency, Filling filling, double conductorAttenuation)
 {
@@ -104,7 +146,7 @@ GuidedWave temWave(double frequency, Filling filling, double conductorAttenuatio
     checkFilling(filling);
     checkConductorAttenuation(conductorAttenuation);
     const double eta = freeSpaceImpedance / std::sqrt(filling.permittivity);
-    return propagating(wavenumber(frequency, filling), 1, eta, filling, conductorAttenuation);
+    return propagating(wavenumber(frequency, filling), 1, eta, filling, {conductorAttenuation});
 }
 
 GuidedWave guidedMode(ModeKind kind, double cutoff, double frequency, Filling filling, double conductorAttenuation)
@@ -119,29 +161,44 @@ GuidedWave guidedMode(ModeKind kind, double cutoff, double frequency, Filling fi
     const double betaOverK = std::sqrt((1 - ratio) * (1 + ratio));
     const double eta = freeSpaceImpedance / std::sqrt(filling.permittivity);
     const double impedance = kind == ModeKind::TE ? eta / betaOverK : eta * betaOverK;
-    return propagating(k, betaOverK, impedance, filling, conductorAttenuation);
+    return propagating(k, betaOverK, impedance, filling, {conductorAttenuation});
 }
 
 GuidedWave guidedMode(ModeKind kind, double cutoff, double frequency, Filling filling, const Wall& wall,
                       const SmoothWallLoss& smoothWallLoss)
 {
     if (!(frequency > cutoff)) return guidedMode(kind, cutoff, frequency, filling, 0.0);
-    // A wall whose Rs or loss lies beyond a double (a conductivity near the
-    // least double at an immense frequency) has no figure to give.
-    const double rs = surfaceResistance(frequency, wall.conductivity);
-    if (!std::isfinite(rs)) throw FloatError(FloatFault::overflow);
-    const double walls = smoothWallLoss(frequency, rs) * roughnessAt(wall, frequency);
-    if (std::isnan(walls)) throw FloatError(FloatFault::invalidOperation);
-    return guidedMode(kind, cutoff, frequency, filling, walls);
+    return guidedModeAt(kind, cutoff, frequency, filling, wallAt(wall, frequency), smoothWallLoss);
+}
+
+GuidedWave guidedModeAt(ModeKind kind, double cutoff, double frequency, Filling filling, const WallAtFrequency& wall,
+                      const SmoothWallLoss& smoothWallLoss)
+{
+    GuidedWave wave = guidedMode(kind, cutoff, frequency, filling, 0.0);
+    if (!wave.propagates) return wave;
+    const double ratio = cutoff / frequency;
+    return propagating(wave.wavenumber, std::sqrt((1 - ratio) * (1 + ratio)), wave.waveImpedance, filling,
+                       wallEffect(wall, cutoff, frequency, smoothWallLoss));
+}
+
+GuidedWave temWave(double frequency, Filling filling, const Wall& wall, const SmoothWallLoss& smoothWallLoss)
+{
+    checkFrequency(frequency);
+    checkFilling(filling);
+    const double eta = freeSpaceImpedance / std::sqrt(filling.permittivity);
+    return propagating(wavenumber(frequency, filling), 1, eta, filling,
+                       wallEffect(wallAt(wall, frequency), 0, frequency, smoothWallLoss));
 }
 
 LineSection lineSection(const GuidedWave& wave, double length)
 {
     checkValue(LineParameter::length, length);
-    if (length == 0) return {.lossDb = 0, .transmission = 1, .phase = 0};
+    if (length == 0) return {.lossDb = 0, .transmission = 1, .phase = 0, .wallPhase = 0, .groupDelay = 0};
     return {.lossDb = wave.attenuationDb * length,
             .transmission = std::exp(-wave.attenuation * length),
-            .phase = std::fmod(wave.phaseConstant * length, twoPi)};
+            .phase = std::fmod(wave.phaseConstant * length, twoPi),
+            .wallPhase = std::fmod(wave.wallPhaseConstant * length, twoPi),
+            .groupDelay = wave.groupDelay * length};
 }
 
 } // namespace common::lines

@@ -34,7 +34,8 @@ LineAnalysis guideAnalysis(const std::vector<GuideMode>& modes, Filling filling,
                            const OperatingPoint& point, double fundamentalPower)
 {
     const GuideMode& fundamental = modes.at(0);
-    const GuidedWave wave = modeWave(fundamental, point.frequency, filling, wall);
+    const WallAtFrequency walls = wallAt(wall, point.frequency);
+    const GuidedWave wave = modeWave(fundamental, point.frequency, filling, walls);
     const bool next = modes.size() > 1;
     LineAnalysis analysis{.fundamental = fundamental.name,
                           .cutoff = fundamental.cutoff,
@@ -48,7 +49,7 @@ LineAnalysis guideAnalysis(const std::vector<GuideMode>& modes, Filling filling,
                           .modes = {}};
     for (const GuideMode& mode : std::span(modes).first(std::min(modes.size(), point.modeCount)))
         analysis.modes.push_back(
-            figuresOf(mode.name, mode.cutoff, modeWave(mode, point.frequency, filling, wall), point.length));
+            figuresOf(mode.name, mode.cutoff, modeWave(mode, point.frequency, filling, walls), point.length));
     return analysis;
 }
 

@@ -15,7 +15,7 @@ struct Part {
     LineFault rule;   // the fault its value alone can have
 };
 
-constexpr std::array<Part, 17> parts{{
+constexpr std::array<Part, 25> parts{{
     {"the inner radius", LineFault::notPositive},
     {"the outer radius", LineFault::notPositive},
     {"the broad wall", LineFault::notPositive},
@@ -33,6 +33,14 @@ constexpr std::array<Part, 17> parts{{
     {"the band's upper end", LineFault::notPositive},
     {"the margin above the cutoff", LineFault::belowOne},
     {"the margin below the next mode", LineFault::notFraction},
+    {"the walls' relative permeability", LineFault::belowOne},
+    {"the walls' temperature coefficient", LineFault::negative},
+    {"a plating's conductivity", LineFault::notPositive},
+    {"a plating's thickness", LineFault::beyondOneMetre},
+    {"the walls' temperature", LineFault::belowAbsoluteZero},
+    {"the snowballs' radius", LineFault::notPositive},
+    {"the snowballs per tile", LineFault::negative},
+    {"the snowballs' tile area", LineFault::notPositive},
 }};
 
 const Part& partOf(LineParameter parameter) { return parts.at(static_cast<std::size_t>(parameter)); }
@@ -49,6 +57,9 @@ const char* why(LineFault fault)
     case LineFault::beyondDouble: return "leaves the line's figures beyond a double";
     case LineFault::belowBandLow: return "must not lie below the band's lower end";
     case LineFault::notFraction: return "must be a finite number above 0 and at most 1";
+    case LineFault::beyondOneMetre: return "must be a finite number of 0 to 1 m";
+    case LineFault::belowAbsoluteZero: return "must be a finite number of 0 K or more";
+    case LineFault::noResistivityLeft: return "leaves the metal no resistivity by its temperature coefficient";
     }
     return "";
 }
@@ -62,6 +73,8 @@ bool keeps(LineFault rule, double value)
     case LineFault::belowOne: return value >= 1;
     case LineFault::beyondFirstOrder: return value >= 0 && value <= firstOrderLossTangentAtMost;
     case LineFault::notFraction: return value > 0 && value <= 1;
+    case LineFault::beyondOneMetre: return value >= 0 && value <= 1;
+    case LineFault::belowAbsoluteZero: return value >= 0;
     default: return true;
     }
 }
@@ -77,9 +90,10 @@ void checkValue(LineParameter parameter, double value)
 {
     const LineFault rule = partOf(parameter).rule;
     if (!keeps(rule, value)) {
-        // A negative tangent is negative, not beyond the first order.
+        // A negative tangent or thickness is negative, not beyond its reach.
         const bool negativeTangent = rule == LineFault::beyondFirstOrder && value < 0;
-        throw LineError(parameter, negativeTangent ? LineFault::negative : rule);
+        const bool negativeThickness = rule == LineFault::beyondOneMetre && value < 0;
+        throw LineError(parameter, negativeTangent || negativeThickness ? LineFault::negative : rule);
     }
 }
 

@@ -18,11 +18,19 @@ enum class LineParameter {
     frequency,
     length,
     breakdownField,
-    impedance,         // the coaxial synthesis's Z0
-    bandLow,           // a band search's lower end
-    bandHigh,          // its upper end
-    marginAboveCutoff, // a band's low end at least this many times the fundamental's cutoff
-    marginBelowNext,   // its high end at most this many times the next mode's
+    impedance,              // the coaxial synthesis's Z0
+    bandLow,                // a band search's lower end
+    bandHigh,               // its upper end
+    marginAboveCutoff,      // a band's low end at least this many times the fundamental's cutoff
+    marginBelowNext,        // its high end at most this many times the next mode's
+    permeability,           // a wall metal's mu_r
+    temperatureCoefficient, // a wall metal's, of its resistivity
+    platingConductivity,
+    platingThickness,
+    temperature, // the walls', K
+    ballRadius,  // Huray's snowballs
+    ballsPerTile,
+    tileArea,
 };
 
 // Why a value was refused.
@@ -36,6 +44,9 @@ enum class LineFault {
     beyondDouble,        // the line's figures (cutoffs, a radius worked out) beyond a double
     belowBandLow,        // a band's upper end below its lower one
     notFraction,         // it must be a finite number above 0 and at most 1
+    beyondOneMetre,      // a plating's thickness beyond 1 m, no plating at all
+    belowAbsoluteZero,   // a temperature below 0 K
+    noResistivityLeft,   // a temperature at which the linear coefficient leaves no resistivity
 };
 
 // The largest loss tangent taken: every dielectric loss here is the first
@@ -58,9 +69,11 @@ private:
 };
 
 // The rule one value of that part keeps by itself: dimensions, conductivity,
-// frequency, breakdown field and impedance finite and above 0; eps_r finite,
-// at least 1; tan delta finite, 0 to firstOrderLossTangentAtMost; roughness
-// and length finite, 0 or more. LineError where it does not.
+// frequency, breakdown field, impedance, ball radius and tile area finite and
+// above 0; eps_r and mu_r finite, at least 1; tan delta finite, 0 to
+// firstOrderLossTangentAtMost; roughness, length, balls per tile, temperature
+// coefficient finite, 0 or more; a plating's thickness finite, 0 to 1 m; a
+// temperature finite, 0 K or more. LineError where it does not.
 void checkValue(LineParameter parameter, double value);
 
 // A band of a search: each end as checkValue refuses it, the upper end not below the lower.

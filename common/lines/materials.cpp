@@ -39,15 +39,21 @@ constexpr std::array namedFillings{
 // Appendix F (conductivities for some materials); copper that of the
 // International Annealed Copper Standard, 100 % IACS = 58.0 MS/m (IEC 60028),
 // what copper lines are rated by (Pozar's figure is 5.813e7).
+// Temperature coefficients of resistivity at 20 degrees C: annealed copper's
+// 0.00393 / K from IEC 60028, beside its conductivity; the others from the
+// table "Electrical resistivity and conductivity" of the English Wikipedia,
+// which takes them from Serway's Principles of Physics and the CRC Handbook of
+// Chemistry and Physics. Bronze, an alloy of too many recipes for one figure,
+// keeps its conductivity at any temperature.
 constexpr std::array namedMetals{
-    NamedMetal{"silver", 6.173e7},
-    NamedMetal{"copper", 5.8e7},
-    NamedMetal{"gold", 4.098e7},
-    NamedMetal{"aluminium", 3.816e7},
-    NamedMetal{"brass", 2.564e7},
-    NamedMetal{"bronze", 1.00e7},
-    NamedMetal{"nickel", 1.449e7},
-    NamedMetal{"stainless steel", 1.1e6},
+    NamedMetal{"silver", 6.173e7, 3.8e-3},
+    NamedMetal{"copper", 5.8e7, 3.93e-3},
+    NamedMetal{"gold", 4.098e7, 3.4e-3},
+    NamedMetal{"aluminium", 3.816e7, 3.9e-3},
+    NamedMetal{"brass", 2.564e7, 1.5e-3},
+    NamedMetal{"bronze", 1.00e7, 0},
+    NamedMetal{"nickel", 1.449e7, 6.0e-3},
+    NamedMetal{"stainless steel", 1.1e6, 0.94e-3},
 };
 
 // The names engineers also write, for the table's own.

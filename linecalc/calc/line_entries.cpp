@@ -97,6 +97,15 @@ Entry entryOf(LineParameter parameter)
     case LineParameter::bandHigh: return Entry::bandTo;
     case LineParameter::marginAboveCutoff:
     case LineParameter::marginBelowNext: break; // the tab has no entry for them
+    // The wall's other parts have no entry of their own yet: its metal's.
+    case LineParameter::permeability:
+    case LineParameter::temperatureCoefficient:
+    case LineParameter::platingConductivity:
+    case LineParameter::platingThickness:
+    case LineParameter::temperature:
+    case LineParameter::ballRadius:
+    case LineParameter::ballsPerTile:
+    case LineParameter::tileArea: return Entry::conductivity;
     }
     return Entry::frequency;
 }
@@ -119,6 +128,9 @@ EntryError refusal(const LineError& error, std::optional<Entry> entry)
     case LineFault::beyondDouble:
         if (refused == Entry::impedance) return {refused, "при таком сопротивлении радиус выходит за пределы счёта"};
         return {refused, "вне пределов счёта"};
+    case LineFault::beyondOneMetre:
+    case LineFault::belowAbsoluteZero:
+    case LineFault::noResistivityLeft: break;
     }
     return {refused, error.what()};
 }

@@ -120,9 +120,11 @@ TEST(GuidedWave, WallsScaleTheSmoothLossByTheirRoughness)
     EXPECT_NEAR(above.conductorAttenuation, 0.0418772306573724, 1e-15);
     EXPECT_NEAR(guidedMode(ModeKind::TE, 6.5e9, 10e9, {1, 0}, {5.8e7, 0}, lossOfRs).conductorAttenuation,
                 0.0260895069493361, 1e-15);
-    EXPECT_EQ(asked, 2);
+    // Asked at the frequency and beside it, for the phase shift's slope.
+    const int askedAbove = asked;
+    EXPECT_GT(askedAbove, 0);
     EXPECT_EQ(guidedMode(ModeKind::TE, 12e9, 10e9, {1, 0}, wall, lossOfRs).conductorAttenuation, 0);
-    EXPECT_EQ(asked, 2); // below cutoff the walls carry no current to lose in
+    EXPECT_EQ(asked, askedAbove); // below cutoff the walls carry no current to lose in
 }
 
 TEST(GuidedWave, ExtremeFrequencies)
