@@ -13,7 +13,7 @@ struct Part {
     LineFault rule;   // the fault its value alone can have
 };
 
-constexpr std::array<Part, 13> parts{{
+constexpr std::array<Part, 14> parts{{
     {"the inner radius", LineFault::notPositive},
     {"the outer radius", LineFault::notPositive},
     {"the broad wall", LineFault::notPositive},
@@ -27,6 +27,7 @@ constexpr std::array<Part, 13> parts{{
     {"the length", LineFault::negative},
     {"the breakdown field", LineFault::notPositive},
     {"the impedance", LineFault::notPositive},
+    {"the outer conductor's thickness", LineFault::notPositive},
 }};
 
 const Part& partOf(LineParameter parameter) { return parts.at(static_cast<std::size_t>(parameter)); }

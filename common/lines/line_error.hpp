@@ -18,7 +18,8 @@ enum class LineParameter {
     frequency,
     length,
     breakdownField,
-    impedance, // the coaxial synthesis's Z0
+    impedance,      // the coaxial synthesis's Z0
+    outerThickness, // the coaxial line's outer conductor's wall
 };
 
 // Why a value was refused.
@@ -52,7 +53,7 @@ private:
 };
 
 // The rule one value of that part keeps by itself: dimensions, conductivity,
-// frequency, breakdown field and impedance finite and above 0; eps_r finite,
+// frequency, breakdown field, impedance and thickness finite and above 0; eps_r finite,
 // at least 1; tan delta finite, 0 to firstOrderLossTangentAtMost; roughness
 // and length finite, 0 or more. LineError where it does not.
 void checkValue(LineParameter parameter, double value);

@@ -91,6 +91,7 @@ Entry entryOf(LineParameter parameter)
     case LineParameter::length: return Entry::length;
     case LineParameter::breakdownField: return Entry::breakdownField;
     case LineParameter::impedance: return Entry::impedance;
+    case LineParameter::outerThickness: break; // no entry takes it yet
     }
     return Entry::frequency;
 }
