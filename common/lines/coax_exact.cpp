@@ -65,12 +65,50 @@ LongComplex smoothSolidImpedance(long double radius, const Skin& skin)
     return onePlusJ * skin.surfaceResistance / (2 * pi * radius) * f.i0 / f.i1;
 }
 
+// A thin tube's cross products from their Taylor series in u = t / b about
+// b, where they cancel: each solves r^2 y'' + r y' - (1 + q^2 r^2) y = 0,
+// whose coefficients d_n (of u^n) follow
+// (n + 2)(n + 1) d_{n+2} = -(n + 1)(2n + 1) d_{n+1} - (n^2 - 1) d_n + Q (d_n + 2 d_{n-1} + d_{n-2}),
+// Q = (q b)^2 = j s_b^2; D from D(b) = 0 and b D'(b) = 1 (the Wronskian), and
+// z_b N from z_b N(b) = 1 and b (z_b N)'(b) = -1. Then Z = (1 / 2 pi sigma b^2)
+// z_b N / D: each imaginary part a sum of explicit terms, no difference.
+LongComplex thinTubeImpedance(long double innerRadius, long double thickness, const Skin& skin)
+{
+    const long double sb = rayArgument(innerRadius, skin);
+    const LongComplex q2{0, sb * sb};
+    const long double u = thickness / innerRadius;
+    struct Series {
+        LongComplex previous2, previous, current, next; // d_{n-2} .. d_{n+1}
+        LongComplex sum;
+    };
+    const auto solve = [&](LongComplex first, LongComplex slope) {
+        Series y{0, 0, first, slope, first + slope * u};
+        long double power = u; // u^{n+1}
+        for (int n = 0; n < 400; ++n) {
+            const long double k = n;
+            const LongComplex following =
+                (-(k + 1) * (2 * k + 1) * y.next - (k * k - 1) * y.current +
+                 q2 * (y.current + 2.0L * y.previous + y.previous2)) /
+                ((k + 2) * (k + 1));
+            power *= u;
+            const LongComplex term = following * power;
+            y.sum += term;
+            y = {y.previous, y.current, y.next, following, y.sum};
+            if (std::abs(term) <= 1e-21L * std::abs(y.sum) && n > 2) break;
+        }
+        return y.sum;
+    };
+    const LongComplex cross = solve(0, 1);
+    const LongComplex numerator = solve(1, -1);
+    return numerator / (2 * pi * skin.conductivity * innerRadius * innerRadius * cross);
+}
+
 // A tube from b to c = b + t, its field A I0(q r) + B K0(q r) with no
 // magnetic field at c: Z = (q / 2 pi b sigma) N / D,
 // N = I0(q b) K1(q c) + K0(q b) I1(q c), D = I1(q c) K1(q b) - I1(q b) K1(q c)
 // (Schelkunoff 1934, eq. (31), the impedance of the inner surface of a tube
-// whose outer surface carries no current; in I and K for his J and H). Three
-// forms of the same: the wall without end past thickFrom skin depths,
+// whose outer surface carries no current; in I and K for his J and H). Four
+// forms of the same: a thin wall's above; the wall without end past thickFrom skin depths,
 // Z = (q / 2 pi b sigma) K0(q b) / K1(q b); near DC with the powers of z
 // taken out, Z = z_c N / (2 pi sigma b c D) with
 // z_c N = I0(b) c K1(c) + K0(b) (z_c^2 / 2) I1(c) / (z_c / 2) and
@@ -92,6 +130,7 @@ LongComplex smoothTubeImpedance(long double innerRadius, long double thickness, 
         const KelvinFunctions b = scaledKelvin(sb);
         return onePlusJ * skin.surfaceResistance / (2 * pi * innerRadius) * b.k0 / b.k1;
     }
+    if (thickness <= innerRadius / 8 && depths <= 1) return thinTubeImpedance(innerRadius, thickness, skin);
     if (sc <= kelvinNearOriginAtMost) {
         const KelvinFunctions b = kelvinNearOrigin(sb);
         const KelvinFunctions c = kelvinNearOrigin(sc);
@@ -164,8 +203,10 @@ std::complex<double> tubeConductorImpedance(double innerRadius, double thickness
 // L_ext = (mu0 / 2 pi) ln(b / a) and C = 2 pi eps / ln(b / a) (Pozar, 4th
 // ed., sec. 2.1), each from Z0 = (eta / 2 pi) ln(b / a) as the first-order
 // line works it out: L_ext = Z0 / v and C = 1 / (Z0 v), v = c / sqrt(eps_r).
-// gamma and Zc from the roots of R + j omega L and G + j omega C apart, each in
-// the first quadrant, whose product and quotient no double overflows first.
+// gamma and Zc the roots of the product and the quotient in long double,
+// which hold any two doubles' product: the root of the product keeps alpha's
+// digits however small beside beta (a product of the roots would subtract
+// two nearly equal parts), and is never negative.
 ExactCoaxialTem exactCoaxialTem(const CoaxialLine& line, const CoaxialConductors& conductors, double frequency)
 {
     checkThickness(conductors.outerThickness);
@@ -181,16 +222,14 @@ ExactCoaxialTem exactCoaxialTem(const CoaxialLine& line, const CoaxialConductors
     const LongComplex outer = tubeImpedance(line.outerRadius, conductors.outerThickness, conductors.outer, frequency);
     const LongComplex series = inner + outer + LongComplex(0, omega * externalInductance);
     const LongComplex shunt{conductance, omega * capacitance};
-    const LongComplex seriesRoot = std::sqrt(series);
-    const LongComplex shuntRoot = std::sqrt(shunt);
     return {.innerImpedance = finite(inner),
             .outerImpedance = finite(outer),
             .resistance = finite(series.real()),
             .inductance = finite(series.imag() / omega),
             .conductance = finite(conductance),
             .capacitance = finite(capacitance),
-            .propagation = finite(seriesRoot * shuntRoot),
-            .impedance = finite(seriesRoot / shuntRoot)};
+            .propagation = finite(std::sqrt(series * shunt)),
+            .impedance = finite(std::sqrt(series / shunt))};
 }
 
 } // namespace common::lines

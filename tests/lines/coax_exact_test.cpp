@@ -131,7 +131,6 @@ struct ConductorCase {
     std::optional<double> thickness; // the tube's; none for the solid conductor
     double radius;
     Complex impedance;
-    double tolerance = 1e-13;
 };
 
 std::ostream& operator<<(std::ostream& out, const ConductorCase& c) { return out << c.name; }
@@ -143,14 +142,12 @@ TEST_P(ConductorImpedanceTest, AgreesWithTheBesselFunctionsOfTheOtherConvention)
     const ConductorCase& c = GetParam();
     const Complex impedance = c.thickness ? tubeConductorImpedance(c.radius, *c.thickness, copper, c.frequency)
                                           : solidConductorImpedance(c.radius, copper, c.frequency);
-    expectParts(impedance, c.impedance, c.tolerance);
+    expectParts(impedance, c.impedance, 1e-13);
 }
 
 // The 0.5 / 1.75 mm line's conductors, the outer 0.3 mm thick, from near DC
-// to the skin-effect limit; thin and thick tubes. A tube much thinner than
-// its radius and its skin depth keeps fewer digits of its reactance, whose
-// cross product cancels as (b / t)^2 long double's: 1e-9 of it for 1 um on
-// 1.75 mm at 1 kHz, a part 1.5e-7 of its resistance.
+// to the skin-effect limit; thin tubes (their reactance, at 1 kHz a part
+// 1.5e-7 of their resistance, as exact as the rest) and thick ones.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Copper, ConductorImpedanceTest, testing::Values(
     ConductorCase{"InnerMillihertz", 1e-3, {}, 0.5e-3, {0.021952405943709703, 3.14159265529999989e-10}},
@@ -163,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Copper, ConductorImpedanceTest, testing::Values(
     ConductorCase{"Outer30Kilohertz", 3e4, 0.3e-3, 1.75e-3, {0.00498820492999861389, 0.00212820722247318964}},
     ConductorCase{"OuterMegahertz", 1e6, 0.3e-3, 1.75e-3, {0.0232823721006114241, 0.0237142548088544876}},
     ConductorCase{"Outer10Megahertz", 1e7, 0.3e-3, 1.75e-3, {0.0745862451518536471, 0.0750302648876539196}},
-    ConductorCase{"MicronTubeKilohertz", 1e3, 1e-6, 1.75e-3, {1.56758111566051156, 2.39359432591339286e-7}, 1e-8},
+    ConductorCase{"MicronTubeKilohertz", 1e3, 1e-6, 1.75e-3, {1.56758111566051156, 2.39359432591339286e-7}},
     ConductorCase{"MicronTube10Megahertz", 1e7, 1e-6, 1.75e-3, {1.56758184642411139, 0.00239359400719632875}},
     ConductorCase{"ThickTube100Kilohertz", 1e5, 30e-3, 1.75e-3, {0.00707512481524195741, 0.00748537398149246951}},
     ConductorCase{"MetreThickTubeKilohertz", 1e3, 1.0, 1.75e-3, {0.000456733259665494249, 0.000671615305534576143}}),
@@ -359,7 +356,8 @@ INSTANTIATE_TEST_SUITE_P(Doubles, ExactCoaxExtremeTest, testing::Values(
     Extreme{"ThicknessOfDoubles", 0.5e-3, 1.75e-3, 5.8e7, 1e308, 1e3},
     Extreme{"TinyLine", 1e-300, 2e-300, 5.8e7, 1e-300, 1e9},
     Extreme{"HugeLine", 1e300, 2e300, 5.8e7, 1e300, 1e9},
-    Extreme{"SubnormalInner", 5e-324, 1e-3, 5.8e7, 1e-3, 1e9}),
+    Extreme{"SubnormalInner", 5e-324, 1e-3, 5.8e7, 1e-3, 1e9},
+    Extreme{"TubeThinnerThanARoundingOfItsRadius", 4.7e77, 4.8e77, 2.6e-231, 2.4e64, 2.4e64}),
     [](const testing::TestParamInfo<Extreme>& info) { return std::string(info.param.name); });
 // clang-format on
 
