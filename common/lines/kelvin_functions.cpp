@@ -69,7 +69,7 @@ ScaledK scaledKByQuadrature(long double s)
     constexpr double negligible = 46; // e^{-46}: 1e-20
     const long double growth = std::exp(step / 2.0L);
     const long double scale = 2 * sqrtHalf * s;
-    long double rising = 1; // e^{t / 2}, stepped rather than worked out at each node
+    long double rising = 1;           // e^{t / 2}, stepped rather than worked out at each node
     LongComplex k0 = 0.5L, k1 = 0.5L; // half the integrand at t = 0
     for (;;) {
         rising *= growth;
@@ -96,7 +96,7 @@ ScaledK scaledKByQuadrature(long double s)
 KelvinFunctions asymptoticSeries(long double s)
 {
     const LongComplex inverseZ = std::polar(1 / s, -pi / 4);
-    LongComplex power = 1;   // 1 / z^k
+    LongComplex power = 1;    // 1 / z^k
     long double inverseS = 1; // |1 / z^k|
     long double a0 = 1, a1 = 1;
     LongComplex plus0 = 1, minus0 = 1, plus1 = 1, minus1 = 1;

@@ -53,7 +53,7 @@ void expectNear(LongComplex actual, Complex expected, double tolerance)
 struct KelvinCase {
     const char* name;
     long double s;
-    std::array<Complex, 4> scaled; // e^-z I0, e^-z I1, e^z K0, e^z K1
+    std::array<Complex, 4> scaled;                    // e^-z I0, e^-z I1, e^z K0, e^z K1
     std::optional<std::array<Complex, 4>> nearOrigin; // I0, I1 / (z/2), K0, z K1
 };
 
