@@ -15,7 +15,7 @@ struct Part {
     LineFault rule;   // the fault its value alone can have
 };
 
-constexpr std::array<Part, 25> parts{{
+constexpr std::array<Part, 26> parts{{
     {"the inner radius", LineFault::notPositive},
     {"the outer radius", LineFault::notPositive},
     {"the broad wall", LineFault::notPositive},
@@ -41,6 +41,7 @@ constexpr std::array<Part, 25> parts{{
     {"the snowballs' radius", LineFault::notPositive},
     {"the snowballs per tile", LineFault::negative},
     {"the snowballs' tile area", LineFault::notPositive},
+    {"the outer conductor's thickness", LineFault::notPositive},
 }};
 
 const Part& partOf(LineParameter parameter) { return parts.at(static_cast<std::size_t>(parameter)); }

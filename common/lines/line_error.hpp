@@ -31,6 +31,7 @@ enum class LineParameter {
     ballRadius,  // Huray's snowballs
     ballsPerTile,
     tileArea,
+    outerThickness, // the coaxial line's outer conductor's wall
 };
 
 // Why a value was refused.
@@ -69,11 +70,11 @@ private:
 };
 
 // The rule one value of that part keeps by itself: dimensions, conductivity,
-// frequency, breakdown field, impedance, ball radius and tile area finite and
-// above 0; eps_r and mu_r finite, at least 1; tan delta finite, 0 to
-// firstOrderLossTangentAtMost; roughness, length, balls per tile, temperature
-// coefficient finite, 0 or more; a plating's thickness finite, 0 to 1 m; a
-// temperature finite, 0 K or more. LineError where it does not.
+// frequency, breakdown field, impedance, ball radius, tile area and the outer
+// conductor's thickness finite and above 0; eps_r and mu_r finite, at least 1;
+// tan delta finite, 0 to firstOrderLossTangentAtMost; roughness, length, balls
+// per tile, temperature coefficient finite, 0 or more; a plating's thickness
+// finite, 0 to 1 m; a temperature finite, 0 K or more. LineError where it does not.
 void checkValue(LineParameter parameter, double value);
 
 // A band of a search: each end as checkValue refuses it, the upper end not below the lower.

@@ -106,6 +106,7 @@ Entry entryOf(LineParameter parameter)
     case LineParameter::ballRadius:
     case LineParameter::ballsPerTile:
     case LineParameter::tileArea: return Entry::conductivity;
+    case LineParameter::outerThickness: break; // no entry takes it yet
     }
     return Entry::frequency;
 }
