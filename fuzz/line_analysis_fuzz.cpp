@@ -64,7 +64,7 @@ void synthesise(double impedance, double radius, common::lines::Filling filling,
 void checkValues(double value)
 {
     using common::lines::LineParameter;
-    for (int part = 0; part <= static_cast<int>(LineParameter::tileArea); ++part) {
+    for (int part = 0; part <= static_cast<int>(LineParameter::outerThickness); ++part) {
         try {
             checkValue(static_cast<LineParameter>(part), value);
             check(std::isfinite(value));
