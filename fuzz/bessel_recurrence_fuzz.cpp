@@ -1,5 +1,6 @@
 // Any order and argument: nothing beyond the recurrences' reach, and within it
 // J finite and bounded by 1 (Abramowitz and Stegun 9.1.60), Y finite or -inf.
+#include "fuzz_checks.hpp"
 #include "common/bessel_recurrence.hpp"
 
 #include <cmath>
@@ -10,10 +11,7 @@
 
 namespace {
 
-void check(bool holds)
-{
-    if (!holds) std::abort();
-}
+using fuzz_checks::check;
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "fuzz_checks.hpp"
 #include "linecalc/calc/chart_texts.hpp"
 #include "linecalc/calc/typed_entry.hpp"
 
@@ -12,10 +13,7 @@
 // written in fixed notation it reads back within its four digits.
 namespace {
 
-void check(bool holds)
-{
-    if (!holds) std::abort();
-}
+using fuzz_checks::check;
 
 void readOut(double value)
 {

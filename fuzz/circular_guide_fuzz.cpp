@@ -1,3 +1,4 @@
+#include "fuzz_checks.hpp"
 #include "common/bessel_zeros.hpp"
 #include "common/lines/circular_guide.hpp"
 #include "common/lines/guide_modes.hpp"
@@ -21,6 +22,8 @@
 // Bessel evaluations, the list's cutoffs ascending.
 namespace {
 
+using fuzz_checks::check;
+
 // Evaluations a listed mode may cost at most, and a list or a mode besides:
 // a list costs some 30 a mode, a mode by its indices a scan up to kc r = 1000.
 constexpr std::uint64_t evaluationsPerMode = 200;
@@ -32,11 +35,6 @@ struct Input {
     std::int32_t n, m;
     std::uint8_t kind;
 };
-
-void check(bool holds)
-{
-    if (!holds) std::abort();
-}
 
 bool isNanOrAtLeastZero(double value) { return std::isnan(value) || value >= 0; }
 

@@ -1,3 +1,4 @@
+#include "fuzz_checks.hpp"
 #include "common/errors.hpp"
 #include "common/lines/coax_exact.hpp"
 
@@ -16,12 +17,10 @@
 // that decays and advances, and Zc in the right half-plane.
 namespace {
 
-constexpr std::size_t doubles = 10;
+using fuzz_checks::check;
+using fuzz_checks::refusedOrDone;
 
-void check(bool holds)
-{
-    if (!holds) std::abort();
-}
+constexpr std::size_t doubles = 10;
 
 void checkNumber(std::complex<double> value) { check(std::isfinite(value.real()) && std::isfinite(value.imag())); }
 
@@ -46,15 +45,6 @@ void analyse(const common::lines::CoaxialLine& line, const common::lines::Coaxia
     check(tem.impedance.real() >= 0);
 }
 
-template <typename Work>
-void refusedOrDone(Work work)
-{
-    try {
-        work();
-    } catch (const common::CommandError&) {
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -67,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CoaxialConductors conductors{.inner = {x[4], x[5]}, .outer = {x[6], x[7]}, .outerThickness = x[8]};
     const double frequency = x[9];
 
-    refusedOrDone([&] { analyse(line, conductors, frequency); });
-    refusedOrDone([&] { checkInternal(solidConductorImpedance(x[0], conductors.inner, frequency)); });
-    refusedOrDone([&] { checkInternal(tubeConductorImpedance(x[1], x[8], conductors.outer, frequency)); });
+    refusedOrDone<common::CommandError>([&] { analyse(line, conductors, frequency); });
+    refusedOrDone<common::CommandError>([&] { checkInternal(solidConductorImpedance(x[0], conductors.inner, frequency)); });
+    refusedOrDone<common::CommandError>([&] { checkInternal(tubeConductorImpedance(x[1], x[8], conductors.outer, frequency)); });
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "fuzz_checks.hpp"
 #include "common/errors.hpp"
 #include "common/lines/coax_line.hpp"
 #include "common/lines/guided_wave.hpp"
@@ -17,12 +18,10 @@
 // synthesised line that analyses without refusal.
 namespace {
 
-constexpr std::size_t doubles = 11;
+using fuzz_checks::check;
+using fuzz_checks::refusedOrDone;
 
-void check(bool holds)
-{
-    if (!holds) std::abort();
-}
+constexpr std::size_t doubles = 11;
 
 void analyse(const common::lines::CoaxialLine& line, double frequency, double field, double length, std::size_t count)
 {
@@ -58,15 +57,6 @@ void guide(double cutoff, double frequency, common::lines::Filling filling, doub
     check(wave.propagates == (frequency > cutoff));
 }
 
-template <typename Work>
-void refusedOrDone(Work work)
-{
-    try {
-        work();
-    } catch (const common::CommandError&) {
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -78,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const common::lines::Filling filling{x[2], x[3]};
     const common::lines::CoaxialLine line{x[0], x[1], filling, {x[4], x[5]}};
 
-    refusedOrDone([&] { analyse(line, x[6], x[7], x[8], count); });
-    refusedOrDone([&] { synthesise(x[9], x[0], filling); });
-    refusedOrDone([&] { guide(x[10], x[6], filling, x[5], count % 2 == 0); });
+    refusedOrDone<common::CommandError>([&] { analyse(line, x[6], x[7], x[8], count); });
+    refusedOrDone<common::CommandError>([&] { synthesise(x[9], x[0], filling); });
+    refusedOrDone<common::CommandError>([&] { guide(x[10], x[6], filling, x[5], count % 2 == 0); });
     return 0;
 }

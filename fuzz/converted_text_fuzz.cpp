@@ -1,3 +1,4 @@
+#include "fuzz_checks.hpp"
 #include "linecalc/calc/converted_text.hpp"
 #include "linecalc/calc/typed_entry.hpp"
 #include "linecalc/calc/units.hpp"
@@ -16,12 +17,9 @@
 // stays as typed.
 namespace {
 
-using namespace linecalc;
+using fuzz_checks::check;
 
-void check(bool holds)
-{
-    if (!holds) std::abort();
-}
+using namespace linecalc;
 
 // A unit's size in SI units, in long double.
 long double sizeOf(const Unit& unit) { return unit.si->factor * std::pow(10.0L, unit.si->powerOfTen); }

@@ -1,3 +1,4 @@
+#include "fuzz_checks.hpp"
 #include "common/errors.hpp"
 #include "common/lines/coax_synthesis.hpp"
 #include "common/lines/line_analysis.hpp"
@@ -18,12 +19,9 @@
 // exactly when that value breaks its part's rule. A synthesis keeps its radius.
 namespace {
 
-constexpr std::size_t doubles = 12;
+using fuzz_checks::check;
 
-void check(bool holds)
-{
-    if (!holds) std::abort();
-}
+constexpr std::size_t doubles = 12;
 
 void checkAnalysis(const common::lines::LineAnalysis& analysis, const common::lines::OperatingPoint& point)
 {

@@ -1,3 +1,4 @@
+#include "fuzz_checks.hpp"
 #include "common/errors.hpp"
 #include "linecalc/calc/line_results.hpp"
 #include "linecalc/calc/line_sweep.hpp"
@@ -22,12 +23,10 @@
 // reads back as a number.
 namespace {
 
-using namespace linecalc;
+using fuzz_checks::check;
+using fuzz_checks::refusedOrDone;
 
-void check(bool holds)
-{
-    if (!holds) std::abort();
-}
+using namespace linecalc;
 
 // The input's lines, one an entry; the first bytes choose the units and materials.
 class Fields {
@@ -82,23 +81,13 @@ OperationEntries operation(Fields& fields)
     return entries;
 }
 
-template <typename Work>
-void refusedOrDone(Work work)
-{
-    try {
-        work();
-    } catch (const EntryError&) {
-    } catch (const common::CommandError&) {
-    }
-}
-
 constexpr std::size_t fuzzedPoints = 16;
 
 void sweepFiles(const LineSweep& sweep)
 {
     sweepCsv(sweep, ',');
     sweepJson(sweep);
-    refusedOrDone([&] { sectionTouchstone(sweep, "line"); });
+    refusedOrDone<common::CommandError>([&] { sectionTouchstone(sweep, "line"); });
 }
 
 } // namespace
@@ -112,32 +101,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const OperationEntries operations = operation(fields);
     const TypedValue impedance = fields.fixed(Entry::impedance);
 
-    refusedOrDone([&] { check(std::isfinite(readValue(Entry::frequency, first))); });
+    refusedOrDone<common::CommandError>([&] { check(std::isfinite(readValue(Entry::frequency, first))); });
     const auto units = lengthUnits();
     const std::string converted = convertedTypedText(first.text, units[0], units[units.size() - 1]);
     check(typedNumber(first.text).has_value() == typedNumber(converted).has_value() || converted == first.text);
 
     const CoaxEntries coax{first, second, materials, operations,
                            fields.choice(2) == 1 ? CoaxSizes::diameters : CoaxSizes::radii};
-    refusedOrDone([&] { resultValues(coaxResults(coax)); });
-    refusedOrDone([&] { sweepFiles(coaxSweep(coax, fuzzedPoints)); });
-    refusedOrDone([&] { coaxSynthesis(coax, impedance, fields.choice(2) == 1); });
+    refusedOrDone<common::CommandError>([&] { resultValues(coaxResults(coax)); });
+    refusedOrDone<common::CommandError>([&] { sweepFiles(coaxSweep(coax, fuzzedPoints)); });
+    refusedOrDone<common::CommandError>([&] { coaxSynthesis(coax, impedance, fields.choice(2) == 1); });
 
     const RectEntries rect{first, second, materials, operations};
-    refusedOrDone([&] { resultValues(rectResults(rect)); });
-    refusedOrDone([&] {
+    refusedOrDone<common::CommandError>([&] { resultValues(rectResults(rect)); });
+    refusedOrDone<common::CommandError>([&] {
         for (const ModeRow& row : rectModeRows(rect)) modeTexts(row);
     });
-    refusedOrDone([&] { sweepFiles(rectSweep(rect, fuzzedPoints)); });
-    refusedOrDone([&] { standardGuides(rect); });
-    refusedOrDone([&] { noStandardGuideText(rect); });
+    refusedOrDone<common::CommandError>([&] { sweepFiles(rectSweep(rect, fuzzedPoints)); });
+    refusedOrDone<common::CommandError>([&] { standardGuides(rect); });
+    refusedOrDone<common::CommandError>([&] { noStandardGuideText(rect); });
 
     const CircEntries circ{first, materials, operations};
-    refusedOrDone([&] { resultValues(circResults(circ)); });
-    refusedOrDone([&] {
+    refusedOrDone<common::CommandError>([&] { resultValues(circResults(circ)); });
+    refusedOrDone<common::CommandError>([&] {
         for (const ModeRow& row : circModeRows(circ)) modeTexts(row);
     });
-    refusedOrDone([&] { sweepFiles(circSweep(circ, fuzzedPoints)); });
-    refusedOrDone([&] { choiceText(singleModeRadii(circ)); });
+    refusedOrDone<common::CommandError>([&] { sweepFiles(circSweep(circ, fuzzedPoints)); });
+    refusedOrDone<common::CommandError>([&] { choiceText(singleModeRadii(circ)); });
     return 0;
 }

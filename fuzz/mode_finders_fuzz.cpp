@@ -1,3 +1,4 @@
+#include "fuzz_checks.hpp"
 #include "common/bessel_zeros.hpp"
 #include "common/line_modes.hpp"
 
@@ -13,6 +14,8 @@
 // the band asked.
 namespace {
 
+using fuzz_checks::check;
+
 // Evaluations a listed mode may cost at most, and a list besides: the
 // steepest lines seen cost some 300 a mode.
 constexpr std::uint64_t evaluationsPerMode = 2000;
@@ -25,11 +28,6 @@ common::ModeCutoffs modesOf(std::uint8_t line, const double (&x)[3], std::size_t
     case 1: return common::rectangularModes(x[0], x[1], x[2], limit);
     default: return common::coaxialModes(x[0], x[1], x[2], limit);
     }
-}
-
-void check(bool holds)
-{
-    if (!holds) std::abort();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "fuzz_checks.hpp"
 #include "common/lines/quantity_entry.hpp"
 
 #include <charconv>
@@ -16,10 +17,7 @@
 // double's last bit or two (its long double division rounds twice).
 namespace {
 
-void check(bool holds)
-{
-    if (!holds) std::abort();
-}
+using fuzz_checks::check;
 
 void checkQuantity(std::string_view text, common::lines::Quantity quantity)
 {

@@ -1,3 +1,4 @@
+#include "fuzz_checks.hpp"
 #include "common/lines/guide_modes.hpp"
 #include "common/lines/line_error.hpp"
 #include "common/lines/rectangular_guide.hpp"
@@ -16,10 +17,7 @@
 // it, and the synthesis answers a guide or nothing. libFuzzer's -timeout bounds the time of each input.
 namespace {
 
-void check(bool holds)
-{
-    if (!holds) std::abort();
-}
+using fuzz_checks::check;
 
 bool positive(double x) { return std::isfinite(x) && x > 0; }
 bool nonNegative(double x) { return !std::isnan(x) && x >= 0; }

@@ -4,6 +4,7 @@
 // row; CSV has a line a row, and its number reads back as the double it was,
 // or is empty where the double is no number JSON could write.
 
+#include "fuzz_checks.hpp"
 #include "cli/report_writer.hpp"
 
 #include <algorithm>
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace {
+
+using fuzz_checks::check;
 
 using namespace waveguide_sweep;
 
@@ -30,11 +33,6 @@ public:
 
     std::string text;
 };
-
-void check(bool holds)
-{
-    if (!holds) std::abort();
-}
 
 // In the millimetres of a metre count, and in GHz, as the reports show them.
 const std::vector<ReportColumn> columns = {

@@ -1,3 +1,4 @@
+#include "fuzz_checks.hpp"
 #include "common/errors.hpp"
 #include "common/lines/line_analysis.hpp"
 #include "common/lines/line_error.hpp"
@@ -17,12 +18,9 @@
 // shift, a phase constant and a group delay of no NaN.
 namespace {
 
-constexpr std::size_t doubles = 17;
+using fuzz_checks::check;
 
-void check(bool holds)
-{
-    if (!holds) std::abort();
-}
+constexpr std::size_t doubles = 17;
 
 void checkWave(const common::lines::GuidedWave& wave)
 {
