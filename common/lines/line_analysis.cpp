@@ -47,9 +47,12 @@ LineAnalysis guideAnalysis(const std::vector<GuideMode>& modes, Filling filling,
                           .nextMode = next ? modes[1].name : "",
                           .singleModeLimit = next ? modes[1].cutoff : std::numeric_limits<double>::infinity(),
                           .modes = {}};
-    for (const GuideMode& mode : std::span(modes).first(std::min(modes.size(), point.modeCount)))
-        analysis.modes.push_back(
-            figuresOf(mode.name, mode.cutoff, modeWave(mode, point.frequency, filling, walls), point.length));
+    // The fundamental's wave is already worked out: the table's first row takes it.
+    for (std::size_t k = 0; k < std::min(modes.size(), point.modeCount); ++k) {
+        const GuideMode& mode = modes[k];
+        analysis.modes.push_back(figuresOf(
+            mode.name, mode.cutoff, k == 0 ? wave : modeWave(mode, point.frequency, filling, walls), point.length));
+    }
     return analysis;
 }
 
