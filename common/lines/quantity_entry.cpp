@@ -1,10 +1,8 @@
 #include "common/lines/quantity_entry.hpp"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <span>
 #include <string>
